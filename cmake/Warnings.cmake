@@ -1,0 +1,13 @@
+# Shared compile settings for every target of the project.
+add_library(mc_settings INTERFACE)
+target_compile_options(mc_settings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(MC_WERROR)
+    target_compile_options(mc_settings INTERFACE -Werror)
+endif()
+if(MC_SANITIZE)
+    target_compile_options(mc_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined)
+    target_link_options(mc_settings INTERFACE -fsanitize=address,undefined)
+endif()
+# Floats stay 32-bit floats: no fused or reassociated arithmetic, so quoted figures reproduce.
+target_compile_options(mc_settings INTERFACE -ffp-contract=off)
