@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/app/event_data.h"
+#include "game/app/file_data_helper.h"
+#include "game/app/player_model.h"
+
+// Where the data manager's two records are kept, by file name ("" for the player record,
+// "_event" for the event record). The data manager's component keeps them as save files;
+// tests give their own.
+class RecordStore {
+public:
+    using ErrorCallback = FileDataHelper::ErrorCallback;
+
+    virtual ~RecordStore() = default;
+
+    virtual std::optional<PlayerModel> LoadPlayer(const std::string& fileName) = 0;
+    virtual std::optional<EventData> LoadEvent(const std::string& fileName) = 0;
+    virtual void SavePlayer(const PlayerModel& data, const ErrorCallback& error,
+                            const std::string& fileName) = 0;
+    virtual void SaveEvent(const EventData& data, const ErrorCallback& error,
+                           const std::string& fileName) = 0;
+    // Deletes the record's file.
+    virtual void OnReset(const std::string& fileName) = 0;
+};

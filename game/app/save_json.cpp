@@ -1,0 +1,37 @@
+#include "game/app/save_json.h"
+
+#include "game/app/json_members.h"
+#include "game/app/save_record_members.h"
+#include "game/app/save_stream.h"
+
+std::optional<nlohmann::ordered_json> SaveFileToJson(std::span<const uint8_t> bytes,
+                                                     std::string* error) {
+    std::string playerError;
+    if (auto player = ReadSaveStream<PlayerModel>(bytes, &playerError)) {
+        nlohmann::ordered_json json;
+        json["PlayerModel"] = RecordToJson(*player);
+        return json;
+    }
+    std::string eventError;
+    if (auto events = ReadSaveStream<EventData>(bytes, &eventError)) {
+        nlohmann::ordered_json json;
+        json["EventData"] = RecordToJson(*events);
+        return json;
+    }
+    if (error) *error = "not a player record (" + playerError + ") nor an event record (" + eventError + ")";
+    return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> SaveFileFromJson(const nlohmann::json& json, std::string* error) {
+    try {
+        if (!json.is_object() || json.size() != 1)
+            throw JsonFieldError("expected an object with one key, PlayerModel or EventData");
+        const auto& [root, members] = *json.items().begin();
+        if (root == "PlayerModel") return WriteSaveStream(RecordFromJson<PlayerModel>(members));
+        if (root == "EventData") return WriteSaveStream(RecordFromJson<EventData>(members));
+        throw JsonFieldError(root + ": expected PlayerModel or EventData");
+    } catch (const JsonFieldError& failure) {
+        if (error) *error = failure.what();
+        return std::nullopt;
+    }
+}

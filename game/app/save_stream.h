@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "game/app/event_data.h"
+#include "game/app/player_model.h"
+
+// The bytes of a save file: one binary-formatter stream whose root is the record.
+
+template <class T>
+concept SaveRoot = std::same_as<T, PlayerModel> || std::same_as<T, EventData>;
+
+std::vector<uint8_t> WriteSaveStream(const PlayerModel& record);
+std::vector<uint8_t> WriteSaveStream(const EventData& record);
+
+// The record in a stream, or none with the reason: damaged or truncated streams, a root of
+// another class, members of the wrong kind. Bytes after the stream's end are ignored.
+template <SaveRoot T>
+std::optional<T> ReadSaveStream(std::span<const uint8_t> bytes, std::string* error = nullptr);

@@ -1,0 +1,39 @@
+#include "game/app/shared/color_extend.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/log.h"
+
+namespace {
+// One channel as two hex digits, rounded to the nearest byte as colour conversion does.
+int ToByte(float channel) {
+    const float clamped = channel < 0.0f ? 0.0f : (channel > 1.0f ? 1.0f : channel);
+    return static_cast<int>(std::nearbyint(clamped * 255.0f));
+}
+}  // namespace
+
+std::string ColorExtend::ConverterColor(const engine::Color& color, float alpha) {
+    if (!std::isfinite(color.r) || !std::isfinite(color.g) || !std::isfinite(color.b) ||
+        !std::isfinite(alpha)) {
+        engine::Log::Error("RGBConverter: colour is not a number\n");
+        return "#BE0A00";
+    }
+    char text[9];
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", ToByte(color.r), ToByte(color.g),
+                  ToByte(color.b), ToByte(alpha / 255.0f));
+    return text;
+}
+
+std::string ColorExtend::ConvertStringColor(std::string_view str, const engine::Color& color) {
+    return "<color=#" + ConverterColor(color, 255.0f) + ">" + std::string(str) + "</color>";
+}
+
+engine::Color ColorExtend::SetAlpha(const engine::Color& color, int alpha) {
+    return engine::Color(color.r, color.g, color.b,
+                         alpha < 0 ? 1.0f : static_cast<float>(alpha) / 255.0f);
+}
+
+engine::Color ColorExtend::SetAlpha(const engine::Color& color, float alpha) {
+    return engine::Color(color.r, color.g, color.b, alpha < 0.0f ? 1.0f : alpha);
+}

@@ -1,0 +1,37 @@
+#include "platform/math/plane.h"
+
+namespace engine {
+
+Plane::Plane(const Vector3& inNormal, float d) : normal(inNormal.normalized()), distance(d) {}
+
+Plane::Plane(const Vector3& inNormal, const Vector3& inPoint)
+    : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, inPoint)) {}
+
+Plane::Plane(const Vector3& a, const Vector3& b, const Vector3& c)
+    : normal(Vector3::Normalize(Vector3::Cross(b - a, c - a))),
+      distance(-Vector3::Dot(normal, a)) {}
+
+float Plane::GetDistanceToPoint(const Vector3& point) const {
+    return Vector3::Dot(normal, point) + distance;
+}
+
+Vector3 Plane::ClosestPointOnPlane(const Vector3& point) const {
+    return point - normal * GetDistanceToPoint(point);
+}
+
+bool Plane::GetSide(const Vector3& point) const {
+    return GetDistanceToPoint(point) > 0.0f;
+}
+
+bool Plane::Raycast(const Ray& ray, float& enter) const {
+    const float along = Vector3::Dot(ray.direction, normal);
+    const float toPlane = -Vector3::Dot(ray.origin, normal) - distance;
+    if (Mathf::Approximately(along, 0.0f)) {
+        enter = 0.0f;
+        return false;
+    }
+    enter = toPlane / along;
+    return enter > 0.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "platform/scene/component.h"
+
+#include "platform/core/log.h"
+#include "platform/loop/runtime.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& tag) const {
+    return gameObject_->CompareTag(tag);
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Runtime::Current().OnComponentEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && gameObject_->activeInHierarchy();
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    if (destroying_ || !gameObject_->activeInHierarchy()) {
+        Log::Error("Coroutine couldn't be started because the game object '" + gameObject_->name() +
+                   "' is inactive!");
+        return {};
+    }
+    return Runtime::Current().routines().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    if (handle.state() && handle.state()->owner == this)
+        Runtime::Current().routines().Stop(handle.state());
+}
+
+void Component::StopAllCoroutines() {
+    Runtime::Current().routines().StopAllOf(this);
+}
+
+void Component::Invoke(std::function<void()> action, float delay, float repeatRate) {
+    DelayedCallOptions options;
+    options.owner = this;
+    options.repeatRate = repeatRate;
+    Runtime::Current().delayedCalls().After(delay, std::move(action), options);
+}
+
+void Component::CancelInvoke() {
+    Runtime::Current().delayedCalls().CancelOwnedBy(this);
+}
+
+bool Component::IsInvoking() const {
+    return Runtime::Current().delayedCalls().HasPendingFor(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/object.h"
+#include "platform/scene/weak_ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class RoutineHandle;
+class Routine;
+class Collider;
+struct Collision;
+
+// Base of every behaviour attached to a game object. The runtime calls the hooks below:
+// Awake once when the component first becomes active (after the whole template or scene
+// it belongs to is built), OnEnable/OnDisable around each active period, Start before
+// its first fixed step or frame, then FixedUpdate, Update and LateUpdate while enabled
+// and active, and OnDestroy last.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an active object: what gets Update calls.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+
+    // Routines owned by this component; they stop when its object is deactivated or
+    // destroyed. The routine runs at once up to its first wait.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Calls `action` after `delay` seconds of game time (repeating every `repeatRate` when
+    // positive) while this component lives; `CancelInvoke` drops every pending call.
+    void Invoke(std::function<void()> action, float delay, float repeatRate = 0.0f);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Contacts of this object's rigid body or colliders, delivered after each fixed step.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend class ComponentLifecycle;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroying_ = false;
+    bool isTransform_ = false;
+    size_t runtimeIndex_ = 0;
+};
+
+}  // namespace engine
+
+#include "platform/scene/game_object.h"
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return gameObject_->GetComponentInParent<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return gameObject_->GetComponents<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/object.h"
+
+namespace engine {
+
+class Component;
+class Transform;
+class Scene;
+
+// A node of a scene: a name, tag, layer, active flag, one Transform and the components
+// it owns. Game objects are owned by the runtime; create them with `GameObject::Create`
+// and end them with `Object::Destroy`.
+class GameObject final : public Object {
+public:
+    // Creates an active object at the root of the scene being built, or of the active scene.
+    static GameObject& Create(std::string name = "GameObject");
+    // Creates an object under `parent` (local pose zero).
+    static GameObject& Create(std::string name, Transform* parent);
+
+    ~GameObject() override;
+
+    Transform& transform() const { return *transform_; }
+    Scene* scene() const { return scene_; }
+
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroying(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroying(c.get()))
+                found.push_back(t);
+        return found;
+    }
+    // Depth first, this object first; inactive objects are skipped unless asked for.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitHierarchy(includeInactive, [&](const GameObject& go) {
+            if (!found) found = go.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        VisitHierarchy(includeInactive, [&](const GameObject& go) {
+            for (T* t : go.GetComponents<T>()) found.push_back(t);
+            return true;
+        });
+        return found;
+    }
+    // This object first, then each parent up to the root.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* go = this; go; go = go->ParentObject())
+            if (includeInactive || go->activeInHierarchy())
+                if (T* t = go->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Runtime;
+    friend class Transform;
+    friend class SceneManager;
+    friend class ComponentLifecycle;
+    friend class Object;
+
+    GameObject(std::string name, Scene* scene);
+    void Attach(std::unique_ptr<Component> component);
+    const GameObject* ParentObject() const;
+    static bool IsDestroying(const Component* c);
+    std::vector<GameObject*> ChildObjects() const;
+    template <class Visit>
+    bool VisitHierarchy(bool includeInactive, Visit&& visit) const {
+        if (!includeInactive && !activeInHierarchy()) return true;
+        if (!visit(*this)) return false;
+        for (GameObject* child : ChildObjects())
+            if (!child->VisitHierarchy(includeInactive, visit)) return false;
+        return true;
+    }
+    void RemoveComponent(Component* component);
+
+    Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+    size_t runtimeIndex_ = 0;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine
+
+#include "platform/scene/transform.h"

@@ -1,0 +1,251 @@
+#include "platform/scene/transform.h"
+
+#include <algorithm>
+
+#include "platform/loop/runtime.h"
+#include "platform/scene/scene.h"
+
+namespace engine {
+
+Transform::Transform() = default;
+// Unlinking is done by the runtime before deletion; nothing to do here.
+Transform::~Transform() = default;
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : std::vector<Transform*>{};
+    if (parent_) {
+        auto it = std::find(siblings.begin(), siblings.end(), this);
+        return static_cast<int>(it - siblings.begin());
+    }
+    if (Scene* scene = gameObject().scene()) {
+        const auto& roots = scene->GetRootGameObjects();
+        auto it = std::find(roots.begin(), roots.end(), &gameObject());
+        return static_cast<int>(it - roots.begin());
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        std::erase(siblings, this);
+        index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+        siblings.insert(siblings.begin() + index, this);
+    } else if (Scene* scene = gameObject().scene()) {
+        scene->RemoveRoot(&gameObject());
+        index = std::clamp(index, 0, scene->rootCount());
+        scene->AddRoot(&gameObject(), index);
+    }
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->gameObject().name() != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+void Transform::DetachFromParent() {
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_ = nullptr;
+    } else if (Scene* scene = gameObject().scene()) {
+        scene->RemoveRoot(&gameObject());
+    }
+}
+
+void Transform::AttachTo(Transform* parent, int index) {
+    parent_ = parent;
+    if (parent) {
+        auto& siblings = parent->children_;
+        if (index < 0 || index >= static_cast<int>(siblings.size()))
+            siblings.push_back(this);
+        else
+            siblings.insert(siblings.begin() + index, this);
+        SetSceneRecursively(parent->gameObject().scene());
+    } else if (Scene* scene = gameObject().scene()) {
+        scene->AddRoot(&gameObject(), index);
+    }
+}
+
+void Transform::SetSceneRecursively(Scene* scene) {
+    gameObject().scene_ = scene;
+    for (Transform* child : children_) child->SetSceneRecursively(scene);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    const bool wasActive = gameObject().activeInHierarchy();
+    Vector3 worldPos;
+    Quaternion worldRot;
+    Vector3 worldScale;
+    if (worldPositionStays) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
+    DetachFromParent();
+    AttachTo(parent, -1);
+    if (worldPositionStays) {
+        if (parent_) {
+            localPosition_ = parent_->InverseTransformPoint(worldPos);
+            localRotation_ = Quaternion::Inverse(parent_->rotation()) * worldRot;
+            const Vector3 parentScale = parent_->lossyScale();
+            auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
+            localScale_ =
+                Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                        divide(worldScale.z, parentScale.z));
+        } else {
+            localPosition_ = worldPos;
+            localRotation_ = worldRot;
+            localScale_ = worldScale;
+        }
+    }
+    MarkDirty();
+    const bool nowActive = gameObject().activeInHierarchy();
+    if (wasActive != nowActive && Runtime::HasCurrent())
+        Runtime::Current().OnActiveChanged(gameObject(), nowActive);
+}
+
+void Transform::SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = Quaternion::Normalize(q);
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    MarkDirty();
+}
+
+void Transform::MarkDirty() {
+    hasChanged = true;
+    if (worldDirty_ && children_.empty()) return;
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkDirty();
+}
+
+void Transform::UpdateWorld() const {
+    if (!worldDirty_) return;
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        localToWorld_ = parent_->localToWorldMatrix() * local;
+        worldPosition_ = parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
+        worldRotation_ = parent_->rotation() * localRotation_;
+    } else {
+        localToWorld_ = local;
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+    }
+    worldDirty_ = false;
+}
+
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    UpdateWorld();
+    return localToWorld_;
+}
+
+Vector3 Transform::position() const {
+    UpdateWorld();
+    return worldPosition_;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+Quaternion Transform::rotation() const {
+    UpdateWorld();
+    return worldRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 scale = localScale_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        scale = Vector3::Scale(scale, t->localScale_);
+    return scale;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    return worldToLocalMatrix().MultiplyPoint3x4(p);
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return Quaternion::Inverse(rotation()) * d;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+    return worldToLocalMatrix().MultiplyVector(v);
+}
+
+void Transform::Translate(const Vector3& delta, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
+    const Quaternion q = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
+    else
+        SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
+    const Quaternion q = Quaternion::AngleAxis(angle, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    const Vector3 forward = worldPosition - position();
+    if (forward.sqrMagnitude() < 1e-10f) return;
+    SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/math/matrix4x4.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/vector3.h"
+#include "platform/scene/component.h"
+
+namespace engine {
+
+class Scene;
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of a game object, relative to its parent. World values are
+// cached and recomputed when this transform or one of its parents changes.
+class Transform final : public Component {
+public:
+    Transform();
+    ~Transform() override;
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose when `worldPositionStays`, else keeps the local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    Transform& root();
+    // A child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    // Local pose.
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q);
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
+
+    // World pose.
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void SetForward(const Vector3& v) { SetRotation(Quaternion::LookRotation(v)); }
+    void SetUp(const Vector3& v) { SetRotation(Quaternion::FromToRotation(Vector3::up(), v)); }
+    void SetRight(const Vector3& v) {
+        SetRotation(Quaternion::FromToRotation(Vector3::right(), v));
+    }
+
+    const Matrix4x4& localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+    // Conversions between local and world space.
+    Vector3 TransformPoint(const Vector3& p) const {
+        return localToWorldMatrix().MultiplyPoint3x4(p);
+    }
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 TransformVector(const Vector3& v) const {
+        return localToWorldMatrix().MultiplyVector(v);
+    }
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    // Motion.
+    void Translate(const Vector3& delta, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) {
+        LookAt(target.position(), worldUp);
+    }
+
+    // Set whenever the pose changes; cleared by whoever consumes it (e.g. the renderer).
+    bool hasChanged = true;
+
+    // Internal: moves this hierarchy into `scene` (used by reparenting and persistence).
+    void SetSceneRecursively(Scene* scene);
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    friend class Runtime;
+    void MarkDirty();
+    void DetachFromParent();
+    void AttachTo(Transform* parent, int index);
+    void UpdateWorld() const;
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
+
+    mutable bool worldDirty_ = true;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Matrix4x4 localToWorld_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Read-only game content by path relative to the content folder, written with "/" and no
+// extension ("TextsFake/NamesList"). The folder is, first found: SetContentFolder,
+// $MOTOCIRCUIT_CONTENT_DIR, the build's content folder.
+class Resources {
+public:
+    // Tries the path with ".json", ".txt" and no extension. Paths that are absolute or climb
+    // out with ".." are refused with a log line.
+    static std::optional<std::string> LoadText(std::string_view path);
+    // LoadText parsed as JSON; a parse error is logged with the file and position.
+    static std::optional<nlohmann::json> LoadJson(std::string_view path);
+
+    static std::filesystem::path ContentFolder();
+    // An empty path clears the override.
+    static void SetContentFolder(const std::filesystem::path& folder);
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/font.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/text_layout.h"
+
+namespace engine {
+
+// A label: UTF-8 text in the graphic's colour, with <color> tags when rich text is on.
+class Text : public Graphic, public ILayoutElement {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    int fontSize() const { return settings_.fontSize; }
+    void SetFontSize(int size) { settings_.fontSize = size; }
+    TextAnchor alignment() const { return settings_.alignment; }
+    void SetAlignment(TextAnchor alignment) { settings_.alignment = alignment; }
+    bool supportRichText() const { return settings_.richText; }
+    void SetSupportRichText(bool value) { settings_.richText = value; }
+    float lineSpacing() const { return settings_.lineSpacing; }
+    void SetLineSpacing(float spacing) { settings_.lineSpacing = spacing; }
+    HorizontalWrapMode horizontalOverflow() const { return settings_.horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { settings_.horizontalOverflow = mode; }
+    VerticalWrapMode verticalOverflow() const { return settings_.verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { settings_.verticalOverflow = mode; }
+    // Null uses the default font.
+    const std::shared_ptr<const Font>& font() const { return font_; }
+    void SetFont(std::shared_ptr<const Font> font) { font_ = std::move(font); }
+
+    // The laid-out glyphs in the rectangle's local space.
+    TextLayout Layout() const;
+    std::string textureKey() const override;
+
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+
+protected:
+    void OnPopulateMesh(VertexHelper& vh) override;
+
+private:
+    TextSettings EffectiveSettings() const;
+
+    std::string text_;
+    TextSettings settings_;
+    std::shared_ptr<const Font> font_;
+};
+
+}  // namespace engine

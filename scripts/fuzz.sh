@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build/fuzz and runs each for a bounded time.
+#   FUZZ_SECONDS   seconds per target (default 60)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/packages.sh"
+
+"$root/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}"
+
+build_dir="$root/build/fuzz"
+seconds="${FUZZ_SECONDS:-60}"
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DMC_FUZZ=ON -DMC_BUILD_BENCH=OFF -DMC_BUILD_DESKTOP=OFF >/dev/null
+
+for target in nrbf_reader; do
+    cmake --build "$build_dir" --target "${target}_fuzzer"
+    # New inputs go to the working corpus; the committed seeds stay as they are.
+    corpus="$build_dir/corpus/$target"
+    artifacts="$build_dir/artifacts/$target/"
+    mkdir -p "$corpus" "$artifacts"
+    echo "== fuzzing $target for ${seconds}s"
+    "$build_dir/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len=65536 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts" \
+        "$corpus" "$root/tests/fuzz/corpus/$target"
+done

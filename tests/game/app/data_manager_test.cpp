@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/app/data_manager.h"
+#include "platform/core/log.h"
+#include "platform/loop/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/storage/preferences.h"
+#include "tests/game/app/test_folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataManagerTest : public testing::Test {
+protected:
+    DataManagerTest() { engine::PlayerPrefs::UseFile(folder_.path() / "preferences.json"); }
+    ~DataManagerTest() override {
+        DataManagerBase::SAVEFILE = "game";
+        engine::PlayerPrefs::UseFile({});
+    }
+
+    // A run of the game: the manager is created, loads, and the app quits.
+    void RunOnce(const std::function<void(DataManager&)>& play) {
+        engine::Runtime runtime;
+        DataManager& manager = engine::GameObject::Create("DataManager").AddComponent<DataManager>();
+        runtime.Step(1.0f / 60.0f);
+        manager.StartCoroutine(manager.DoLoadData());
+        runtime.Step(1.0f / 60.0f);
+        play(manager);
+        runtime.Quit();
+    }
+
+    fs::path File(const char* name) const { return folder_.path() / name; }
+
+    testing_support::TempDataFolder folder_;
+    engine::LogCapture log_;
+};
+
+TEST_F(DataManagerTest, FirstRunWritesTheFilesUnderThePackageIdentifier) {
+    RunOnce([&](DataManager& manager) {
+        EXPECT_EQ(DataManager::Instance, &manager);
+        EXPECT_EQ(DataManagerBase::SAVEFILE, "org.motocircuit.game");
+        EXPECT_TRUE(manager.isLoaded);
+        EXPECT_GE(manager.percent, 1);
+        EXPECT_EQ(DataManager::BundleVersion(), manager.bundleVersion);
+        EXPECT_FALSE(manager.aiFakeFlag.empty());
+    });
+    EXPECT_TRUE(log_.Contains("[LoadData] Error org.motocircuit.game NOT found"));
+    EXPECT_TRUE(log_.Contains("[LoadData] Error org.motocircuit.game_event NOT found"));
+    EXPECT_TRUE(fs::exists(File("org.motocircuit.game.gd")));
+    EXPECT_TRUE(fs::exists(File("org.motocircuit.game_event.gd")));
+    EXPECT_EQ(DataManager::Instance, nullptr);  // cleared with the manager
+}
+
+TEST_F(DataManagerTest, ProgressSurvivesARestartAndIsSavedOnQuit) {
+    RunOnce([](DataManager& manager) {
+        manager.OnCoinCurrencyChanged(-400, "BuyItem");
+        manager.carDatas.listCar[1].isOwner = true;  // written only by the quit save
+        manager.eventFLevelDatas.currentLevelIndex = 3;
+    });
+    log_.Clear();
+    RunOnce([](DataManager& manager) {
+        EXPECT_EQ(manager._player->coinCurrency, 9600);
+        EXPECT_TRUE(manager.carDatas.listCar[1].isOwner);
+        EXPECT_EQ(manager.eventFLevelDatas.currentLevelIndex, 3);
+    });
+    EXPECT_TRUE(log_.Contains("[LoadData] Done: org.motocircuit.game"));
+}
+
+TEST_F(DataManagerTest, ResetFilesAndPreferencesGiveAFirstStartAgain) {
+    RunOnce([](DataManager& manager) {
+        manager.SetTutorialDone(TutorialID::Upgrade);
+        manager.OnCoinCurrencyChanged(5, "Spin");
+        manager.OnReset("");
+        manager.OnReset(GameData::eventFile);
+        manager.Reset();
+        manager.isLoaded = false;  // so the quit save leaves the files deleted
+    });
+    EXPECT_FALSE(fs::exists(File("org.motocircuit.game.gd")));
+    EXPECT_FALSE(fs::exists(File("org.motocircuit.game_event.gd")));
+    log_.Clear();
+    RunOnce([](DataManager& manager) {
+        EXPECT_EQ(manager._player->coinCurrency, 10000);
+        EXPECT_FALSE(manager.GetTutorialStatus(TutorialID::Upgrade));
+    });
+    EXPECT_TRUE(log_.Contains("[LoadData] Error org.motocircuit.game NOT found"));
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "game/app/save_stream.h"
+#include "tests/game/app/sample_records.h"
+#include "tests/interop/mono_harness.h"
+
+namespace {
+
+using mc::interop::MonoCheck;
+using mc::interop::MonoWrite;
+
+// Both ways for each root: our stream equals the framework's byte for byte and reads there to
+// the same graph; the framework's stream reads here to the same record.
+struct PlayerCase {
+    const char* name;
+    PlayerModel (*record)();
+};
+
+class PlayerInterop : public testing::TestWithParam<PlayerCase> {};
+
+TEST_P(PlayerInterop, MatchesTheFormatter) {
+    MC_SKIP_WITHOUT_MONO();
+    const PlayerModel record = GetParam().record();
+    const auto ours = WriteSaveStream(record);
+    const auto theirs = MonoWrite(GetParam().name);
+    EXPECT_EQ(ours, theirs);
+    const auto check = MonoCheck(GetParam().name, ours);
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    std::string error;
+    const auto loaded = ReadSaveStream<PlayerModel>(theirs, &error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_TRUE(*loaded == record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, PlayerInterop,
+                         testing::Values(PlayerCase{"save.player.defaults", sample::DefaultPlayer},
+                                         PlayerCase{"save.player.full", sample::FullPlayer}),
+                         [](const auto& info) {
+                             return std::string(info.param.name).substr(12);
+                         });
+
+struct EventCase {
+    const char* name;
+    EventData (*record)();
+};
+
+class EventInterop : public testing::TestWithParam<EventCase> {};
+
+TEST_P(EventInterop, MatchesTheFormatter) {
+    MC_SKIP_WITHOUT_MONO();
+    const EventData record = GetParam().record();
+    const auto ours = WriteSaveStream(record);
+    const auto theirs = MonoWrite(GetParam().name);
+    EXPECT_EQ(ours, theirs);
+    const auto check = MonoCheck(GetParam().name, ours);
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    std::string error;
+    const auto loaded = ReadSaveStream<EventData>(theirs, &error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_TRUE(*loaded == record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, EventInterop,
+                         testing::Values(EventCase{"save.event.defaults", [] { return EventData{}; }},
+                                         EventCase{"save.event.full", sample::FullEvents}),
+                         [](const auto& info) {
+                             return std::string(info.param.name).substr(11);
+                         });
+
+// A record that lived in the framework: lists with spare capacity and removed items, a string
+// shared by two members.
+TEST(SaveInterop, FormatterRecordWithSpareCapacityLoads) {
+    MC_SKIP_WITHOUT_MONO();
+    PlayerModel expected = sample::FullPlayer();
+    expected.plateNumberString = expected.country;
+    std::string error;
+    const auto loaded = ReadSaveStream<PlayerModel>(MonoWrite("save.player.capacity"), &error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_TRUE(*loaded == expected);
+}
+
+}  // namespace

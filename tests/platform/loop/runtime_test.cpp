@@ -1,0 +1,211 @@
+#include "platform/loop/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+// Writes every hook it receives to the journal.
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string label) : label_(std::move(label)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) {
+        if (journal) journal->push_back(label_ + "." + hook);
+    }
+    std::string label_;
+};
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal = &log; }
+    void TearDown() override { journal = nullptr; }
+    std::vector<std::string> log;
+    Runtime runtime;
+};
+
+TEST_F(RuntimeTest, FirstFrameRunsHooksInOrder) {
+    GameObject::Create("a").AddComponent<Recorder>("a");
+    runtime.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate",
+                                             "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(RuntimeTest, BuildBatchDefersAwakeUntilTheTemplateIsComplete) {
+    struct Partner : Component {};
+    struct Seeker : Component {
+        Partner* found = nullptr;
+        void Awake() override { found = GetComponent<Partner>(); }
+    };
+    Seeker* seeker = nullptr;
+    {
+        BuildScope build;
+        GameObject& go = GameObject::Create("bike");
+        seeker = &go.AddComponent<Seeker>();
+        go.AddComponent<Partner>();
+        EXPECT_EQ(seeker->found, nullptr);
+    }
+    EXPECT_NE(seeker->found, nullptr);
+}
+
+TEST_F(RuntimeTest, InactiveObjectAwakesOnFirstActivation) {
+    GameObject& go = GameObject::Create("a");
+    go.SetActive(false);
+    go.AddComponent<Recorder>("a");
+    runtime.Step(0.016f);
+    EXPECT_TRUE(log.empty());
+    go.SetActive(true);
+    go.SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+}
+
+TEST_F(RuntimeTest, ChildThatIsInactiveItselfStaysQuietWhenParentActivates) {
+    GameObject& parent = GameObject::Create("p");
+    GameObject& child = GameObject::Create("c", &parent.transform());
+    child.AddComponent<Recorder>("c");
+    child.SetActive(false);
+    parent.SetActive(false);
+    log.clear();
+    parent.SetActive(true);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+}
+
+TEST_F(RuntimeTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    GameObject& parent = GameObject::Create("p");
+    GameObject& child = GameObject::Create("c", &parent.transform());
+    child.AddComponent<Recorder>("c");
+    WeakRef<GameObject> parentRef(&parent);
+    WeakRef<GameObject> childRef(&child);
+    runtime.Step(0.016f);
+    log.clear();
+
+    Object::Destroy(&parent);
+    EXPECT_TRUE(parentRef);  // still there until the frame ends
+    runtime.Step(0.016f);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.FixedUpdate", "c.Update", "c.LateUpdate",
+                                             "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_TRUE(runtime.objects().empty());
+}
+
+TEST_F(RuntimeTest, DestroyImmediateAndDelayedDestroy) {
+    GameObject& a = GameObject::Create("a");
+    GameObject& b = GameObject::Create("b");
+    WeakRef<GameObject> aRef(&a), bRef(&b);
+    Object::DestroyImmediate(&a);
+    EXPECT_FALSE(aRef);
+    Object::Destroy(&b, 0.5f);
+    runtime.Run(0.45f, 0.05f);
+    EXPECT_TRUE(bRef);
+    runtime.Run(0.1f, 0.05f);
+    EXPECT_FALSE(bRef);
+}
+
+TEST_F(RuntimeTest, FixedStepsFollowGameTime) {
+    struct Counter : Component {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto& counter = GameObject::Create().AddComponent<Counter>();
+    struct Case {
+        float timeScale;
+        float fixedDelta;
+        int expected;
+    };
+    // One second of frames at 60 fps.
+    for (const Case& c : {Case{1.0f, 0.02f, 50}, Case{0.2f, 0.02f, 10}, Case{0.0f, 0.02f, 0},
+                          Case{1.0f, 0.004f, 250}}) {
+        Time::SetTimeScale(c.timeScale);
+        Time::SetFixedDeltaTime(c.fixedDelta);
+        runtime.time().fixedTime = runtime.time().time;
+        counter.fixed = 0;
+        for (int i = 0; i < 60; ++i) runtime.Step(1.0f / 60.0f);
+        EXPECT_NEAR(counter.fixed, c.expected, 1) << c.timeScale << " " << c.fixedDelta;
+    }
+}
+
+TEST_F(RuntimeTest, SlowFrameCatchUpIsBounded) {
+    struct Counter : Component {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto& counter = GameObject::Create().AddComponent<Counter>();
+    runtime.Step(5.0f);  // a stall: the delta is cut to maximumDeltaTime
+    EXPECT_EQ(counter.fixed, 16);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
+}
+
+TEST_F(RuntimeTest, ComponentsAddedDuringUpdateStartNextFrame) {
+    struct Spawner : Component {
+        void Update() override {
+            if (!spawned) spawned = &gameObject().AddComponent<Recorder>("late");
+        }
+        Recorder* spawned = nullptr;
+    };
+    GameObject::Create().AddComponent<Spawner>();
+    runtime.Step(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    runtime.Step(0.016f);
+    EXPECT_EQ(log[2], "late.Start");
+}
+
+TEST_F(RuntimeTest, FindObjectsAndComponentQueries) {
+    struct Marker : Component {};
+    GameObject& root = GameObject::Create("root");
+    GameObject& child = GameObject::Create("child", &root.transform());
+    GameObject& hidden = GameObject::Create("hidden", &child.transform());
+    auto& m1 = child.AddComponent<Marker>();
+    auto& m2 = hidden.AddComponent<Marker>();
+    hidden.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), &m1);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(hidden.GetComponentInParent<Marker>(true), &m2);
+    EXPECT_EQ(runtime.FindObjectsOfType<Marker>().size(), 1u);
+    EXPECT_EQ(runtime.FindObjectsOfType<Marker>(true).size(), 2u);
+    EXPECT_EQ(root.transform().Find("child/hidden"), &hidden.transform());
+}
+
+TEST_F(RuntimeTest, QuitSendsQuitHookThenDestroysEverything) {
+    struct Quitter : Component {
+        void OnApplicationQuit() override { journal->push_back("quit"); }
+        void OnDestroy() override { journal->push_back("destroy"); }
+    };
+    GameObject& kept = GameObject::Create("kept");
+    kept.AddComponent<Quitter>();
+    Object::DontDestroyOnLoad(&kept);
+    runtime.Quit();
+    EXPECT_EQ(log, (std::vector<std::string>{"quit", "destroy"}));
+    EXPECT_TRUE(runtime.objects().empty());
+}
+
+TEST_F(RuntimeTest, FailingHookIsLoggedAndTheLoopGoesOn) {
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject::Create().AddComponent<Thrower>();
+    GameObject::Create("b").AddComponent<Recorder>("b");
+    runtime.Step(0.016f);
+    EXPECT_NE(std::find(log.begin(), log.end(), "b.Update"), log.end());
+}
+
+}  // namespace
