@@ -1,6 +1,10 @@
 # Shared compile settings for every target of the project.
 add_library(mc_settings INTERFACE)
 target_compile_options(mc_settings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# GCC 12 reports std::string inserts as overlapping copies at -O2 (a known false positive).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(mc_settings INTERFACE -Wno-restrict)
+endif()
 if(MC_WERROR)
     target_compile_options(mc_settings INTERFACE -Werror)
 endif()

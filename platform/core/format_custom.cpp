@@ -244,7 +244,7 @@ std::string FormatCustom(DecimalDigits number, std::string_view format) {
                 break;
         }
     }
-    if (number.negative && section == 0 && number.scale == 0 && !out.empty()) out.insert(0, "-");
+    if (number.negative && section == 0 && number.scale == 0 && !out.empty()) return '-' + out;
     return out;
 }
 
