@@ -4,9 +4,13 @@
 
 std::string DataManagerBase::SAVEFILE = "game";
 
-void DataManagerBase::Awake() { SAVEFILE = kAppIdentifier; }
+void DataManagerBase::Awake() {
+    SAVEFILE = kAppIdentifier;
+}
 
-void DataManagerBase::OnReset(const std::string& fileName) { FileDataHelper::Delete(SAVEFILE + fileName); }
+void DataManagerBase::OnReset(const std::string& fileName) {
+    FileDataHelper::Delete(SAVEFILE + fileName);
+}
 
 void DataManagerBase::Reset() {
     engine::PlayerPrefs::DeleteAll();

@@ -12,7 +12,14 @@
 enum class MODETYPE : int32_t { Easy = 0, Normal = 1, Hard = 2, Challenge = 3 };
 enum class LevelDifficulty : int32_t { Easy = 0, Normal = 1, Hard = 2, Challenge = 3 };
 enum class EventsType : int32_t { None = 0, EventE = 1, EventF = 2 };
-enum class UNLOCKTYPE : int32_t { Coin = 0, Cash = 1, DailyReward = 2, Ads = 3, EventE = 5, Free = 6 };
+enum class UNLOCKTYPE : int32_t {
+    Coin = 0,
+    Cash = 1,
+    DailyReward = 2,
+    Ads = 3,
+    EventE = 5,
+    Free = 6
+};
 enum class CurrencyType : int32_t { Coin = 0, Cash = 1 };
 enum class StatusItem : int32_t { Lock = 0, Owner = 1, Equiped = 2 };
 enum class ControlType : int32_t { Button = 0, Tilt = 1, TiltAutoGas = 2 };
@@ -25,7 +32,15 @@ enum class TutorialID : int32_t {
     FreeGold = 5,
     BuyMoto = 6
 };
-enum class MapIndex : int32_t { map1 = 0, map2 = 1, map3 = 2, map4 = 3, map5 = 4, map6 = 5, map7 = 6 };
+enum class MapIndex : int32_t {
+    map1 = 0,
+    map2 = 1,
+    map3 = 2,
+    map4 = 3,
+    map5 = 4,
+    map6 = 5,
+    map7 = 6
+};
 enum class EventRewardType : int32_t { GOLD = 0, CASH = 1, ITEM = 2, SPECIAL = 3, GOLDCASH = 4 };
 enum class StatusEvent : int32_t { Normal = 0, Complete = 1, Claimped = 2 };
 enum class EventStatus : int32_t { Coming = 0, Happenning = 1, Ended = 2 };
@@ -36,11 +51,12 @@ enum class FlipDataType : int32_t { CASH = 0, GOLD = 1, BOX = 2 };
 template <class E>
 struct EnumInfo;
 
-#define MC_ENUM_INFO(TYPE, ...)                                                     \
-    template <>                                                                     \
-    struct EnumInfo<TYPE> {                                                         \
-        static constexpr std::string_view typeName = #TYPE;                         \
-        static constexpr auto values = std::to_array<std::pair<TYPE, std::string_view>>({__VA_ARGS__}); \
+#define MC_ENUM_INFO(TYPE, ...)                                              \
+    template <>                                                              \
+    struct EnumInfo<TYPE> {                                                  \
+        static constexpr std::string_view typeName = #TYPE;                  \
+        static constexpr auto values =                                       \
+            std::to_array<std::pair<TYPE, std::string_view>>({__VA_ARGS__}); \
     };
 
 MC_ENUM_INFO(MODETYPE, {MODETYPE::Easy, "Easy"}, {MODETYPE::Normal, "Normal"},
@@ -77,7 +93,9 @@ MC_ENUM_INFO(FlipDataType, {FlipDataType::CASH, "CASH"}, {FlipDataType::GOLD, "G
 #undef MC_ENUM_INFO
 
 template <class E>
-concept KnownEnum = requires { EnumInfo<E>::typeName; };
+concept KnownEnum = requires {
+    EnumInfo<E>::typeName;
+};
 
 template <KnownEnum E>
 constexpr int32_t EnumNumber(E value) {

@@ -30,7 +30,7 @@ struct EventLevelDatas {
     int32_t currentWeek = 1;
     EventStatus statusEvent = EventStatus::Coming;
     std::vector<EventLevelData> listEventLevel;
-    int32_t currentLevelIndex = 1;          // 1-based: the next stage to race
+    int32_t currentLevelIndex = 1;            // 1-based: the next stage to race
     std::vector<std::string> listThumbEvent;  // prize pictures by EventRewardType
 
     // The stage at currentLevelIndex; null when the index lies outside the list.

@@ -23,8 +23,8 @@ void MoveAside(const fs::path& path) {
         std::error_code renamed;
         fs::rename(path, aside, renamed);
         if (renamed)
-            engine::Log::Error("[LoadData] Could not move " + path.string() + " aside: " +
-                               renamed.message());
+            engine::Log::Error("[LoadData] Could not move " + path.string() +
+                               " aside: " + renamed.message());
         else
             engine::Log::Warning("[LoadData] Unreadable save kept as " + aside.string());
         return;

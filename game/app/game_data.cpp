@@ -9,7 +9,9 @@ GameData::GameData(RecordStore& store, engine::Clock& clock, engine::Random& ran
                    engine::Preferences& preferences)
     : store_(store), clock_(clock), random_(random), preferences_(preferences) {}
 
-void GameData::DrawPercent() { percent = random_.Range(1, 100); }
+void GameData::DrawPercent() {
+    percent = random_.Range(1, 100);
+}
 
 FakePlayerData& GameData::FakeInfo() {
     static FakePlayerData row = [] {

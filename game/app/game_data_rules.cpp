@@ -14,7 +14,9 @@ int32_t Saturate(int64_t value) {
     return static_cast<int32_t>(value);
 }
 
-int32_t SaturatingAdd(int32_t a, int64_t b) { return Saturate(static_cast<int64_t>(a) + b); }
+int32_t SaturatingAdd(int32_t a, int64_t b) {
+    return Saturate(static_cast<int64_t>(a) + b);
+}
 
 // A float setting cut to an integer toward zero, kept inside the integer range.
 int32_t TruncateToInt(float value) {
@@ -101,14 +103,15 @@ bool GameData::LoadAdsOpen() const {
     return remoteConfig.ShowRemoveAds >= percent;
 }
 
-void GameData::OnRateApp() { OnCoinCurrencyChanged(TruncateToInt(remoteConfig.BonusRate), "RaceApp"); }
+void GameData::OnRateApp() {
+    OnCoinCurrencyChanged(TruncateToInt(remoteConfig.BonusRate), "RaceApp");
+}
 
 void GameData::ReAsignLevel(int32_t origin, int32_t target, bool _save) {
     if (levelDatas.listMode.empty()) return;
     auto& levels = levelDatas.listMode[0].listLevel;
     const auto count = static_cast<int32_t>(levels.size());
-    if (target <= 0 || target == origin || target > count || origin <= 0 || origin > count)
-        return;
+    if (target <= 0 || target == origin || target > count || origin <= 0 || origin > count) return;
     LevelData& from = levels[static_cast<size_t>(origin) - 1];
     LevelData& to = levels[static_cast<size_t>(target) - 1];
     LevelData kept;

@@ -48,30 +48,54 @@ void NumberEntries(std::vector<Entry>& list, std::string_view namePrefix) {
 
 }  // namespace
 
-void ColorDatas::UnlockAll() { UnlockEvery(listColor); }
+void ColorDatas::UnlockAll() {
+    UnlockEvery(listColor);
+}
 void ColorDatas::UpdateFromSaveData(const std::vector<CarItemSaveData>& save) {
     MergeSaved(listColor, save);
 }
-std::vector<CarItemSaveData> ColorDatas::saveDataList() const { return Snapshot(listColor); }
-void ColorDatas::ForceData() { NumberEntries(listColor, "Color"); }
+std::vector<CarItemSaveData> ColorDatas::saveDataList() const {
+    return Snapshot(listColor);
+}
+void ColorDatas::ForceData() {
+    NumberEntries(listColor, "Color");
+}
 
-void HelmetDatas::UnlockAll() { UnlockEvery(listHelmet); }
+void HelmetDatas::UnlockAll() {
+    UnlockEvery(listHelmet);
+}
 void HelmetDatas::UpdateFromSaveData(const std::vector<CarItemSaveData>& save) {
     MergeSaved(listHelmet, save);
 }
-std::vector<CarItemSaveData> HelmetDatas::saveDataList() const { return Snapshot(listHelmet); }
-void HelmetDatas::ForceData() { NumberEntries(listHelmet, "Helmet"); }
+std::vector<CarItemSaveData> HelmetDatas::saveDataList() const {
+    return Snapshot(listHelmet);
+}
+void HelmetDatas::ForceData() {
+    NumberEntries(listHelmet, "Helmet");
+}
 
-void ClothesDatas::UnlockAll() { UnlockEvery(listClothes); }
+void ClothesDatas::UnlockAll() {
+    UnlockEvery(listClothes);
+}
 void ClothesDatas::UpdateFromSaveData(const std::vector<CarItemSaveData>& save) {
     MergeSaved(listClothes, save);
 }
-std::vector<CarItemSaveData> ClothesDatas::saveDataList() const { return Snapshot(listClothes); }
-void ClothesDatas::ForceData() { NumberEntries(listClothes, "Clothes"); }
+std::vector<CarItemSaveData> ClothesDatas::saveDataList() const {
+    return Snapshot(listClothes);
+}
+void ClothesDatas::ForceData() {
+    NumberEntries(listClothes, "Clothes");
+}
 
-void WheelDatas::UnlockAll() { UnlockEvery(listWheel); }
+void WheelDatas::UnlockAll() {
+    UnlockEvery(listWheel);
+}
 void WheelDatas::UpdateFromSaveData(const std::vector<CarItemSaveData>& save) {
     MergeSaved(listWheel, save);
 }
-std::vector<CarItemSaveData> WheelDatas::saveDataList() const { return Snapshot(listWheel); }
-void WheelDatas::ForceData() { NumberEntries(listWheel, "Wheel"); }
+std::vector<CarItemSaveData> WheelDatas::saveDataList() const {
+    return Snapshot(listWheel);
+}
+void WheelDatas::ForceData() {
+    NumberEntries(listWheel, "Wheel");
+}

@@ -79,7 +79,8 @@ void ReadValue(const nlohmann::json& json, const std::string& path, engine::Date
         if (key != "ticks" && key != "kind") Fail(JoinPath(path, key), "unknown field");
     const auto ticks = json.find("ticks");
     if (ticks == json.end()) Fail(JoinPath(path, "ticks"), "missing");
-    const int64_t count = ReadInteger(*ticks, JoinPath(path, "ticks"), 0, engine::DateTime::MaxTicks);
+    const int64_t count =
+        ReadInteger(*ticks, JoinPath(path, "ticks"), 0, engine::DateTime::MaxTicks);
     auto kind = engine::DateTimeKind::Unspecified;
     const auto kindField = json.find("kind");
     if (kindField != json.end()) {
@@ -110,8 +111,12 @@ int32_t ReadEnumNumber(const nlohmann::json& json, const std::string& path,
     Fail(path, "expected one of " + nameList);
 }
 
-nlohmann::ordered_json WriteValue(int32_t value) { return value; }
-nlohmann::ordered_json WriteValue(bool value) { return value; }
+nlohmann::ordered_json WriteValue(int32_t value) {
+    return value;
+}
+nlohmann::ordered_json WriteValue(bool value) {
+    return value;
+}
 
 nlohmann::ordered_json WriteValue(float value) {
     if (std::isnan(value)) return "NaN";
@@ -124,7 +129,9 @@ nlohmann::ordered_json WriteValue(float value) {
     return shortest;
 }
 
-nlohmann::ordered_json WriteValue(const std::string& value) { return value; }
+nlohmann::ordered_json WriteValue(const std::string& value) {
+    return value;
+}
 
 nlohmann::ordered_json WriteValue(const NullableString& value) {
     if (!value) return nullptr;

@@ -53,7 +53,8 @@ template <KnownEnum E>
 void ReadValue(const nlohmann::json& json, const std::string& path, E& out) {
     static const auto names = [] {
         std::vector<std::pair<int32_t, std::string_view>> list;
-        for (const auto& [value, name] : EnumInfo<E>::values) list.emplace_back(EnumNumber(value), name);
+        for (const auto& [value, name] : EnumInfo<E>::values)
+            list.emplace_back(EnumNumber(value), name);
         return list;
     }();
     out = static_cast<E>(ReadEnumNumber(json, path, names, EnumNameList<E>()));

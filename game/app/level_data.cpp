@@ -28,9 +28,8 @@ const LevelData* ModeLevelData::currentLevel() const {
 void LevelDatas::UpdateFromSaveData(const LevelSaveDatas& save) {
     if (listMode.empty()) return;
     for (const auto& savedMode : save.listMode) {
-        auto mode = std::find_if(listMode.begin(), listMode.end(), [&](const ModeLevelData& m) {
-            return m.id == savedMode.id;
-        });
+        auto mode = std::find_if(listMode.begin(), listMode.end(),
+                                 [&](const ModeLevelData& m) { return m.id == savedMode.id; });
         if (mode == listMode.end()) continue;
         mode->isOwner = savedMode.isOwner;
         mode->totalStar = savedMode.totalStar;

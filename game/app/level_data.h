@@ -63,8 +63,8 @@ struct MapData {
 
 // The mode and level table.
 struct LevelDatas {
-    int32_t startLevel = 1;          // levels open from the start in each mode
-    std::vector<MapData> mapDatas;   // by MapIndex
+    int32_t startLevel = 1;               // levels open from the start in each mode
+    std::vector<MapData> mapDatas;        // by MapIndex
     std::vector<ModeLevelData> listMode;  // by MODETYPE
 
     // By id: mode ownership, stars and resume index (below 2 resumes at 1), then per level

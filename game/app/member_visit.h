@@ -14,7 +14,9 @@ template <class T>
 struct RecordName;
 
 template <class T>
-concept NamedRecord = requires { RecordName<std::remove_const_t<T>>::value; };
+concept NamedRecord = requires {
+    RecordName<std::remove_const_t<T>>::value;
+};
 
 // R is T, const or not.
 template <class R, class T>
@@ -29,8 +31,8 @@ auto& AsBase(R& record) {
         return static_cast<Base&>(record);
 }
 
-#define MC_RECORD_NAME(TYPE)                                \
-    template <>                                             \
-    struct RecordName<TYPE> {                               \
-        static constexpr std::string_view value = #TYPE;    \
+#define MC_RECORD_NAME(TYPE)                             \
+    template <>                                          \
+    struct RecordName<TYPE> {                            \
+        static constexpr std::string_view value = #TYPE; \
     };

@@ -53,4 +53,6 @@ bool PlayerModel::operator==(const PlayerModel& other) const {
     return Flatten(*this) == Flatten(other);
 }
 
-bool EventData::operator==(const EventData& other) const { return Flatten(*this) == Flatten(other); }
+bool EventData::operator==(const EventData& other) const {
+    return Flatten(*this) == Flatten(other);
+}

@@ -17,9 +17,12 @@ const std::string& Library() {
 
 uint8_t StoredKind(engine::DateTimeKind kind) {
     switch (kind) {
-        case engine::DateTimeKind::Utc: return 1;
-        case engine::DateTimeKind::Local: return 2;
-        case engine::DateTimeKind::Unspecified: break;
+        case engine::DateTimeKind::Utc:
+            return 1;
+        case engine::DateTimeKind::Local:
+            return 2;
+        case engine::DateTimeKind::Unspecified:
+            break;
     }
     return 0;
 }
@@ -109,7 +112,8 @@ public:
     template <NamedRecord R>
     void Record(const nrbf::ClassObject& object, R& out, const std::string& path) {
         if (object.className != ClassName<R>())
-            throw MappingError(path + ": expected " + ClassName<R>() + ", found " + object.className);
+            throw MappingError(path + ": expected " + ClassName<R>() + ", found " +
+                               object.className);
         Scope scope{&object, path};
         scopes_.push_back(scope);
         VisitMembers(*this, out);
@@ -214,9 +218,13 @@ std::optional<Root> RootFromGraph(const nrbf::ClassObject& root, std::string* er
 
 }  // namespace
 
-nrbf::ObjectPtr PlayerModelToGraph(const PlayerModel& record) { return GraphWriter().Object(record); }
+nrbf::ObjectPtr PlayerModelToGraph(const PlayerModel& record) {
+    return GraphWriter().Object(record);
+}
 
-nrbf::ObjectPtr EventDataToGraph(const EventData& record) { return GraphWriter().Object(record); }
+nrbf::ObjectPtr EventDataToGraph(const EventData& record) {
+    return GraphWriter().Object(record);
+}
 
 std::optional<PlayerModel> PlayerModelFromGraph(const nrbf::ClassObject& root, std::string* error) {
     return RootFromGraph<PlayerModel>(root, error);

@@ -18,17 +18,29 @@ std::optional<nlohmann::ordered_json> SaveFileToJson(std::span<const uint8_t> by
         json["EventData"] = RecordToJson(*events);
         return json;
     }
-    if (error) *error = "not a player record (" + playerError + ") nor an event record (" + eventError + ")";
+    if (error)
+        *error =
+            "not a player record (" + playerError + ") nor an event record (" + eventError + ")";
     return std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> SaveFileFromJson(const nlohmann::json& json, std::string* error) {
+std::optional<std::vector<uint8_t>> SaveFileFromJson(const nlohmann::json& json,
+                                                     std::string* error) {
     try {
         if (!json.is_object() || json.size() != 1)
             throw JsonFieldError("expected an object with one key, PlayerModel or EventData");
-        const auto& [root, members] = *json.items().begin();
-        if (root == "PlayerModel") return WriteSaveStream(RecordFromJson<PlayerModel>(members));
-        if (root == "EventData") return WriteSaveStream(RecordFromJson<EventData>(members));
+        const std::string root = json.begin().key();
+        const nlohmann::json& members = json.begin().value();
+        if (root == "PlayerModel") {
+            PlayerModel player;
+            json_members::ReadValue(members, root, player);
+            return WriteSaveStream(player);
+        }
+        if (root == "EventData") {
+            EventData events;
+            json_members::ReadValue(members, root, events);
+            return WriteSaveStream(events);
+        }
         throw JsonFieldError(root + ": expected PlayerModel or EventData");
     } catch (const JsonFieldError& failure) {
         if (error) *error = failure.what();

@@ -15,4 +15,5 @@
 std::optional<nlohmann::ordered_json> SaveFileToJson(std::span<const uint8_t> bytes,
                                                      std::string* error);
 // The save file's bytes; none, with the reason naming the field, for JSON that is no record.
-std::optional<std::vector<uint8_t>> SaveFileFromJson(const nlohmann::json& json, std::string* error);
+std::optional<std::vector<uint8_t>> SaveFileFromJson(const nlohmann::json& json,
+                                                     std::string* error);

@@ -20,7 +20,9 @@ constexpr const char* kEventF = "tables/event_f";
 constexpr const char* kFlipImages = "tables/flip_images";
 constexpr const char* kDataManager = "tables/data_manager";
 
-std::string ShownFile(const char* resource) { return std::string("content/") + resource + ".json"; }
+std::string ShownFile(const char* resource) {
+    return std::string("content/") + resource + ".json";
+}
 
 // What the data manager itself takes from content besides the tables.
 struct DataManagerContent {
@@ -108,7 +110,8 @@ std::vector<std::string> CheckTableAssets(const TableAssets& tables) {
                      modePath + ".modeType", "expected modes in MODETYPE order");
         check.ExpectIdsArePositions(modes[m].listLevel, kLevels, modePath + ".listLevel");
         for (size_t j = 0; j < modes[m].listLevel.size(); ++j) {
-            const auto difficulty = static_cast<size_t>(EnumNumber(modes[m].listLevel[j].difficultyID));
+            const auto difficulty =
+                static_cast<size_t>(EnumNumber(modes[m].listLevel[j].difficultyID));
             check.Expect(difficulty < modes[m].modeRewardList.size(), kLevels,
                          modePath + ".listLevel[" + std::to_string(j) + "].difficultyID",
                          "no modeRewardList entry for this difficulty");
@@ -134,7 +137,8 @@ TableLoadResult LoadTableAssets() {
     if (auto table = LoadTable<CarDatas>(kBikes, errors)) tables.carDatas = std::move(*table);
     if (auto table = LoadTable<WheelDatas>(kWheels, errors)) tables.wheelDatas = std::move(*table);
     if (auto table = LoadTable<ColorDatas>(kColors, errors)) tables.colorDatas = std::move(*table);
-    if (auto table = LoadTable<HelmetDatas>(kHelmets, errors)) tables.helmetDatas = std::move(*table);
+    if (auto table = LoadTable<HelmetDatas>(kHelmets, errors))
+        tables.helmetDatas = std::move(*table);
     if (auto table = LoadTable<ClothesDatas>(kClothes, errors))
         tables.clothesDatas = std::move(*table);
     if (auto table = LoadTable<FlipImageDatas>(kFlipImages, errors))

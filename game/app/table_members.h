@@ -103,7 +103,7 @@ void VisitMembers(V& v, R& r) {
 }
 
 template <class V, class R>
-    requires RecordOf<R, ColorData> || RecordOf<R, HelmetData> || RecordOf<R, ClothesData>
+requires RecordOf<R, ColorData> || RecordOf<R, HelmetData> || RecordOf<R, ClothesData>
 void VisitMembers(V& v, R& r) {
     v.Inherited(AsBase<ItemDataCarBase>(r));
     v("material", r.material);

@@ -5,7 +5,9 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 
-void UserData::set_levelPoint(float value) { _levelPoint = value <= 0.0f ? 0.0f : value; }
+void UserData::set_levelPoint(float value) {
+    _levelPoint = value <= 0.0f ? 0.0f : value;
+}
 
 float UserData::winPoint() {
     if (_winPoint <= 0.0f) _winPoint = 0.1f;

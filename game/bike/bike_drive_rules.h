@@ -28,10 +28,10 @@ struct DriveDecision {
 };
 
 struct BurnoutDecision {
-    bool brakes = false;       // brake to standstill at `deceleration`
-    bool spins = false;        // spin in place: turn and slide as below
-    float yawDegrees = 0.0f;   // the heading's turn about world up this step
-    float sideSpeed = 0.0f;    // the body's velocity along the heading's right
+    bool brakes = false;      // brake to standstill at `deceleration`
+    bool spins = false;       // spin in place: turn and slide as below
+    float yawDegrees = 0.0f;  // the heading's turn about world up this step
+    float sideSpeed = 0.0f;   // the body's velocity along the heading's right
 };
 
 class BikeDriveRules {

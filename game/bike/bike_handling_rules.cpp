@@ -11,8 +11,8 @@ using engine::Mathf::Sign;
 using engine::Mathf::Tan;
 
 namespace {
-constexpr float kLeanFollowRate = 7.0f;   // lean input units per second
-constexpr float kTurnDeadZone = 0.01f;  // radians of steering below which the bike runs straight
+constexpr float kLeanFollowRate = 7.0f;  // lean input units per second
+constexpr float kTurnDeadZone = 0.01f;   // radians of steering below which the bike runs straight
 }  // namespace
 
 float BikeHandlingRules::SteeringLock(float vz, float maxSpeed, const BikeCurves& curves) {
@@ -34,9 +34,8 @@ float BikeHandlingRules::SmoothSteerInput(float steerSmoother, float input,
     return MoveTowards(steerSmoother, input, settings.turnLerpSpeed * dt);
 }
 
-float BikeHandlingRules::GroundYawDegrees(float input, float steerAngle, float vz,
-                                          float wheelbase, bool isHandBrake,
-                                          float driftTurnFactor, float dt) {
+float BikeHandlingRules::GroundYawDegrees(float input, float steerAngle, float vz, float wheelbase,
+                                          bool isHandBrake, float driftTurnFactor, float dt) {
     const float angle = input * steerAngle * Deg2Rad;
     if (Abs(angle) < kTurnDeadZone) return 0.0f;
     // vz / (wheelbase / tan a), written so a zero wheelbase reads as no turn.

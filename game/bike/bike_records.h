@@ -14,10 +14,10 @@ struct BikeGeometry {
 };
 
 struct BikeSuspension {
-    float SpringForce = 100.0f;       // spring acceleration at full compression
-    float DamperForce = 10.0f;        // per unit of velocity along the suspension direction
-    float groundStickFactor = 0.2f;   // fraction of the spring withheld
-    float MaxCompression = 0.5f;      // above it the bike is snapped up
+    float SpringForce = 100.0f;      // spring acceleration at full compression
+    float DamperForce = 10.0f;       // per unit of velocity along the suspension direction
+    float groundStickFactor = 0.2f;  // fraction of the spring withheld
+    float MaxCompression = 0.5f;     // above it the bike is snapped up
 };
 
 struct BikeSettings {

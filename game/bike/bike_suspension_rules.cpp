@@ -27,8 +27,8 @@ float WheelCompression(const WheelContact& wheel, float rayLength) {
 }  // namespace
 
 SuspensionCompression BikeSuspensionRules::Compress(const WheelContact& front,
-                                                    const WheelContact& rear,
-                                                    float frontRayLength, float rearRayLength,
+                                                    const WheelContact& rear, float frontRayLength,
+                                                    float rearRayLength,
                                                     const BikeGeometry& geometry,
                                                     const BikeSuspension& suspension) {
     SuspensionCompression c;

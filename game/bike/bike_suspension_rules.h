@@ -9,9 +9,9 @@ struct WheelContact {
 };
 
 struct SuspensionCompression {
-    float front = 0.0f;  // compression_f, 0..1
-    float rear = 0.0f;   // compression_r
-    float total = 0.0f;  // compression_Total
+    float front = 0.0f;         // compression_f, 0..1
+    float rear = 0.0f;          // compression_r
+    float total = 0.0f;         // compression_Total
     float forSnap = 0.0f;       // compressionForSnap
     float snapDistance = 0.0f;  // how far a snap lifts the bike
 };

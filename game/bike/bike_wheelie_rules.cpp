@@ -15,6 +15,5 @@ float BikeWheelieRules::NextWheeliePitch(float pitch, bool isDoingWheelie, bool 
     const bool rising = isDoingWheelie && isWheelie;
     const float target = rising ? -maxWheelieAngle : 0.0f;
     const float fraction = rising ? dt * wheelieAnimationSpeed : dt * wheelieAnimationSpeed * 3.0f;
-    return pitch +
-           engine::Mathf::DeltaAngle(pitch, target) * engine::Mathf::Clamp01(fraction);
+    return pitch + engine::Mathf::DeltaAngle(pitch, target) * engine::Mathf::Clamp01(fraction);
 }

@@ -48,13 +48,14 @@ bool Execute(GameObject* object, PointerEventData& data, void (Handler::*method)
     return !targets.empty();
 }
 
-// Execute on the nearest object from `object` upwards that can handle it; returns that object.
+// Execute on the nearest object from `object` upwards that can handle it; returns that object,
+// or null when there was none or the handler destroyed it.
 template <class Handler>
 GameObject* ExecuteHierarchy(GameObject* object, PointerEventData& data,
                              void (Handler::*method)(PointerEventData&)) {
-    GameObject* handler = GetEventHandler<Handler>(object);
-    if (handler) Execute<Handler>(handler, data, method);
-    return handler;
+    const WeakRef<GameObject> handler(GetEventHandler<Handler>(object));
+    if (handler) Execute<Handler>(handler.get(), data, method);
+    return handler.get();
 }
 
 }  // namespace ExecuteEvents

@@ -12,7 +12,8 @@ class Graphic;
 class Canvas;
 
 // One hit of a pointer ray-cast: the graphic's object, the canvas it draws on and its place in
-// the draw order (higher is nearer the viewer).
+// the draw order (higher is nearer the viewer). The pointers are valid while the event that
+// carries the hit is being handled.
 struct RaycastResult {
     GameObject* gameObject = nullptr;
     Graphic* graphic = nullptr;

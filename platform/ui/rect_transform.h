@@ -66,7 +66,6 @@ private:
 
     mutable RectLayout layout_;
     mutable Vector3 appliedLocalPosition_;
-    mutable bool applied_ = false;
 };
 
 // The object's RectTransform, added when it has none yet.

@@ -48,6 +48,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Picks up interactable changes made by canvas groups above.
+    void LateUpdate() override;
     void OnPointerEnter(PointerEventData& eventData) override;
     void OnPointerExit(PointerEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "game/app/data_manager.h"
 #include "platform/core/log.h"
@@ -24,7 +25,8 @@ protected:
     // A run of the game: the manager is created, loads, and the app quits.
     void RunOnce(const std::function<void(DataManager&)>& play) {
         engine::Runtime runtime;
-        DataManager& manager = engine::GameObject::Create("DataManager").AddComponent<DataManager>();
+        DataManager& manager =
+            engine::GameObject::Create("DataManager").AddComponent<DataManager>();
         runtime.Step(1.0f / 60.0f);
         manager.StartCoroutine(manager.DoLoadData());
         runtime.Step(1.0f / 60.0f);
@@ -49,6 +51,7 @@ TEST_F(DataManagerTest, FirstRunWritesTheFilesUnderThePackageIdentifier) {
     });
     EXPECT_TRUE(log_.Contains("[LoadData] Error org.motocircuit.game NOT found"));
     EXPECT_TRUE(log_.Contains("[LoadData] Error org.motocircuit.game_event NOT found"));
+    EXPECT_TRUE(log_.Contains("[FileData] Save Done: org.motocircuit.game\n"));  // created
     EXPECT_TRUE(fs::exists(File("org.motocircuit.game.gd")));
     EXPECT_TRUE(fs::exists(File("org.motocircuit.game_event.gd")));
     EXPECT_EQ(DataManager::Instance, nullptr);  // cleared with the manager

@@ -21,12 +21,15 @@ std::vector<uint8_t> FileBytes(const fs::path& path) {
 
 void StoreBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 class FileDataHelperTest : public testing::Test {
 protected:
-    fs::path File(const char* suffix = ".gd") const { return folder_.path() / (std::string(kName) + suffix); }
+    fs::path File(const char* suffix = ".gd") const {
+        return folder_.path() / (std::string(kName) + suffix);
+    }
 
     testing_support::TempDataFolder folder_;
     engine::LogCapture log_;
@@ -34,7 +37,8 @@ protected:
 
 TEST_F(FileDataHelperTest, MissingFileIsNoRecordWithAWarning) {
     EXPECT_FALSE(FileDataHelper::Load<PlayerModel>(kName));
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "[LoadData] Error org.motocircuit.game NOT found"));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
+                              "[LoadData] Error org.motocircuit.game NOT found"));
 }
 
 TEST_F(FileDataHelperTest, CreateThenReplaceLogBothBranches) {

@@ -8,18 +8,19 @@ TEST_F(GameDataTest, ExperienceGainsAtMostOneLevelAndQueuesItsReward) {
         int32_t levelAfter, expAfter, coins, cash;
     };
     const Case cases[] = {
-        {1, 9, 25, 2, 4, 5000, 0},       // 34 mod 10
+        {1, 9, 25, 2, 4, 5000, 0},  // 34 mod 10
         {1, 0, 5, 1, 5, 0, 0},
         {1, 0, 10, 2, 0, 5000, 0},
-        {3, 0, 100, 4, 10, 9000, 0},     // the rest beyond one level is dropped
+        {3, 0, 100, 4, 10, 9000, 0},  // the rest beyond one level is dropped
         {28, 279, 1, 29, 0, 59000, 0},
         {29, 0, 290, 30, 0, 0, 200},
         {40, 0, 400, 41, 0, 0, 420},
-        {0, 5, 10, 1, 5, 3000, 0},       // a level below 1 read from a file
+        {0, 5, 10, 1, 5, 3000, 0},  // a level below 1 read from a file
     };
     data_->LoadData();
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "level " << c.level << " exp " << c.exp << " +" << c.gained);
+        SCOPED_TRACE(testing::Message()
+                     << "level " << c.level << " exp " << c.exp << " +" << c.gained);
         data_->_player->playerLevel = c.level;
         data_->_player->currentExp = c.exp;
         data_->currentCoinReward = data_->currentCashReward = 0;
@@ -70,7 +71,8 @@ TEST_F(GameDataTest, SaveBeforeLoadWritesNothing) {
     data_->Save(true);
     data_->OnCoinCurrencyChanged(100, "Spin");
     data_->SaveEventData();
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "SAVE GAME ERROR: _gameData isLoaded False"));
+    EXPECT_TRUE(
+        log_.Contains(engine::LogLevel::Error, "SAVE GAME ERROR: _gameData isLoaded False"));
     EXPECT_EQ(store_.playerWrites, 0);
     EXPECT_EQ(store_.eventWrites, 0);
     EXPECT_FALSE(engine::Preferences(preferences_.File()).HasKey("Nitro"));
@@ -79,7 +81,8 @@ TEST_F(GameDataTest, SaveBeforeLoadWritesNothing) {
 TEST_F(GameDataTest, SaveWithoutBikesIsRefusedAfterLoadToo) {
     data_->tableAssets.carDatas.listCar.clear();
     data_->LoadData();
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "SAVE GAME ERROR: _gameData isLoaded False"));
+    EXPECT_TRUE(
+        log_.Contains(engine::LogLevel::Error, "SAVE GAME ERROR: _gameData isLoaded False"));
     data_->Save(false);
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "SAVE GAME ERROR: _gameData isLoaded True"));
     EXPECT_EQ(store_.playerWrites, 0);
@@ -108,7 +111,8 @@ TEST_F(GameDataTest, SaveSnapshotsTheTables) {
     EXPECT_EQ(store_.player->carDatas.listCar[0].listUpgradeItem[2].level, 1);
     EXPECT_EQ(store_.player->wheelDatas[3].adsCount, 2);
     EXPECT_EQ(store_.player->levelSaveDatas.listMode[0].listLevel[0].bestTime, 59.5f);
-    EXPECT_EQ(store_.events->eventELevelSaveDatas.listEventLevel[0].statusEvent, StatusEvent::Normal);
+    EXPECT_EQ(store_.events->eventELevelSaveDatas.listEventLevel[0].statusEvent,
+              StatusEvent::Normal);
     data_->Save(true);
     EXPECT_EQ(store_.events->eventELevelSaveDatas.listEventLevel[0].statusEvent,
               StatusEvent::Complete);
@@ -166,7 +170,7 @@ TEST_F(GameDataTest, AppOpenAdvertPermission) {
         bool allowed;
     };
     const Case cases[] = {
-        {false, false, 0, 99, true}, {true, false, 0, 99, true}, {false, true, 0, 99, true},
+        {false, false, 0, 99, true}, {true, false, 0, 99, true},  {false, true, 0, 99, true},
         {true, true, 50, 50, true},  {true, true, 50, 51, false}, {true, true, 99, 1, true},
     };
     data_->LoadData();

@@ -19,8 +19,8 @@ CarSaveData Bike(int32_t id, bool isOwner, int32_t adsCount, int32_t speed, int3
     bike.id = id;
     bike.isOwner = isOwner;
     bike.adsCount = adsCount;
-    bike.listUpgradeItem = {{"Speed", 0, speed}, {"Accel", 1, accel}, {"Brake", 2, brake},
-                            {"Handling", 3, handling}};
+    bike.listUpgradeItem = {
+        {"Speed", 0, speed}, {"Accel", 1, accel}, {"Brake", 2, brake}, {"Handling", 3, handling}};
     return bike;
 }
 
@@ -43,8 +43,12 @@ EventLevelSaveData Stage(int32_t id, bool isOwner, StatusEvent status) {
 
 }  // namespace
 
-engine::DateTime LoginTime() { return engine::DateTime(2024, 6, 9, 10, 30, 15, engine::DateTimeKind::Utc); }
-engine::DateTime FreeGoldTime() { return engine::DateTime(2024, 6, 9, 8, 0, 0, engine::DateTimeKind::Local); }
+engine::DateTime LoginTime() {
+    return engine::DateTime(2024, 6, 9, 10, 30, 15, engine::DateTimeKind::Utc);
+}
+engine::DateTime FreeGoldTime() {
+    return engine::DateTime(2024, 6, 9, 8, 0, 0, engine::DateTimeKind::Local);
+}
 
 PlayerModel DefaultPlayer() {
     PlayerModel player;
@@ -107,7 +111,8 @@ PlayerModel FullPlayer() {
     player.userData.totalLose = 5;
     player.userData._levelPoint = 0.7f;
     player.userData._winStreak = 2;
-    player.colorDatas = {Item(1, true, 0, StatusItem::Owner), Item(2, true, 0, StatusItem::Equiped)};
+    player.colorDatas = {Item(1, true, 0, StatusItem::Owner),
+                         Item(2, true, 0, StatusItem::Equiped)};
     player.clothesDatas = {Item(1, true, 1, StatusItem::Equiped)};
     return player;
 }

@@ -14,6 +14,7 @@ using mc::interop::MonoWrite;
 struct PlayerCase {
     const char* name;
     PlayerModel (*record)();
+    friend void PrintTo(const PlayerCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PlayerInterop : public testing::TestWithParam<PlayerCase> {};
@@ -35,13 +36,12 @@ TEST_P(PlayerInterop, MatchesTheFormatter) {
 INSTANTIATE_TEST_SUITE_P(Records, PlayerInterop,
                          testing::Values(PlayerCase{"save.player.defaults", sample::DefaultPlayer},
                                          PlayerCase{"save.player.full", sample::FullPlayer}),
-                         [](const auto& info) {
-                             return std::string(info.param.name).substr(12);
-                         });
+                         [](const auto& info) { return std::string(info.param.name).substr(12); });
 
 struct EventCase {
     const char* name;
     EventData (*record)();
+    friend void PrintTo(const EventCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class EventInterop : public testing::TestWithParam<EventCase> {};
@@ -61,11 +61,10 @@ TEST_P(EventInterop, MatchesTheFormatter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, EventInterop,
-                         testing::Values(EventCase{"save.event.defaults", [] { return EventData{}; }},
+                         testing::Values(EventCase{"save.event.defaults",
+                                                   [] { return EventData{}; }},
                                          EventCase{"save.event.full", sample::FullEvents}),
-                         [](const auto& info) {
-                             return std::string(info.param.name).substr(11);
-                         });
+                         [](const auto& info) { return std::string(info.param.name).substr(11); });
 
 // A record that lived in the framework: lists with spare capacity and removed items, a string
 // shared by two members.

@@ -61,7 +61,8 @@ nrbf::Member* FindPath(nrbf::ClassObject& root, std::initializer_list<const char
 }
 
 // Visits `object` and every class object below it (the graph is a tree apart from shared leaves).
-void ForEachObject(nrbf::ClassObject& object, const std::function<void(nrbf::ClassObject&)>& visit) {
+void ForEachObject(nrbf::ClassObject& object,
+                   const std::function<void(nrbf::ClassObject&)>& visit) {
     visit(object);
     const auto below = [&](const nrbf::Value& value) {
         if (const auto* child = std::get_if<nrbf::ObjectPtr>(&value); child && *child)
@@ -83,18 +84,22 @@ TEST(SaveStream, MappingIsLenientAboutPresenceAndStrictAboutKinds) {
     };
     const Case cases[] = {
         {"unknown member skipped",
-         [](nrbf::ClassObject& root) { root.members.push_back(nrbf::MakeMember("gems", int32_t{5})); },
+         [](nrbf::ClassObject& root) {
+             root.members.push_back(nrbf::MakeMember("gems", int32_t{5}));
+         },
          [](PlayerModel&) {}},
         {"missing member keeps its default",
          [](nrbf::ClassObject& root) {
-             std::erase_if(root.members, [](const nrbf::Member& m) { return m.name == "coinCurrency"; });
+             std::erase_if(root.members,
+                           [](const nrbf::Member& m) { return m.name == "coinCurrency"; });
          },
          [](PlayerModel& p) { p.coinCurrency = 0; }},
         {"missing inherited member keeps its default",
          [](nrbf::ClassObject& root) {
              ForEachObject(root, [](nrbf::ClassObject& o) {
                  if (o.className == "CarItemSaveData")
-                     std::erase_if(o.members, [](const nrbf::Member& m) { return m.name == "isOwner"; });
+                     std::erase_if(o.members,
+                                   [](const nrbf::Member& m) { return m.name == "isOwner"; });
              });
          },
          [](PlayerModel& p) {
@@ -105,20 +110,26 @@ TEST(SaveStream, MappingIsLenientAboutPresenceAndStrictAboutKinds) {
          [](nrbf::ClassObject& root) { FindPath(root, {"userData"})->value = nrbf::Null{}; },
          [](PlayerModel& p) { p.userData = UserData{}; }},
         {"null list is empty",
-         [](nrbf::ClassObject& root) { FindPath(root, {"carDatas", "listCar"})->value = nrbf::Null{}; },
+         [](nrbf::ClassObject& root) {
+             FindPath(root, {"carDatas", "listCar"})->value = nrbf::Null{};
+         },
          [](PlayerModel& p) { p.carDatas.listCar.clear(); }},
         {"null string stays null",
          [](nrbf::ClassObject& root) { FindPath(root, {"playerName"})->value = nrbf::Null{}; },
          [](PlayerModel& p) { p.playerName.reset(); }},
-        {"string where a number belongs", [](nrbf::ClassObject& root) {
+        {"string where a number belongs",
+         [](nrbf::ClassObject& root) {
              auto* member = FindPath(root, {"coinCurrency"});
              member->type = nrbf::MemberType::String();
              member->value = nrbf::MakeString("lots");
-         }, nullptr},
-        {"nested record of another class", [](nrbf::ClassObject& root) {
+         },
+         nullptr},
+        {"nested record of another class",
+         [](nrbf::ClassObject& root) {
              FindPath(root, {"userData"})->value =
                  nrbf::MakeObject("Cheat", std::string(kGameLibraryName), {});
-         }, nullptr},
+         },
+         nullptr},
         {"number where an enum belongs",
          [](nrbf::ClassObject& root) { FindPath(root, {"controlType"})->value = int32_t{2}; },
          nullptr},

@@ -57,7 +57,8 @@ TEST(TableContent, BikesArePlayable) {
         // Fully upgraded stats, plus the upgrade screens' preview of one more step, fit the bar.
         for (auto& item : car.listUpgradeItem) {
             item.level = item.maxLevel;
-            EXPECT_LE(item.GetcurrentValue(0.025f) / 300.0f + 0.1f, 1.0f) << car.name << " " << item.name;
+            EXPECT_LE(item.GetcurrentValue(0.025f) / 300.0f + 0.1f, 1.0f)
+                << car.name << " " << item.name;
             EXPECT_GT(item.GetcurrentValue(0.025f), 0.0f);
         }
     }
@@ -113,7 +114,8 @@ TEST(TableContent, EventsHaveTheirStagesAndPrizes) {
             continue;
         ASSERT_GE(stage.valueItemReward, 1);
         ASSERT_LE(static_cast<size_t>(stage.valueItemReward), tables.carDatas.listCar.size());
-        EXPECT_EQ(tables.carDatas.listCar[stage.valueItemReward - 1].unLockType, UNLOCKTYPE::EventE);
+        EXPECT_EQ(tables.carDatas.listCar[stage.valueItemReward - 1].unLockType,
+                  UNLOCKTYPE::EventE);
     }
     // Event F pays coins and cash only.
     for (const auto& stage : eventF.listEventLevel) {

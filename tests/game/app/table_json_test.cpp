@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "game/app/json_members.h"
 #include "game/app/save_record_members.h"
@@ -88,7 +91,8 @@ TEST(TableJson, SaveRecordsRoundTripThroughJson) {
 class TableFiles : public testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::copy(engine::Resources::ContentFolder() / "tables", folder_.path() / "tables");
+        std::filesystem::copy(engine::Resources::ContentFolder() / "tables",
+                              folder_.path() / "tables");
         engine::Resources::SetContentFolder(folder_.path());
     }
     void TearDown() override { engine::Resources::SetContentFolder({}); }

@@ -379,7 +379,8 @@ TEST(EventLevelDatas, ForceDataCleansRewardsByKind) {
         const char* thumb;
         int32_t item, coin, cash;
     };
-    const Expected expected[] = {{"item", 7, 0, 0}, {"special", 7, 1000, 10}, {"gold", 0, 1000, 10}};
+    const Expected expected[] = {
+        {"item", 7, 0, 0}, {"special", 7, 1000, 10}, {"gold", 0, 1000, 10}};
     for (size_t i = 0; i < 3; ++i) {
         const EventLevelData& stage = table.listEventLevel[i];
         EXPECT_EQ(stage.name, "Event Level " + std::to_string(i + 1));

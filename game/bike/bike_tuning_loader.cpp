@@ -1,0 +1,125 @@
+#include "game/bike/bike_tuning_loader.h"
+
+#include "game/race/content_fields.h"
+#include "platform/core/log.h"
+#include "platform/storage/resources.h"
+
+namespace {
+
+using nlohmann::json;
+
+void ReadBody(ContentFields&& f, BikeBodyTuning& body) {
+    f.Float("mass", body.mass, ContentRange::Positive);
+    f.Float("drag", body.drag, ContentRange::NotNegative);
+    f.Float("angularDrag", body.angularDrag, ContentRange::NotNegative);
+}
+
+void ReadCollider(ContentFields&& f, BikeColliderTuning& collider) {
+    f.Float("radius", collider.radius, ContentRange::Positive);
+    f.Float("height", collider.height, ContentRange::NotNegative);
+    f.Vector("center", collider.center);
+}
+
+void ReadGeometry(ContentFields&& f, BikeGeometry& g) {
+    f.Float("FrontWheelRadius", g.FrontWheelRadius, ContentRange::Positive);
+    f.Float("RearWheelRadius", g.RearWheelRadius, ContentRange::Positive);
+    f.Float("FrontWheelAngle", g.FrontWheelAngle, ContentRange::Inclination);
+    f.Float("RearWheelAngle", g.RearWheelAngle, ContentRange::Inclination);
+}
+
+void ReadSuspension(ContentFields&& f, BikeSuspension& s) {
+    f.Float("SpringForce", s.SpringForce, ContentRange::NotNegative);
+    f.Float("DamperForce", s.DamperForce, ContentRange::NotNegative);
+    f.Float("groundStickFactor", s.groundStickFactor, ContentRange::Fraction);
+    f.Float("MaxCompression", s.MaxCompression, ContentRange::Fraction);
+}
+
+void ReadSettings(ContentFields&& f, BikeSettings& s) {
+    f.Float("maxSpeed", s.maxSpeed, ContentRange::NotNegative);
+    f.Float("reverseMaxSpeed", s.reverseMaxSpeed, ContentRange::NotNegative);
+    f.Float("acceleration", s.acceleration, ContentRange::NotNegative);
+    f.Float("reverseAcceleration", s.reverseAcceleration, ContentRange::NotNegative);
+    f.Float("deceleration", s.deceleration, ContentRange::NotNegative);
+    f.Float("handBrakeDeceleration", s.handBrakeDeceleration, ContentRange::NotNegative);
+    f.Float("maxTurnAngle", s.maxTurnAngle);
+    f.Bool("useLerpTurning", s.useLerpTurning);
+    f.Float("turnLerpSpeed", s.turnLerpSpeed, ContentRange::NotNegative);
+    f.Float("steeringAnimationSpeed", s.steeringAnimationSpeed, ContentRange::NotNegative);
+    f.Bool("canSteerInAir", s.canSteerInAir);
+    f.Bool("canLeanInAir", s.canLeanInAir);
+    f.Float("turnSpeedInAir", s.turnSpeedInAir);
+    f.Float("maxLeanAngle", s.maxLeanAngle);
+    f.Float("leaningAnimationSpeed", s.leaningAnimationSpeed, ContentRange::NotNegative);
+    f.Float("frictionCoefficient", s.frictionCoefficient, ContentRange::NotNegative);
+    f.Float("drifFrictionFactor", s.drifFrictionFactor, ContentRange::NotNegative);
+    f.Float("driftTurnFactor", s.driftTurnFactor);
+    f.Float("rollingResistance", s.rollingResistance, ContentRange::NotNegative);
+    f.Float("gravity", s.gravity);
+    f.Float("burnoutRotationSpeed", s.burnoutRotationSpeed);
+    f.Float("burnoutSmoothness", s.burnoutSmoothness, ContentRange::NotNegative);
+    f.Float("maxWheelieAngle", s.maxWheelieAngle);
+    f.Float("wheelieAnimationSpeed", s.wheelieAnimationSpeed, ContentRange::NotNegative);
+    f.Float("alignRotatorSpeed_Ground", s.alignRotatorSpeed_Ground, ContentRange::NotNegative);
+    f.Float("alignRotatorSpeed_Air", s.alignRotatorSpeed_Air, ContentRange::NotNegative);
+}
+
+void ReadCurves(ContentFields&& f, BikeCurves& c) {
+    f.Curve("AccelerationCurve", c.AccelerationCurve);
+    f.Curve("ReverseAccelerationCurve", c.ReverseAccelerationCurve);
+    f.Curve("SteeringCurve", c.SteeringCurve);
+    f.Curve("FrictionCurve", c.FrictionCurve);
+    f.Curve("LeanCurve", c.LeanCurve);
+    f.Curve("TurnAngleCurve", c.TurnAngleCurve);
+}
+
+}  // namespace
+
+std::string BikeTuningLoader::ContentPath(int bikeId) {
+    return "bikes/" + std::to_string(bikeId);
+}
+
+BikeTuningLoad BikeTuningLoader::Parse(const json& document, std::string_view fileName,
+                                       int expectedId) {
+    BikeTuningLoad load;
+    load.tuning.id = expectedId;
+    ContentErrors context{std::string(fileName), load.errors};
+    if (!document.is_object()) {
+        context.Fail("(file)", "expected an object");
+        return load;
+    }
+    BikeTuning& t = load.tuning;
+    {
+        ContentFields root(&document, "", context);
+        int id = expectedId;
+        root.Int("id", id);
+        if (id != expectedId)
+            context.Fail("id", std::to_string(id) + " is not this file's bike " +
+                                   std::to_string(expectedId));
+        root.String("name", t.name);
+        ReadBody(root.Section("body"), t.body);
+        ReadCollider(root.Section("collider"), t.collider);
+        {
+            ContentFields layout = root.Section("layout");
+            layout.Float("wheelbase", t.layout.wheelbase, ContentRange::Positive);
+        }
+        ReadGeometry(root.Section("geometry"), t.geometry);
+        ReadSuspension(root.Section("suspension"), t.suspension);
+        ReadSettings(root.Section("settings"), t.settings);
+        ReadCurves(root.Section("curves"), t.curves);
+    }
+    return load;
+}
+
+BikeTuningLoad BikeTuningLoader::Load(int bikeId) {
+    const std::string path = ContentPath(bikeId);
+    const std::string fileName = path + ".json";
+    BikeTuningLoad load;
+    if (const auto document = engine::Resources::LoadJson(path)) {
+        load = Parse(*document, fileName, bikeId);
+    } else {
+        load.tuning.id = bikeId;
+        load.errors.push_back(fileName + ": missing or unreadable, using the default tuning");
+    }
+    for (const auto& error : load.errors) engine::Log::Error("[BikeTuning] " + error);
+    return load;
+}

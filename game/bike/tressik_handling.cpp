@@ -1,0 +1,113 @@
+#include "game/bike/bike_handling_rules.h"
+#include "game/bike/bike_tyre_rules.h"
+#include "game/bike/bike_wheelie_rules.h"
+#include "game/bike/tressik.h"
+#include "platform/math/mathf.h"
+
+using engine::Quaternion;
+using engine::Space;
+using engine::Vector3;
+
+void Tressik::SteerAndTurn(float dt) {
+    const float vz = localBikeVelocity_.z;
+    const float input = CurrentSteerInput_;
+    bikeSettings.maxTurnAngle =
+        BikeHandlingRules::SteeringLock(vz, bikeSettings.maxSpeed, bikeCurves);
+
+    currentSteerAngle_ = BikeHandlingRules::SteerAngle(bikeSettings.maxTurnAngle, vz,
+                                                       bikeSettings.maxSpeed, bikeCurves);
+    const float shown = BikeHandlingRules::ShownSteerAngle(currentSteerAngle_,
+                                                           bikeSettings.maxTurnAngle, isHandBrake);
+    engine::Transform& steering = *bikeReferences.BikeSteering;
+    steering.SetLocalRotation(Quaternion::Slerp(steering.localRotation(),
+                                                Quaternion::Euler(0.0f, shown * input, 0.0f),
+                                                dt * bikeSettings.steeringAnimationSpeed));
+
+    steerSmoother_ = BikeHandlingRules::SmoothSteerInput(steerSmoother_, input, bikeSettings, dt);
+    const float yaw = bikeIsGrounded
+                          ? BikeHandlingRules::GroundYawDegrees(steerSmoother_, currentSteerAngle_,
+                                                                vz, wheelbase_, isHandBrake,
+                                                                bikeSettings.driftTurnFactor, dt)
+                          : BikeHandlingRules::AirYawDegrees(steerSmoother_, bikeSettings, dt);
+    if (yaw != 0.0f) bikeReferences.Rotator->Rotate(projectedBikeUp_, yaw, Space::World);
+}
+
+void Tressik::Lean(float dt) {
+    const float input = CurrentSteerInput_;
+    if (!BikeHandlingRules::LeanRuns(input, bikeIsGrounded, bikeSettings.canLeanInAir)) return;
+    leanSmoother_ = BikeHandlingRules::NextLeanSmoother(leanSmoother_, input, dt);
+    currentLeanAngle_ = BikeHandlingRules::LeanAngle(leanSmoother_, localBikeVelocity_.magnitude(),
+                                                     bikeSettings, bikeCurves);
+    engine::Transform& lean = *bikeReferences.LeanTransform;
+    lean.SetLocalRotation(Quaternion::Slerp(lean.localRotation(),
+                                            Quaternion::Euler(0.0f, 0.0f, currentLeanAngle_),
+                                            dt * bikeSettings.leaningAnimationSpeed));
+}
+
+void Tressik::Wheelie(float dt) {
+    isDoingWheelie = BikeWheelieRules::NextWheelieState(isDoingWheelie, isWheelie,
+                                                        rearWheelIsGrounded, frontWheelIsGrounded);
+    engine::Transform& wheelie = *bikeReferences.WheelieTransform;
+    const float pitch = BikeWheelieRules::NextWheeliePitch(
+        wheelie.localEulerAngles().x, isDoingWheelie, isWheelie, bikeSettings.maxWheelieAngle,
+        bikeSettings.wheelieAnimationSpeed, dt);
+    wheelie.SetLocalRotation(Quaternion::Euler(pitch, 0.0f, 0.0f));
+}
+
+namespace {
+
+void SpinWheel(engine::Transform& wheel, const engine::Transform& parent, float degrees) {
+    wheel.RotateAround(wheel.position(), parent.right(), degrees);
+    wheel.SetLocalRotation(BikeTyreRules::PitchOnly(wheel.localRotation()));
+}
+
+}  // namespace
+
+void Tressik::SpinTyres(float dt) {
+    const auto& refs = bikeReferences;
+    const float vz = localBikeVelocity_.z;
+    SpinWheel(*refs.FrontWheel, *refs.FrontWheelParent,
+              BikeTyreRules::FrontSpinDegrees(vz, bikeGeometry.FrontWheelRadius, dt,
+                                              drive_.isApplyingBrake));
+    SpinWheel(*refs.RearWheel, *refs.RearWheelParent,
+              BikeTyreRules::RearSpinDegrees(vz, bikeGeometry.RearWheelRadius,
+                                             bikeSettings.maxSpeed, dt, drive_.isApplyingBrake,
+                                             drive_.isApplyingHandBrake, drive_.isDoingBurnout));
+}
+
+void Tressik::ComputeSlips() {
+    const auto& refs = bikeReferences;
+    const WheelSlips forward = BikeTyreRules::ForwardSlips(
+        drive_.isApplyingBrake, drive_.isApplyingHandBrake, drive_.isDoingBurnout);
+    forwardSlip_frontWheel_ = forward.front;
+    forwardSlip_rearWheel_ = forward.rear;
+
+    const auto lateralSpeed = [&](const engine::Transform& parent) {
+        const Vector3 axis =
+            Vector3::Normalize(Vector3::ProjectOnPlane(parent.right(), projectedBikeUp_));
+        return Vector3::Dot(axis, refs.BikeRb->GetPointVelocity(parent.position()));
+    };
+    sideSlip_frontWheel_ =
+        BikeTyreRules::SideSlip(lateralSpeed(*refs.FrontWheelParent), bikeSettings.maxSpeed);
+    sideSlip_rearWheel_ =
+        BikeTyreRules::SideSlip(lateralSpeed(*refs.RearWheelParent), bikeSettings.maxSpeed);
+
+    const float speed = localBikeVelocity_.magnitude();
+    TotalSlip_frontWheel_ =
+        BikeTyreRules::TotalSlip(forwardSlip_frontWheel_, sideSlip_frontWheel_, speed, false);
+    TotalSlip_rearWheel_ = BikeTyreRules::TotalSlip(forwardSlip_rearWheel_, sideSlip_rearWheel_,
+                                                    speed, drive_.isDoingBurnout);
+}
+
+void Tressik::FeedSkidmarks() {
+    Quendal::Skidmarks* marks = bikeReferences.skidmarks.get();
+    if (!marks) return;
+    skidmarkIndexFront_ = frontWheelIsGrounded
+                              ? marks->AddSkidMark(frontWheelHit_.point, groundNormal_front_,
+                                                   TotalSlip_frontWheel_, skidmarkIndexFront_)
+                              : -1;
+    skidmarkIndexRear_ = rearWheelIsGrounded
+                             ? marks->AddSkidMark(rearWheelHit_.point, groundNormal_rear_,
+                                                  TotalSlip_rearWheel_, skidmarkIndexRear_)
+                             : -1;
+}

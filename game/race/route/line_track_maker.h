@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/vector3.h"
+#include "platform/scene/component.h"
+#include "platform/scene/weak_ref.h"
+
+class Tressik;
+class WayPointController;
+
+// The route drawn as one line for the minimap.
+struct MinimapLine {
+    std::vector<engine::Vector3> positions;
+    float startWidth = 0.0f;
+    float endWidth = 0.0f;
+};
+
+class LineTrackMaker : public engine::Component {
+public:
+    static constexpr float kLineWidth = 5.0f;
+    static constexpr float kOpenEndRunOn = 200.0f;  // past the last waypoint of an open route
+    static constexpr float kDefaultDeltaDistance = 5.0f;
+
+    engine::WeakRef<WayPointController> wayPointController;
+    MinimapLine lineRenderer;
+    float deltaDistance = kDefaultDeltaDistance;  // sampling step of the line
+    engine::WeakRef<Tressik> player;
+
+    // Remembers both and builds the line; the race set-up calls it once.
+    void GenerateLine(Tressik* _player, WayPointController* _wayPointController);
+
+    // The line's points: the first waypoint, a sample every `spacing` along the route, then
+    // the first waypoint again on a loop or a run-on past the end of an open route. Empty
+    // without waypoints; a spacing that is not positive falls back to the default.
+    static std::vector<engine::Vector3> LinePoints(WayPointController& route, float spacing);
+};

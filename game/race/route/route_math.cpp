@@ -1,0 +1,66 @@
+#include "game/race/route/route_math.h"
+
+#include "platform/math/mathf.h"
+
+using engine::Mathf::Clamp;
+using engine::Vector3;
+
+float RouteMath::CachePositionsAndDistances(const std::vector<Vector3>& positions, bool looped,
+                                            std::vector<Vector3>& points,
+                                            std::vector<float>& distances) {
+    points.clear();
+    distances.clear();
+    const size_t n = positions.size();
+    if (n == 0) return 0.0f;
+    float sum = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        points.push_back(positions[i]);
+        distances.push_back(sum);
+        sum += Vector3::Distance(positions[i], positions[(i + 1) % n]);
+    }
+    if (looped) {
+        distances.push_back(sum);
+        points.push_back(positions[0]);
+    }
+    return distances.back();
+}
+
+RouteSegment RouteMath::FindSegment(const std::vector<float>& distances, int pointEntryCount,
+                                    int pointsCount, float length, bool looped, float dist) {
+    const int n = pointsCount;
+    const int entries = static_cast<int>(distances.size());
+    float d;
+    if (looped) {
+        d = dist - length * engine::Mathf::Floor(dist / length);
+        d = Clamp(d, 0.0f, length);
+    } else {
+        d = engine::Mathf::Min(dist, length);
+    }
+
+    int k = 0;
+    while (k < entries && !(distances[k] > d)) ++k;
+
+    RouteSegment s;
+    s.P1n = (k + n - 1) % n;
+    s.P2n = k % n;
+    const float a = distances[s.P1n];
+    const float b = distances[k % entries];
+    s.I = a == b ? 0.0f : engine::Mathf::Clamp01((d - a) / (b - a));
+
+    if (looped) {
+        s.P3n = (k + 1) % n;
+        s.P0n = (k + n - 2) % n;
+    } else {
+        s.P0n = engine::Mathf::Max(k - 2, 0) % n;
+        s.P3n = engine::Mathf::Min(k + 1, pointEntryCount - 1);
+    }
+    return s;
+}
+
+Vector3 RouteMath::CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                              const Vector3& p3, float t) {
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                   (-1.0f * p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3);
+}

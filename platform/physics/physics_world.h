@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/loop/runtime_system.h"
+#include "platform/math/vector3.h"
+#include "platform/physics/raycast_hit.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Runtime;
+struct PhysicsWorldImpl;
+
+// The rigid-body world, run by the loop: each fixed step pushes transforms moved by code
+// into the simulation, adds the collected forces, runs exactly one simulation step of the
+// fixed length (so a run repeats exactly for the same input), writes the bodies' poses
+// back to their transforms and then delivers contact and trigger callbacks, sorted by the
+// colliders' instance ids. The newest world is the current one that colliders, bodies and
+// Physics:: queries use; it takes in the colliders and bodies that are already active.
+class PhysicsWorld final : public RuntimeSystem {
+public:
+    PhysicsWorld();
+    // Also adds itself to the runtime's systems, and removes itself when destroyed.
+    explicit PhysicsWorld(Runtime& runtime);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The current world, or null.
+    static PhysicsWorld* Current();
+
+    void OnFixedStep(float fixedDeltaTime) override;
+
+    Vector3 gravity() const;
+    void SetGravity(const Vector3& gravity);
+    bool queriesHitTriggers() const;
+    void SetQueriesHitTriggers(bool hitTriggers);
+    // Layers out of 0..31 are refused with a log line.
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+
+    // Queries; see Physics for the meaning. `ignoreBody` skips every collider of that body.
+    bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
+                 float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                 const Rigidbody* ignoreBody);
+    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
+                                       float maxDistance, int layerMask,
+                                       QueryTriggerInteraction triggers,
+                                       const Rigidbody* ignoreBody);
+    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                    RaycastHit* hit, float maxDistance, int layerMask,
+                    QueryTriggerInteraction triggers, const Rigidbody* ignoreBody);
+    std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                         QueryTriggerInteraction triggers);
+
+    // Called by colliders and bodies as they become active, change or go.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void ShapeChanged(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void PropertiesChanged(Rigidbody& body);
+    void ShapeChanged(Rigidbody& body);
+
+private:
+    friend class Rigidbody;
+    std::unique_ptr<PhysicsWorldImpl> impl_;
+    Runtime* runtime_ = nullptr;
+    PhysicsWorld* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "platform/render/render_registry.h"
+
+namespace engine {
+
+RenderRegistry& RenderRegistry::Get() {
+    static RenderRegistry registry;
+    return registry;
+}
+
+}  // namespace engine

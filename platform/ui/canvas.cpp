@@ -1,0 +1,96 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+
+#include "platform/loop/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+
+namespace engine {
+
+namespace {
+
+const GameObject* ParentObject(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    return parent ? &parent->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void Canvas::Awake() { RectTransformOf(gameObject()); }
+
+RectTransform& Canvas::rectTransform() const { return RectTransformOf(gameObject()); }
+
+bool Canvas::isRootCanvas() const {
+    for (const GameObject* go = ParentObject(gameObject()); go; go = ParentObject(*go))
+        if (go->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+const Canvas& Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const GameObject* go = ParentObject(gameObject()); go; go = ParentObject(*go))
+        if (const Canvas* canvas = go->GetComponent<Canvas>()) root = canvas;
+    return *root;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas& root = rootCanvas();
+    if (!root.isScreenSpace()) return 1.0f;
+    const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
+    return scaler && scaler->enabled() ? scaler->ScaleFactorFor(Screen::size()) : 1.0f;
+}
+
+void Canvas::FitToScreen() {
+    if (!isRootCanvas() || !isScreenSpace()) return;
+    const float scale = scaleFactor();
+    const Vector2 screen = Screen::size();
+    RectTransform& rect = rectTransform();
+    RectLayout layout = rect.layout();
+    layout.anchorMin = Vector2::zero();
+    layout.anchorMax = Vector2::zero();
+    layout.pivot = {0.5f, 0.5f};
+    layout.sizeDelta = screen / scale;
+    rect.SetLayout(layout);
+    // Screen-space world units are pixels: the canvas centre sits at the screen centre.
+    Transform& t = transform();
+    const Vector3 scale3{scale, scale, scale};
+    if (t.localScale() != scale3) t.SetLocalScale(scale3);
+    if (t.rotation() != Quaternion::identity()) t.SetRotation(Quaternion::identity());
+    const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+    if (t.position() != centre) t.SetPosition(centre);
+    rect.Apply();
+}
+
+void Canvas::ForceUpdateCanvases() {
+    if (!Runtime::HasCurrent()) return;
+    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
+        canvas->FitToScreen();
+        RectTransform& root = canvas->rectTransform();
+        root.Apply();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    }
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> roots;
+    if (!Runtime::HasCurrent()) return roots;
+    for (Canvas* canvas : Runtime::Current().FindObjectsOfType<Canvas>())
+        if (canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return roots;
+}
+
+Canvas* CanvasOf(const GameObject& object) {
+    for (const GameObject* go = &object; go; go = ParentObject(*go))
+        if (Canvas* canvas = go->GetComponent<Canvas>()) return canvas;
+    return nullptr;
+}
+
+}  // namespace engine

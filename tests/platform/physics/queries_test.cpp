@@ -1,0 +1,205 @@
+// Ray casts, sphere casts and overlaps: masks, triggers, own-body exclusion, meshes.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "tests/platform/physics/physics_test_support.h"
+
+using namespace engine;
+using namespace engine::physics_test;
+
+namespace {
+
+constexpr int kCrateLayer = 8;
+constexpr int kGroundLayer = 9;
+
+// A floor on the ground layer, a crate above it on its own layer, a trigger above that.
+class QueriesTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        floor = &Floor();
+        floor->SetLayer(kGroundLayer);
+        crate = &Box("crate", {0, 2, 0}, {1, 1, 1});
+        crate->SetLayer(kCrateLayer);
+        zone = &Box("zone", {0, 5, 0}, {2, 2, 2});
+        zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    }
+    std::string FirstHit(const Vector3& origin, const Vector3& direction, int mask,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                         const Rigidbody* ignore = nullptr) {
+        RaycastHit hit;
+        if (!Physics::Raycast(origin, direction, hit, 100.0f, mask, triggers, ignore)) return "none";
+        return hit.collider->gameObject().name();
+    }
+    GameObject* floor = nullptr;
+    GameObject* crate = nullptr;
+    GameObject* zone = nullptr;
+};
+
+TEST_F(QueriesTest, RaycastReportsTheNearestHit) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.2f, 10, 0.1f}, Vector3::down(), hit));
+    EXPECT_EQ(crate->GetComponent<Collider>(), hit.collider);
+    EXPECT_TRUE(Near({0.2f, 2.5f, 0.1f}, hit.point, 1e-4f));
+    EXPECT_TRUE(Near(Vector3::up(), hit.normal, 1e-4f));
+    EXPECT_NEAR(7.5f, hit.distance, 1e-4f);
+    EXPECT_EQ(nullptr, hit.rigidbody);
+    EXPECT_EQ(&crate->transform(), hit.transform);
+    EXPECT_FALSE(Physics::Raycast({0.2f, 10, 0.1f}, Vector3::down(), 7.4f));
+    EXPECT_FALSE(Physics::Raycast({0.2f, 10, 0.1f}, Vector3::zero(), hit));
+}
+
+TEST_F(QueriesTest, LayerMasksAndTriggersChooseWhatIsHit) {
+    struct Case {
+        int mask;
+        QueryTriggerInteraction triggers;
+        const char* expected;
+    };
+    using Q = QueryTriggerInteraction;
+    const Case cases[] = {
+        {Physics::DefaultRaycastLayers, Q::UseGlobal, "crate"},
+        {1 << kGroundLayer, Q::UseGlobal, "floor"},
+        {(1 << kGroundLayer) | (1 << kCrateLayer), Q::UseGlobal, "crate"},
+        {1 << 3, Q::UseGlobal, "none"},
+        {Physics::AllLayers, Q::Collide, "zone"},
+        {Physics::AllLayers, Q::Ignore, "crate"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, FirstHit({0, 10, 0}, Vector3::down(), c.mask, c.triggers)) << c.mask;
+
+    Physics::SetQueriesHitTriggers(true);
+    EXPECT_EQ("zone", FirstHit({0, 10, 0}, Vector3::down(), Physics::AllLayers));
+    EXPECT_EQ("crate",
+              FirstHit({0, 10, 0}, Vector3::down(), Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    Physics::SetQueriesHitTriggers(false);
+
+    crate->SetLayer(2);  // "Ignore Raycast"
+    EXPECT_EQ("floor", FirstHit({0, 10, 0}, Vector3::down(), Physics::DefaultRaycastLayers));
+}
+
+TEST_F(QueriesTest, CastsPassThroughTheCastersOwnBody) {
+    // A bike-like body: capsule on the root, a box on a child, rays cast from inside.
+    GameObject& bike = GameObject::Create("bike");
+    bike.transform().SetPosition({5, 1.5f, 0});
+    Rigidbody& body = bike.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    bike.AddComponent<CapsuleCollider>().SetDirection(2);
+    GameObject& fairing = GameObject::Create("fairing", &bike.transform());
+    fairing.transform().SetLocalPosition({0, -0.6f, 0});
+    fairing.AddComponent<BoxCollider>().SetSize({0.5f, 0.3f, 1});
+    Steps(1);
+
+    const int all = Physics::AllLayers;
+    EXPECT_EQ("fairing", FirstHit({5, 1.5f, 0}, Vector3::down(), all)) << "inside the capsule";
+    EXPECT_EQ("floor", FirstHit({5, 1.5f, 0}, Vector3::down(), all, QueryTriggerInteraction::UseGlobal, &body));
+    EXPECT_EQ("bike", FirstHit({5, 5, 0}, Vector3::down(), all));
+    EXPECT_EQ("floor", FirstHit({5, 5, 0}, Vector3::down(), all, QueryTriggerInteraction::UseGlobal, &body));
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({5, 5, 0}, 0.2f, Vector3::down(), hit));
+    EXPECT_EQ(&body, hit.rigidbody);
+    EXPECT_EQ(&bike.transform(), hit.transform);
+    ASSERT_TRUE(Physics::SphereCast({5, 5, 0}, 0.2f, Vector3::down(), hit, 100.0f, all,
+                                    QueryTriggerInteraction::UseGlobal, &body));
+    EXPECT_EQ(floor->GetComponent<Collider>(), hit.collider);
+}
+
+TEST_F(QueriesTest, RaycastAllListsEachColliderOnceNearestFirst) {
+    std::vector<std::string> names;
+    for (const RaycastHit& hit : Physics::RaycastAll({0, 10, 0}, Vector3::down(), 100.0f,
+                                                     Physics::AllLayers,
+                                                     QueryTriggerInteraction::Collide))
+        names.push_back(hit.collider->gameObject().name());
+    EXPECT_EQ((std::vector<std::string>{"zone", "crate", "floor"}), names);
+}
+
+TEST_F(QueriesTest, SphereCastTravelsToTheFirstContact) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 10, 0}, 0.5f, Vector3::down(), hit));
+    EXPECT_EQ("crate", hit.collider->gameObject().name());
+    EXPECT_NEAR(7.0f, hit.distance, 1e-3f);
+    EXPECT_NEAR(2.5f, hit.point.y, 1e-3f);
+    EXPECT_TRUE(Near(Vector3::up(), hit.normal, 1e-3f));
+    // Sideways past the crate: the sphere grazes nothing until the far wall.
+    Box("wall", {10, 2, 0}, {1, 4, 4});
+    ASSERT_TRUE(Physics::SphereCast({-5, 2, 1.2f}, 0.5f, Vector3::right(), hit, 50.0f));
+    EXPECT_EQ("wall", hit.collider->gameObject().name());
+    EXPECT_NEAR(14.0f, hit.distance, 1e-3f);
+    // A sphere that starts touching the crate does not report it.
+    ASSERT_TRUE(Physics::SphereCast({0, 2.9f, 0}, 0.5f, Vector3::down(), hit));
+    EXPECT_EQ("floor", hit.collider->gameObject().name());
+    EXPECT_FALSE(Physics::SphereCast({0, 10, 0}, 0.5f, Vector3::down(), hit, 6.9f));
+}
+
+TEST_F(QueriesTest, OverlapSphereFindsTouchingColliders) {
+    auto names = [](const std::vector<Collider*>& colliders) {
+        std::vector<std::string> out;
+        for (Collider* c : colliders) out.push_back(c->gameObject().name());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ((Names{"floor", "crate"}), names(Physics::OverlapSphere({0, 1, 0}, 1.2f)));
+    EXPECT_EQ((Names{"crate"}), names(Physics::OverlapSphere({0, 1, 0}, 1.2f, 1 << kCrateLayer)));
+    EXPECT_EQ((Names{}), names(Physics::OverlapSphere({0, 5, 0}, 0.5f)));
+    EXPECT_EQ((Names{"zone"}), names(Physics::OverlapSphere({0, 5, 0}, 0.5f, Physics::AllLayers,
+                                                            QueryTriggerInteraction::Collide)));
+}
+
+TEST_F(QueriesTest, MeshCollidersAreHitOnTheirFrontFacesOnly) {
+    // One quad at y = 10, facing up (clockwise seen from above).
+    auto mesh = std::make_shared<CollisionMesh>();
+    mesh->vertices = {{-5, 10, -5}, {-5, 10, 5}, {5, 10, 5}, {5, 10, -5}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    GameObject& road = GameObject::Create("road");
+    road.SetLayer(kGroundLayer);
+    road.AddComponent<MeshCollider>().SetSharedMesh(mesh);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 20, 2}, Vector3::down(), hit));
+    EXPECT_EQ(&road.transform(), hit.transform);
+    EXPECT_NEAR(10.0f, hit.distance, 1e-4f);
+    EXPECT_TRUE(Near(Vector3::up(), hit.normal, 1e-4f));
+    EXPECT_EQ(0, hit.triangleIndex);
+    EXPECT_FALSE(Physics::Raycast({2, 9, 1}, Vector3::up(), hit, 5.0f)) << "back face";
+    ASSERT_TRUE(Physics::SphereCast({-2, 20, -1}, 0.5f, Vector3::down(), hit));
+    EXPECT_EQ(&road.transform(), hit.transform);
+    EXPECT_NEAR(9.5f, hit.distance, 1e-3f);
+    EXPECT_FALSE(Physics::SphereCast({-2, 8, -1}, 0.5f, Vector3::up(), hit, 5.0f)) << "back face";
+}
+
+TEST_F(QueriesTest, BrokenMeshesCollideWithNothingAndAreReported) {
+    LogCapture capture;
+    auto mesh = std::make_shared<CollisionMesh>();
+    mesh->vertices = {{-5, 10, -5}, {-5, 10, 5}, {5, 10, 5}};
+    mesh->triangles = {0, 1, 7};
+    GameObject& road = GameObject::Create("road");
+    road.AddComponent<MeshCollider>().SetSharedMesh(mesh);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-4, 20, 3}, Vector3::down(), hit));
+    EXPECT_EQ("floor", hit.collider->gameObject().name());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "outside the 3 vertices"));
+}
+
+TEST(QueriesWithoutWorld, FindNothing) {
+    Runtime runtime;
+    LogCapture capture;
+    Floor();
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, Vector3::down(), hit));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1.0f).empty());
+    Physics::IgnoreLayerCollision(0, 0);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "without a physics world"));
+}
+
+TEST(QueriesWithLateWorld, CollidersMadeBeforeTheWorldAreTakenIn) {
+    Runtime runtime;
+    Floor();
+    PhysicsWorld world(runtime);
+    EXPECT_TRUE(Physics::Raycast({0, 10, 0}, Vector3::down()));
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// Bodies in a running world: forces, drag, gravity, kinematic mode, freezes, poses.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/log.h"
+#include "tests/platform/physics/physics_test_support.h"
+
+using namespace engine;
+using namespace engine::physics_test;
+
+namespace {
+
+class RigidbodyTest : public PhysicsTest {};
+
+TEST_F(RigidbodyTest, ForceModesGiveTheirVelocityAfterOneStep) {
+    struct Case {
+        ForceMode mode;
+        float expected;
+    };
+    const Case cases[] = {{ForceMode::Force, 0.1f},
+                          {ForceMode::Acceleration, 0.2f},
+                          {ForceMode::Impulse, 5.0f},
+                          {ForceMode::VelocityChange, 10.0f}};
+    for (const Case& c : cases) {
+        Rigidbody& body = DynamicBox("body", {0, 10, 0}, 2.0f);
+        body.SetUseGravity(false);
+        body.AddForce({10.0f, 0, 0}, c.mode);
+        EXPECT_TRUE(Near(Vector3::zero(), body.velocity())) << "forces wait for the step";
+        Steps(1);
+        EXPECT_TRUE(Near({c.expected, 0, 0}, body.velocity())) << static_cast<int>(c.mode);
+        Steps(1);
+        EXPECT_TRUE(Near({c.expected, 0, 0}, body.velocity())) << "forces act once";
+        Object::DestroyImmediate(&body.gameObject());
+    }
+}
+
+TEST_F(RigidbodyTest, GravityAndDragShapeTheFall) {
+    Rigidbody& falling = DynamicBox("falling", {0, 50, 0});
+    Rigidbody& floating = DynamicBox("floating", {5, 50, 0});
+    floating.SetUseGravity(false);
+    Rigidbody& dragged = DynamicBox("dragged", {10, 50, 0});
+    dragged.SetDrag(2.0f);
+    Steps(10);
+    EXPECT_TRUE(Near({0, -9.81f * 0.2f, 0}, falling.velocity(), 1e-4f));
+    EXPECT_TRUE(Near(Vector3::zero(), floating.velocity()));
+    EXPECT_FLOAT_EQ(50.0f, floating.transform().position().y);
+    float v = 0.0f;
+    for (int i = 0; i < 10; ++i) v = (v - 9.81f * kStep) / (1.0f + kStep * 2.0f);
+    EXPECT_NEAR(v, dragged.velocity().y, 1e-5f);
+    EXPECT_LT(falling.transform().position().y, 50.0f);
+}
+
+TEST_F(RigidbodyTest, AngularVelocityIsCappedAtItsMaximum) {
+    Rigidbody& body = DynamicBox("spinner", {0, 10, 0});
+    body.SetUseGravity(false);
+    body.SetAngularDrag(0.0f);
+    body.SetAngularVelocity({0, 100.0f, 0});
+    Steps(1);
+    EXPECT_NEAR(7.0f, body.angularVelocity().magnitude(), 1e-4f);
+    body.SetMaxAngularVelocity(30.0f);
+    body.AddTorque({0, 1000.0f, 0}, ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_NEAR(30.0f, body.angularVelocity().magnitude(), 1e-3f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodiesIgnoreForcesAndLeaveAtRest) {
+    Rigidbody& body = DynamicBox("body", {0, 10, 0});
+    body.SetVelocity({1, 2, 3});
+    Steps(1);
+    body.SetIsKinematic(true);
+    body.AddForce({0, 100, 0}, ForceMode::VelocityChange);
+    body.SetVelocity({5, 5, 5});
+    const Vector3 held = body.transform().position();
+    Steps(5);
+    EXPECT_TRUE(Near(held, body.transform().position()));
+
+    body.SetIsKinematic(false);
+    EXPECT_TRUE(Near(Vector3::zero(), body.velocity()));
+    body.SetUseGravity(false);
+    Steps(1);
+    EXPECT_TRUE(Near(Vector3::zero(), body.velocity()));
+
+    // Velocities set after leaving are kept (a paused body getting its motion back).
+    body.SetIsKinematic(true);
+    body.SetIsKinematic(false);
+    body.AddForce({4, 0, 0}, ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_TRUE(Near({4, 0, 0}, body.velocity()));
+}
+
+TEST_F(RigidbodyTest, KinematicMovePositionPushesDynamicBodies) {
+    Rigidbody& pusher = DynamicBox("pusher", {0, 0.5f, 0});
+    pusher.SetIsKinematic(true);
+    Rigidbody& pushed = DynamicBox("pushed", {1.2f, 0.5f, 0});
+    pushed.SetUseGravity(false);
+    for (int i = 1; i <= 20; ++i) {
+        pusher.MovePosition({0.05f * static_cast<float>(i), 0.5f, 0});
+        Steps(1);
+    }
+    EXPECT_TRUE(Near({1.0f, 0.5f, 0}, pusher.transform().position()));
+    EXPECT_GT(pushed.transform().position().x, 2.0f);
+}
+
+TEST_F(RigidbodyTest, FrozenAxesDoNotMove) {
+    Floor();
+    Rigidbody& body = DynamicBox("body", {0, 3, 0});
+    body.SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation);
+    body.SetVelocity({5, 0, 2});
+    body.AddTorque({0, 50, 50}, ForceMode::VelocityChange);
+    body.AddForceAtPosition({0, 0, 10}, {0.5f, 3.5f, 0}, ForceMode::Impulse);
+    Steps(60);
+    const Vector3 p = body.transform().position();
+    EXPECT_FLOAT_EQ(0.0f, p.x);
+    EXPECT_GT(p.z, 1.0f);
+    EXPECT_NEAR(0.5f, p.y, 0.02f);  // resting on the floor
+    EXPECT_TRUE(SameRotation(Quaternion::identity(), body.transform().rotation()));
+}
+
+TEST_F(RigidbodyTest, ForceAtAPointSpinsAboutTheCentreOfMass) {
+    Rigidbody& body = DynamicBox("body", {0, 10, 0}, 1.0f, {2, 2, 2});
+    body.SetUseGravity(false);
+    body.SetAngularDrag(0.0f);
+    body.AddForceAtPosition({0, 0, 1}, {1, 10, 0}, ForceMode::Impulse);
+    Steps(1);
+    // A 2 m cube of 1 kg has inertia 2/3 about every axis: the r x J moment (0,-1,0) spins it
+    // at -1.5 rad/s about y, which carries the struck rim on along the push.
+    EXPECT_TRUE(Near({0, 0, 1}, body.velocity()));
+    EXPECT_TRUE(Near({0, -1.5f, 0}, body.angularVelocity(), 1e-4f));
+    const Vector3 rim = body.worldCenterOfMass() + Vector3(1, 0, 0);
+    EXPECT_TRUE(Near({0, 0, 1 + 1.5f}, body.GetPointVelocity(rim), 1e-4f));
+}
+
+TEST_F(RigidbodyTest, CentreOfMassComesFromTheCollidersUntilSet) {
+    GameObject& root = GameObject::Create("root");
+    root.transform().SetPosition({0, 10, 0});
+    Rigidbody& body = root.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    GameObject& left = GameObject::Create("left", &root.transform());
+    left.transform().SetLocalPosition({-1, 0, 0});
+    left.AddComponent<BoxCollider>();
+    GameObject& right = GameObject::Create("right", &root.transform());
+    right.transform().SetLocalPosition({3, 0, 0});
+    right.AddComponent<BoxCollider>().SetSize({2, 1, 1});  // twice the volume
+    Steps(1);
+    EXPECT_TRUE(Near({5.0f / 3.0f, 0, 0}, body.centerOfMass(), 1e-4f));
+    EXPECT_EQ(&body, right.GetComponent<BoxCollider>()->attachedRigidbody());
+
+    body.SetCenterOfMass({0, -1, 0});
+    Steps(1);
+    EXPECT_TRUE(Near({0, 9, 0}, body.worldCenterOfMass(), 1e-4f));
+    EXPECT_TRUE(Near({0, 10, 0}, root.transform().position(), 1e-4f));
+}
+
+TEST_F(RigidbodyTest, MovedTransformsTeleportAndMovePositionKeepsVelocity) {
+    Rigidbody& body = DynamicBox("body", {0, 10, 0});
+    body.SetUseGravity(false);
+    body.SetVelocity({1, 0, 0});
+    Steps(1);
+    body.transform().SetPosition({20, 10, 0});
+    Steps(1);
+    EXPECT_TRUE(Near({20.02f, 10, 0}, body.transform().position(), 1e-4f));
+    body.MovePosition({0, 30, 0});
+    Steps(1);
+    EXPECT_TRUE(Near({0.02f, 30, 0}, body.transform().position(), 1e-4f));
+    EXPECT_TRUE(Near({1, 0, 0}, body.velocity()));
+    body.SetPosition({5, 5, 5});
+    EXPECT_TRUE(Near({5, 5, 5}, body.position()));
+    EXPECT_TRUE(Near({5, 5, 5}, body.transform().position()));
+}
+
+TEST_F(RigidbodyTest, BadMassIsRaisedWithALogLine) {
+    LogCapture capture;
+    Rigidbody& body = DynamicBox("body", {0, 10, 0});
+    body.SetMass(0.0f);
+    EXPECT_FLOAT_EQ(1e-7f, body.mass());
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "mass"));
+}
+
+TEST_F(RigidbodyTest, AStackComesToRestWithoutJitter) {
+    Floor();
+    std::vector<Rigidbody*> stack;
+    for (int i = 0; i < 4; ++i)
+        stack.push_back(&DynamicBox("crate", {0, 0.5f + 1.0f * static_cast<float>(i), 0}));
+    Steps(100);
+    std::vector<Vector3> settled;
+    for (Rigidbody* b : stack) settled.push_back(b->transform().position());
+    Steps(200);
+    for (size_t i = 0; i < stack.size(); ++i) {
+        EXPECT_TRUE(Near(settled[i], stack[i]->transform().position(), 2e-3f)) << i;
+        EXPECT_NEAR(0.5f + static_cast<float>(i), settled[i].y, 0.03f) << i;
+        EXPECT_LT(stack[i]->velocity().magnitude(), 0.05f);
+    }
+}
+
+TEST_F(RigidbodyTest, RestingBodiesFallAsleepAndForcesWakeThem) {
+    Floor();
+    Rigidbody& body = DynamicBox("body", {0, 0.5f, 0});
+    Steps(200);
+    EXPECT_TRUE(body.IsSleeping());
+    body.AddForce({0, 5, 0}, ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_FALSE(body.IsSleeping());
+    EXPECT_GT(body.transform().position().y, 0.55f);
+    body.Sleep();
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_TRUE(Near(Vector3::zero(), body.velocity()));
+}
+
+TEST(RigidbodyDeterminism, TwoIdenticalRunsGiveIdenticalPoses) {
+    auto run = [] {
+        Runtime runtime;
+        PhysicsWorld world(runtime);
+        Floor();
+        std::vector<Rigidbody*> bodies;
+        for (int i = 0; i < 6; ++i) {
+            const float f = static_cast<float>(i);
+            Rigidbody& b = DynamicBox("crate", {0.3f * f, 1.0f + 1.1f * f, 0.2f * f});
+            b.transform().SetRotation(Quaternion::Euler(10 * f, 20 * f, 5 * f));
+            b.SetVelocity({1.0f - 0.3f * f, 0, 0.5f});
+            bodies.push_back(&b);
+        }
+        runtime.Run(3.0f);
+        std::vector<float> poses;
+        for (Rigidbody* b : bodies) {
+            const Vector3 p = b->transform().position();
+            const Quaternion q = b->transform().rotation();
+            poses.insert(poses.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+        }
+        return poses;
+    };
+    const std::vector<float> first = run();
+    EXPECT_EQ(first, run());
+}
+
+}  // namespace
