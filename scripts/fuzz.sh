@@ -8,11 +8,12 @@ source "$root/scripts/packages.sh"
 "$root/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}"
 
 build_dir="$root/build/fuzz"
-seconds="${FUZZ_SECONDS:-60}"
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+seconds="${FUZZ_SECONDS:-45}"
+# Release, without debug info: clang 14 fails on coroutine debug info under the sanitizers.
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_COMPILER=clang++ -DMC_FUZZ=ON -DMC_BUILD_BENCH=OFF -DMC_BUILD_DESKTOP=OFF >/dev/null
 
-for target in nrbf_reader; do
+for target in nrbf_reader save_record; do
     cmake --build "$build_dir" --target "${target}_fuzzer"
     # New inputs go to the working corpus; the committed seeds stay as they are.
     corpus="$build_dir/corpus/$target"

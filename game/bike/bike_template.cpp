@@ -1,6 +1,7 @@
 #include "game/bike/bike_template.h"
 
 #include "game/bike/bike_suspension_rules.h"
+#include "game/bike/bike_tuning_loader.h"
 #include "game/bike/tressik.h"
 #include "game/race/game_layers.h"
 #include "platform/loop/runtime.h"
@@ -93,4 +94,8 @@ Tressik& BikeTemplate::Build(const BikeTuning& tuning, const BikeSpawn& spawn) {
     refs.BikeRb = &body;
     refs.collider = &capsule;
     return bike;
+}
+
+Tressik& BikeTemplate::Build(int bikeId, const BikeSpawn& spawn) {
+    return Build(BikeTuningLoader::Load(bikeId).tuning, spawn);
 }

@@ -27,6 +27,9 @@ public:
     // Builds the whole hierarchy in one build batch, so Awake sees it complete. The bike
     // starts at rest at its resting height.
     static Tressik& Build(const BikeTuning& tuning, const BikeSpawn& spawn);
+    // The bike of the bike table with that id, from its tuning file (defaults where the file
+    // is missing or wrong, with the errors in the log).
+    static Tressik& Build(int bikeId, const BikeSpawn& spawn);
 
     // The suspension compression at which the spring carries the bike on flat ground.
     static float RestCompression(const BikeTuning& tuning);

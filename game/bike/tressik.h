@@ -6,6 +6,7 @@
 #include "game/bike/bike_records.h"
 #include "game/bike/bike_references.h"
 #include "game/bike/bike_suspension_rules.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/scene/component.h"
 
@@ -22,8 +23,8 @@ public:
     BikeSettings bikeSettings;
     BikeCurves bikeCurves;
     BikeEvents bikeEvents;
-    int layerMask = 0;   // what the wheels stand on
-    int fenceLayer = 0;  // what pushes a wheel off
+    engine::LayerMask layerMask;   // what the wheels stand on
+    engine::LayerMask fenceLayer;  // what pushes a wheel off
 
     // Control flags and fields written by drivers and the race.
     bool isHandBrake = false;

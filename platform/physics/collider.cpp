@@ -16,7 +16,9 @@ void Collider::SetIsTrigger(bool isTrigger) {
     ShapeChanged();
 }
 
-void Collider::SetMaterial(const PhysicMaterial& material) { material_ = material; }
+void Collider::SetMaterial(const PhysicMaterial& material) {
+    material_ = material;
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent()) {

@@ -12,8 +12,9 @@ class Rigidbody;
 struct ColliderEntry;
 
 // Base of every collider. A collider belongs to the nearest rigid body on its object or
-// above it; without one it is static. Disabling the component or its object takes it out
-// of the world.
+// above it; without one it is static. The world works this out when colliders and bodies
+// come or go, so a collider moved under another body changes hands when re-enabled.
+// Disabling the component or its object takes it out of the world.
 class Collider : public Component {
 public:
     ~Collider() override;

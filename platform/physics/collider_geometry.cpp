@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 constexpr float kSurfaceTolerance = 1e-5f;
 
-Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(const Vector3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 Vector3 AxisOf(int direction) {
     if (direction == 0) return Vector3::right();
@@ -87,7 +89,8 @@ Bounds ShapeBounds(const WorldShape& shape) {
 bool ShapeContains(const WorldShape& shape, const Vector3& point) {
     switch (shape.kind) {
         case ColliderShapeKind::Box: {
-            const Vector3 local = Abs(Quaternion::Inverse(shape.rotation) * (point - shape.position));
+            const Vector3 local =
+                Abs(Quaternion::Inverse(shape.rotation) * (point - shape.position));
             const Vector3 limit = shape.halfExtents + Vector3::one() * kSurfaceTolerance;
             return local.x <= limit.x && local.y <= limit.y && local.z <= limit.z;
         }

@@ -24,17 +24,19 @@ struct ContactPoint {
 // A contact as delivered to OnCollisionEnter/Stay/Exit, describing the other side. The
 // pointers are valid during the call only.
 struct Collision {
-    Collider* collider = nullptr;      // the other collider
-    Rigidbody* rigidbody = nullptr;    // its body, or null when static
-    GameObject* gameObject = nullptr;  // the body's object, else the collider's
-    Transform* transform = nullptr;    // that object's transform
+    Collider* collider = nullptr;        // the other collider
+    Rigidbody* rigidbody = nullptr;      // its body, or null when static
+    GameObject* gameObject = nullptr;    // the body's object, else the collider's
+    Transform* transform = nullptr;      // that object's transform
     std::vector<ContactPoint> contacts;  // empty on exit
     Vector3 impulse;           // total impulse the solver applied to this side in the step
     Vector3 relativeVelocity;  // the other side's velocity minus this side's, before the step
 
     int contactCount() const { return static_cast<int>(contacts.size()); }
     // Index outside the contacts throws std::out_of_range.
-    const ContactPoint& GetContact(int index) const { return contacts.at(static_cast<size_t>(index)); }
+    const ContactPoint& GetContact(int index) const {
+        return contacts.at(static_cast<size_t>(index));
+    }
 };
 
 }  // namespace engine

@@ -6,10 +6,14 @@ namespace engine {
 
 float CombineValues(float a, float b, PhysicMaterialCombine combine) {
     switch (combine) {
-        case PhysicMaterialCombine::Minimum: return std::min(a, b);
-        case PhysicMaterialCombine::Multiply: return a * b;
-        case PhysicMaterialCombine::Maximum: return std::max(a, b);
-        case PhysicMaterialCombine::Average: break;
+        case PhysicMaterialCombine::Minimum:
+            return std::min(a, b);
+        case PhysicMaterialCombine::Multiply:
+            return a * b;
+        case PhysicMaterialCombine::Maximum:
+            return std::max(a, b);
+        case PhysicMaterialCombine::Average:
+            break;
     }
     return (a + b) * 0.5f;
 }

@@ -27,7 +27,8 @@ bool Physics::queriesHitTriggers() {
 }
 
 void Physics::SetQueriesHitTriggers(bool hitTriggers) {
-    if (PhysicsWorld* world = WorldFor("queriesHitTriggers")) world->SetQueriesHitTriggers(hitTriggers);
+    if (PhysicsWorld* world = WorldFor("queriesHitTriggers"))
+        world->SetQueriesHitTriggers(hitTriggers);
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -41,7 +42,8 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                      int layerMask, QueryTriggerInteraction triggers, const Rigidbody* ignoreBody) {
+                      int layerMask, QueryTriggerInteraction triggers,
+                      const Rigidbody* ignoreBody) {
     PhysicsWorld* world = PhysicsWorld::Current();
     return world &&
            world->Raycast(origin, direction, nullptr, maxDistance, layerMask, triggers, ignoreBody);
@@ -86,8 +88,8 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
                       ignoreBody);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius,
-                                              int layerMask, QueryTriggerInteraction triggers) {
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                              QueryTriggerInteraction triggers) {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!world) return {};
     return world->OverlapSphere(position, radius, layerMask, triggers);

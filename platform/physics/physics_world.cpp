@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 PhysicsWorld* current = nullptr;
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 
 // Pairs that may touch: not the same body, layers not ignored, and something that moves
 // (a dynamic body for a collision, any body for a trigger).
@@ -40,9 +42,11 @@ private:
 
 const PhysicMaterial& MaterialOf(const btCollisionObjectWrapper* wrap) {
     static const PhysicMaterial fallback;
-    if (const auto* leaf = static_cast<const ColliderEntry*>(wrap->getCollisionShape()->getUserPointer()))
+    if (const auto* leaf =
+            static_cast<const ColliderEntry*>(wrap->getCollisionShape()->getUserPointer()))
         return leaf->collider->material();
-    const auto* owner = static_cast<const WorldObject*>(wrap->getCollisionObject()->getUserPointer());
+    const auto* owner =
+        static_cast<const WorldObject*>(wrap->getCollisionObject()->getUserPointer());
     if (owner && owner->collider) return owner->collider->collider->material();
     return fallback;
 }
@@ -113,14 +117,26 @@ PhysicsWorld::~PhysicsWorld() {
     if (current == this) current = previous_;
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return current; }
+PhysicsWorld* PhysicsWorld::Current() {
+    return current;
+}
 
-void PhysicsWorld::OnFixedStep(float fixedDeltaTime) { impl_->Step(fixedDeltaTime); }
+void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
+    impl_->Step(fixedDeltaTime);
+}
 
-Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
-void PhysicsWorld::SetGravity(const Vector3& gravity) { impl_->gravity = gravity; }
-bool PhysicsWorld::queriesHitTriggers() const { return impl_->queriesHitTriggers; }
-void PhysicsWorld::SetQueriesHitTriggers(bool hitTriggers) { impl_->queriesHitTriggers = hitTriggers; }
+Vector3 PhysicsWorld::gravity() const {
+    return impl_->gravity;
+}
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    impl_->gravity = gravity;
+}
+bool PhysicsWorld::queriesHitTriggers() const {
+    return impl_->queriesHitTriggers;
+}
+void PhysicsWorld::SetQueriesHitTriggers(bool hitTriggers) {
+    impl_->queriesHitTriggers = hitTriggers;
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2)) {

@@ -18,8 +18,13 @@ struct PhysicsWorldImpl;
 // into the simulation, adds the collected forces, runs exactly one simulation step of the
 // fixed length (so a run repeats exactly for the same input), writes the bodies' poses
 // back to their transforms and then delivers contact and trigger callbacks, sorted by the
-// colliders' instance ids. The newest world is the current one that colliders, bodies and
-// Physics:: queries use; it takes in the colliders and bodies that are already active.
+// colliders' instance ids, lower id first within a pair. Contacts are found at the start of
+// a step, so a body that moved into another is reported in the step after. Callbacks go to
+// every component of the collider's object and of its body's object, enabled or not (so a
+// disabled behaviour can wake on a contact); a collider that leaves the world ends its
+// contacts without exit calls. The newest world is the current one that colliders, bodies
+// and Physics:: queries use; it takes in the colliders and bodies already active. Destroy
+// a world before the runtime it was added to.
 class PhysicsWorld final : public RuntimeSystem {
 public:
     PhysicsWorld();
@@ -50,9 +55,9 @@ public:
                                        float maxDistance, int layerMask,
                                        QueryTriggerInteraction triggers,
                                        const Rigidbody* ignoreBody);
-    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction,
-                    RaycastHit* hit, float maxDistance, int layerMask,
-                    QueryTriggerInteraction triggers, const Rigidbody* ignoreBody);
+    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit* hit,
+                    float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                    const Rigidbody* ignoreBody);
     std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask,
                                          QueryTriggerInteraction triggers);
 

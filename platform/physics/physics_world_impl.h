@@ -18,10 +18,12 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/scene/weak_ref.h"
 
 namespace engine {
 
 class Collider;
+class Component;
 class Rigidbody;
 class PhysicsWorld;
 struct BodyEntry;
@@ -60,7 +62,7 @@ struct ColliderEntry {
     BodyEntry* body = nullptr;    // the body it moves with
     bool compoundMember = false;  // part of the body's compound (else an object of its own)
     int childIndex = -1;          // in the body's compound, or -1
-    Pose childPose;             // shape pose relative to the body's object, as built
+    Pose childPose;               // shape pose relative to the body's object, as built
     std::unique_ptr<btCollisionObject> object;  // an object of its own, when not in a compound
     WorldObject owner;
     Pose objectPose;  // the pose last given to `object`
@@ -75,11 +77,11 @@ struct BodyEntry {
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderEntry*> children;  // by compound child index
     WorldObject owner;
-    Vector3 centerOfMass;       // in use, local to the object
-    Vector3 computedCenter;     // from the colliders
+    Vector3 centerOfMass;    // in use, local to the object
+    Vector3 computedCenter;  // from the colliders
     Quaternion principal = Quaternion::identity();
     Vector3 inertiaPerMass = Vector3::one();
-    Pose written;               // the transform pose last written or seen
+    Pose written;                    // the transform pose last written or seen
     std::optional<Pose> moveTarget;  // a MovePosition/MoveRotation to write after the step
     Vector3 velocityBeforeStep;
 };
@@ -156,19 +158,26 @@ struct PhysicsWorldImpl {
     std::array<uint32_t, 32> ignoredLayers{};  // bit j of row i: layers i and j ignore each other
 
     ContactTracker tracker;
-    std::vector<PairContact> contacts;  // this step, sorted by pair
+    // This step's contacts and the last step's (for exit events), each indexed by pair.
+    std::vector<PairContact> contacts;
     std::unordered_map<uint64_t, size_t> contactIndex;
-    std::unordered_map<uint64_t, PairContact> lastContacts;  // by pair, for exit events
+    std::vector<PairContact> previousContacts;
+    std::unordered_map<uint64_t, size_t> previousIndex;
     std::vector<ColliderPair> touching;
     std::vector<PairEvent> events;
+    std::vector<WeakRef<Component>> receivers;
 };
 
 // Conversions; Bullet and the engine use the same formulas on coordinates.
-inline btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline btVector3 ToBullet(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
 inline Vector3 FromBullet(const btVector3& v) {
     return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
 }
-inline btQuaternion ToBullet(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline btQuaternion ToBullet(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
 inline Quaternion FromBullet(const btQuaternion& q) {
     return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
             static_cast<float>(q.w())};
@@ -176,7 +185,9 @@ inline Quaternion FromBullet(const btQuaternion& q) {
 inline btTransform ToBullet(const Pose& p) {
     return btTransform(ToBullet(p.rotation), ToBullet(p.position));
 }
-inline Pose FromBullet(const btTransform& t) { return {FromBullet(t.getOrigin()), FromBullet(t.getRotation())}; }
+inline Pose FromBullet(const btTransform& t) {
+    return {FromBullet(t.getOrigin()), FromBullet(t.getRotation())};
+}
 inline uint64_t PairKey(const ColliderPair& p) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(p.first)) << 32) |
            static_cast<uint32_t>(p.second);

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-Vector3 Magnitudes(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Magnitudes(const Vector3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 }  // namespace
 
 void PrimitiveCollider::SetCenter(const Vector3& center) {
@@ -21,7 +23,9 @@ WorldShape PrimitiveCollider::worldShape() const {
     return PlaceShape(shape_, t.position(), t.rotation(), t.lossyScale());
 }
 
-Bounds PrimitiveCollider::bounds() const { return ShapeBounds(worldShape()); }
+Bounds PrimitiveCollider::bounds() const {
+    return ShapeBounds(worldShape());
+}
 
 Vector3 PrimitiveCollider::ClosestPoint(const Vector3& position) const {
     return ShapeClosestPoint(worldShape(), position);

@@ -27,9 +27,15 @@ void Rigidbody::SetMass(float mass) {
     PropertiesChanged();
 }
 
-void Rigidbody::SetDrag(float drag) { drag_ = drag; }
-void Rigidbody::SetAngularDrag(float angularDrag) { angularDrag_ = angularDrag; }
-void Rigidbody::SetUseGravity(bool useGravity) { useGravity_ = useGravity; }
+void Rigidbody::SetDrag(float drag) {
+    drag_ = drag;
+}
+void Rigidbody::SetAngularDrag(float angularDrag) {
+    angularDrag_ = angularDrag;
+}
+void Rigidbody::SetUseGravity(bool useGravity) {
+    useGravity_ = useGravity;
+}
 
 void Rigidbody::SetIsKinematic(bool isKinematic) {
     if (isKinematic_ == isKinematic) return;
@@ -138,8 +144,12 @@ void Rigidbody::SetRotation(const Quaternion& rotation) {
     world_->impl_->TeleportBody(*entry_, entry_->written, false);
 }
 
-void Rigidbody::MovePosition(const Vector3& position) { movePosition_ = position; }
-void Rigidbody::MoveRotation(const Quaternion& rotation) { moveRotation_ = rotation; }
+void Rigidbody::MovePosition(const Vector3& position) {
+    movePosition_ = position;
+}
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+    moveRotation_ = rotation;
+}
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!isKinematic_) pending_.AddForce(force, mode);

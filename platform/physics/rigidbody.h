@@ -15,7 +15,8 @@ struct BodyEntry;
 // A simulated body. It moves its object's transform and carries every collider on its
 // object and on child objects without a body of their own, as one compound shape.
 // Forces are collected and act in the next fixed step; velocities set here act at once.
-// Angular velocities are in radians per second; constraints freeze world axes.
+// Angular velocities are in radians per second; constraints freeze world axes. Which
+// layers the body collides with follows the layer of the body's own object.
 class Rigidbody final : public Component {
 public:
     ~Rigidbody() override;

@@ -16,19 +16,35 @@ Vector3 AngularFactor(RigidbodyConstraints c) {
 
 void PendingForces::AddForce(const Vector3& value, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: force += value; break;
-        case ForceMode::Acceleration: acceleration += value; break;
-        case ForceMode::Impulse: impulse += value; break;
-        case ForceMode::VelocityChange: velocityChange += value; break;
+        case ForceMode::Force:
+            force += value;
+            break;
+        case ForceMode::Acceleration:
+            acceleration += value;
+            break;
+        case ForceMode::Impulse:
+            impulse += value;
+            break;
+        case ForceMode::VelocityChange:
+            velocityChange += value;
+            break;
     }
 }
 
 void PendingForces::AddTorque(const Vector3& value, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: torque += value; break;
-        case ForceMode::Acceleration: angularAcceleration += value; break;
-        case ForceMode::Impulse: angularImpulse += value; break;
-        case ForceMode::VelocityChange: angularVelocityChange += value; break;
+        case ForceMode::Force:
+            torque += value;
+            break;
+        case ForceMode::Acceleration:
+            angularAcceleration += value;
+            break;
+        case ForceMode::Impulse:
+            angularImpulse += value;
+            break;
+        case ForceMode::VelocityChange:
+            angularVelocityChange += value;
+            break;
     }
 }
 

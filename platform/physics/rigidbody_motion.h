@@ -32,7 +32,8 @@ constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstr
     return static_cast<RigidbodyConstraints>(static_cast<int>(a) & static_cast<int>(b));
 }
 constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
-    return static_cast<RigidbodyConstraints>(~static_cast<int>(a)) & RigidbodyConstraints::FreezeAll;
+    return static_cast<RigidbodyConstraints>(~static_cast<int>(a)) &
+           RigidbodyConstraints::FreezeAll;
 }
 // True when every flag of `flags` is set in `set`.
 constexpr bool HasConstraints(RigidbodyConstraints set, RigidbodyConstraints flags) {

@@ -39,20 +39,21 @@ void Guarded(Fn&& fn) {
     }
 }
 
-Collision Describe(const PairContact& contact, bool forA) {
+Collision Describe(const PairContact& contact, bool forA, bool withPoints) {
     const ColliderEntry& self = forA ? *contact.a : *contact.b;
     const ColliderEntry& other = forA ? *contact.b : *contact.a;
     Collision collision;
     collision.collider = other.collider;
     collision.rigidbody = other.body ? other.body->rigidbody : nullptr;
-    collision.gameObject = collision.rigidbody ? &collision.rigidbody->gameObject()
-                                               : &other.collider->gameObject();
+    collision.gameObject =
+        collision.rigidbody ? &collision.rigidbody->gameObject() : &other.collider->gameObject();
     collision.transform = &collision.gameObject->transform();
     const float sign = forA ? 1.0f : -1.0f;
     collision.impulse = contact.impulseOnA * sign;
     const Vector3 selfVelocity = self.body ? self.body->velocityBeforeStep : Vector3::zero();
     const Vector3 otherVelocity = other.body ? other.body->velocityBeforeStep : Vector3::zero();
     collision.relativeVelocity = otherVelocity - selfVelocity;
+    if (!withPoints) return collision;
     collision.contacts.reserve(contact.points.size());
     for (const ContactPoint& p : contact.points)
         collision.contacts.push_back(
@@ -62,6 +63,8 @@ Collision Describe(const PairContact& contact, bool forA) {
 }  // namespace
 
 void PhysicsWorldImpl::GatherContacts() {
+    std::swap(contacts, previousContacts);
+    std::swap(contactIndex, previousIndex);
     contacts.clear();
     contactIndex.clear();
     const int manifolds = dispatcher->getNumManifolds();
@@ -69,8 +72,10 @@ void PhysicsWorldImpl::GatherContacts() {
         const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
         const int count = manifold->getNumContacts();
         if (count == 0) continue;
-        const auto* owner0 = static_cast<const WorldObject*>(manifold->getBody0()->getUserPointer());
-        const auto* owner1 = static_cast<const WorldObject*>(manifold->getBody1()->getUserPointer());
+        const auto* owner0 =
+            static_cast<const WorldObject*>(manifold->getBody0()->getUserPointer());
+        const auto* owner1 =
+            static_cast<const WorldObject*>(manifold->getBody1()->getUserPointer());
         if (!owner0 || !owner1) continue;
         for (int j = 0; j < count; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
@@ -92,9 +97,9 @@ void PhysicsWorldImpl::GatherContacts() {
             if (trigger) continue;
             const Vector3 normalOnB = FromBullet(point.m_normalWorldOnB);  // from 1 towards 0
             const Vector3 towardA = contact.a == c0 ? normalOnB : -normalOnB;
-            const Vector3 at =
-                (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) *
-                0.5f;
+            const Vector3 at = (FromBullet(point.getPositionWorldOnA()) +
+                                FromBullet(point.getPositionWorldOnB())) *
+                               0.5f;
             contact.points.push_back({at, towardA, static_cast<float>(point.getDistance()),
                                       contact.a->collider, contact.b->collider});
             contact.impulseOnA += towardA * static_cast<float>(point.getAppliedImpulse());
@@ -105,23 +110,16 @@ void PhysicsWorldImpl::GatherContacts() {
 void PhysicsWorldImpl::DeliverContacts() {
     touching.clear();
     for (const PairContact& contact : contacts)
-        touching.push_back(ColliderPair::Of(contact.a->id, contact.b->id));
+        if (contact.a && contact.b)
+            touching.push_back(ColliderPair::Of(contact.a->id, contact.b->id));
     events = tracker.Update(touching);
-
-    std::unordered_map<uint64_t, PairContact> current;
-    for (const PairContact& contact : contacts)
-        current.emplace(PairKey(ColliderPair::Of(contact.a->id, contact.b->id)), contact);
-    auto previous = std::move(lastContacts);
-    lastContacts = std::move(current);
-
     for (const PairEvent& event : events) {
-        const uint64_t key = PairKey(event.pair);
-        const auto& source = event.phase == ContactPhase::Exit ? previous : lastContacts;
-        const auto it = source.find(key);
-        if (it == source.end()) continue;
-        PairContact contact = it->second;
-        if (event.phase == ContactPhase::Exit) contact.points.clear();
-        DeliverPair(event.pair, contact, event.phase);
+        const bool exit = event.phase == ContactPhase::Exit;
+        const auto& index = exit ? previousIndex : contactIndex;
+        const auto found = index.find(PairKey(event.pair));
+        if (found == index.end()) continue;
+        const PairContact& contact = (exit ? previousContacts : contacts)[found->second];
+        if (contact.a && contact.b) DeliverPair(event.pair, contact, event.phase);
     }
 }
 
@@ -135,7 +133,6 @@ void PhysicsWorldImpl::DeliverPair(const ColliderPair& pair, const PairContact& 
                b->second == contact.b;
     };
     if (!stillThere()) return;
-    std::vector<WeakRef<Component>> receivers;
     for (const bool forA : {true, false}) {
         if (!stillThere()) return;
         const ColliderEntry& self = forA ? *contact.a : *contact.b;
@@ -154,7 +151,7 @@ void PhysicsWorldImpl::DeliverPair(const ColliderPair& pair, const PairContact& 
             }
             continue;
         }
-        const Collision collision = Describe(contact, forA);
+        const Collision collision = Describe(contact, forA, phase != ContactPhase::Exit);
         for (const WeakRef<Component>& receiver : receivers) {
             if (!stillThere()) return;
             Component* c = receiver.get();

@@ -38,7 +38,9 @@ bool ValidCast(const Vector3& direction, float maxDistance) {
     return direction.sqrMagnitude() > 0.0f && maxDistance > 0.0f && !std::isnan(maxDistance);
 }
 
-float CastLength(float maxDistance) { return std::min(maxDistance, Physics::kMaxQueryDistance); }
+float CastLength(float maxDistance) {
+    return std::min(maxDistance, Physics::kMaxQueryDistance);
+}
 
 // The face normal of a mesh triangle in world space.
 Vector3 TriangleNormal(const ColliderEntry& entry, const btCollisionObject& object, int triangle) {
@@ -60,11 +62,12 @@ public:
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Object(proxy); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorld) override {
         const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         ColliderEntry* entry = filter_.impl->Resolve(result.m_collisionObject, part, nullptr);
-        if (!entry || !filter_.impl->Accepts(*entry, filter_.layerMask, filter_.hitTriggers,
-                                             filter_.ignore))
+        if (!entry ||
+            !filter_.impl->Accepts(*entry, filter_.layerMask, filter_.hitTriggers, filter_.ignore))
             return m_closestHitFraction;
         if (!entry->isMesh) {
             // A ray from inside a collider does not hit it.
@@ -120,15 +123,17 @@ public:
     SweepCallback(const QueryFilter& filter, const Vector3& direction)
         : filter_(filter), direction_(direction) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.Object(proxy); }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorld) override {
         const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         ColliderEntry* entry = filter_.impl->Resolve(result.m_hitCollisionObject, part, nullptr);
-        if (!entry || !filter_.impl->Accepts(*entry, filter_.layerMask, filter_.hitTriggers,
-                                             filter_.ignore))
+        if (!entry ||
+            !filter_.impl->Accepts(*entry, filter_.layerMask, filter_.hitTriggers, filter_.ignore))
             return m_closestHitFraction;
         if (result.m_hitFraction <= kStartOverlapFraction) return m_closestHitFraction;
         if (entry->isMesh &&
-            Vector3::Dot(TriangleNormal(*entry, *result.m_hitCollisionObject, part), direction_) > 0)
+            Vector3::Dot(TriangleNormal(*entry, *result.m_hitCollisionObject, part), direction_) >
+                0)
             return m_closestHitFraction;  // a back face
         Vector3 normal = FromBullet(result.m_hitNormalLocal);
         if (!normalInWorld)
@@ -170,8 +175,8 @@ public:
         const int index = probeFirst ? index1 : index0;
         ColliderEntry* entry =
             filter_.impl->Resolve(other->getCollisionObject(), index, other->getCollisionShape());
-        if (entry && filter_.impl->Accepts(*entry, filter_.layerMask, filter_.hitTriggers,
-                                           filter_.ignore) &&
+        if (entry &&
+            filter_.impl->Accepts(*entry, filter_.layerMask, filter_.hitTriggers, filter_.ignore) &&
             std::find(found.begin(), found.end(), entry) == found.end())
             found.push_back(entry);
         return 0;
@@ -267,7 +272,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     RayCallback callback(filter, origin, to, true);
     impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
     for (const auto& h : callback.hits)
-        hits.push_back(impl_->MakeHit(*h.entry, h.point, h.normal, h.fraction * length, h.triangle));
+        hits.push_back(
+            impl_->MakeHit(*h.entry, h.point, h.normal, h.fraction * length, h.triangle));
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();

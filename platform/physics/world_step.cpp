@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 bool Same(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
@@ -20,7 +22,9 @@ Matrix3 ToMatrix3(const btMatrix3x3& m) {
     return {FromBullet(m.getRow(0)), FromBullet(m.getRow(1)), FromBullet(m.getRow(2))};
 }
 
-Pose TransformPose(const Transform& t) { return {t.position(), t.rotation()}; }
+Pose TransformPose(const Transform& t) {
+    return {t.position(), t.rotation()};
+}
 }  // namespace
 
 Pose PhysicsWorldImpl::BodyObjectPose(const BodyEntry& entry) const {
@@ -161,8 +165,8 @@ void PhysicsWorldImpl::PullPoses() {
         }
         rb->sleeping_ = !body.isActive();
         if (rb->sleeping_ && !entry.moveTarget) continue;
-        const Vector3 spin = ClampAngularVelocity(FromBullet(body.getAngularVelocity()),
-                                                  rb->maxAngularVelocity());
+        const Vector3 spin =
+            ClampAngularVelocity(FromBullet(body.getAngularVelocity()), rb->maxAngularVelocity());
         body.setAngularVelocity(ToBullet(Vector3::Scale(spin, AngularFactor(rb->constraints()))));
         const Pose pose = BodyObjectPose(entry);
         t.SetPositionAndRotation(pose.position, pose.rotation);

@@ -123,7 +123,8 @@ void PhysicsWorldImpl::MakeOwnObject(ColliderEntry& entry) {
     entry.object->setCollisionShape(entry.shape.get());
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (entry.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    flags |= entry.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    flags |=
+        entry.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     entry.object->setCollisionFlags(flags);
     if (entry.body) entry.object->setActivationState(DISABLE_DEACTIVATION);
     entry.owner = WorldObject{};
@@ -131,7 +132,7 @@ void PhysicsWorldImpl::MakeOwnObject(ColliderEntry& entry) {
     entry.owner.collider = &entry;
     entry.owner.trigger = entry.trigger;
     entry.owner.layer = entry.collider->gameObject().layer() & 31;
-    entry.owner.kind = !entry.body ? MotionKind::Static
+    entry.owner.kind = !entry.body    ? MotionKind::Static
                        : entry.isMesh ? MotionKind::Kinematic
                                       : entry.body->owner.kind;
     entry.object->setUserPointer(&entry.owner);
@@ -288,6 +289,7 @@ void PhysicsWorldImpl::Sync() {
         entry->body->setLinearVelocity(ToBullet(rb->velocity_));
         entry->body->setAngularVelocity(ToBullet(rb->angularVelocity_));
         entry->owner.layer = rb->gameObject().layer() & 31;
+        entry->owner.kind = rb->isKinematic() ? MotionKind::Kinematic : MotionKind::Dynamic;
         rb->entry_ = entry.get();
         bodyEntries[rb] = std::move(entry);
     }
@@ -328,11 +330,9 @@ void PhysicsWorldImpl::DestroyColliderEntry(Collider& collider) {
     if (!entry) return;
     Detach(*entry);
     tracker.Forget(entry->id);
-    std::erase_if(lastContacts, [&](const auto& item) {
-        return item.second.a == entry || item.second.b == entry;
-    });
-    for (PairContact& contact : contacts)
-        if (contact.a == entry || contact.b == entry) contact = PairContact{};
+    for (auto* list : {&contacts, &previousContacts})
+        for (PairContact& contact : *list)
+            if (contact.a == entry || contact.b == entry) contact = PairContact{};
     colliderById.erase(entry->id);
     collider.entry_ = nullptr;
     colliderEntries.erase(&collider);

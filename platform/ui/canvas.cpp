@@ -21,9 +21,13 @@ const GameObject* ParentObject(const GameObject& object) {
 
 }  // namespace
 
-void Canvas::Awake() { RectTransformOf(gameObject()); }
+void Canvas::Awake() {
+    RectTransformOf(gameObject());
+}
 
-RectTransform& Canvas::rectTransform() const { return RectTransformOf(gameObject()); }
+RectTransform& Canvas::rectTransform() const {
+    return RectTransformOf(gameObject());
+}
 
 bool Canvas::isRootCanvas() const {
     for (const GameObject* go = ParentObject(gameObject()); go; go = ParentObject(*go))
@@ -50,12 +54,15 @@ void Canvas::FitToScreen() {
     const float scale = scaleFactor();
     const Vector2 screen = Screen::size();
     RectTransform& rect = rectTransform();
-    RectLayout layout = rect.layout();
+    const RectLayout current = rect.layout();
+    RectLayout layout = current;
     layout.anchorMin = Vector2::zero();
     layout.anchorMax = Vector2::zero();
     layout.pivot = {0.5f, 0.5f};
     layout.sizeDelta = screen / scale;
-    rect.SetLayout(layout);
+    if (layout.anchorMin != current.anchorMin || layout.anchorMax != current.anchorMax ||
+        layout.pivot != current.pivot || layout.sizeDelta != current.sizeDelta)
+        rect.SetLayout(layout);
     // Screen-space world units are pixels: the canvas centre sits at the screen centre.
     Transform& t = transform();
     const Vector3 scale3{scale, scale, scale};
@@ -63,7 +70,6 @@ void Canvas::FitToScreen() {
     if (t.rotation() != Quaternion::identity()) t.SetRotation(Quaternion::identity());
     const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
     if (t.position() != centre) t.SetPosition(centre);
-    rect.Apply();
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+}
 
 CanvasGroupState EffectiveCanvasGroupState(const GameObject& object) {
     CanvasGroupState state;

@@ -12,7 +12,8 @@ void ContentSizeFitter::SetLayoutAxis(int axis) {
     const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
                                                : LayoutUtility::GetPreferredSize(rect, axis);
     const RectAxis which = axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical;
-    if (Mathf::Abs(rect.rect().size()[axis] - size) > 0.0001f) rect.SetSizeWithCurrentAnchors(which, size);
+    if (Mathf::Abs(rect.rect().size()[axis] - size) > 0.0001f)
+        rect.SetSizeWithCurrentAnchors(which, size);
 }
 
 }  // namespace engine

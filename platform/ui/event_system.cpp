@@ -29,11 +29,17 @@ std::vector<GameObject*> SelfAndParents(GameObject* object) {
 
 }  // namespace
 
-EventSystem::EventSystem() { LiveSystems().push_back(this); }
+EventSystem::EventSystem() {
+    LiveSystems().push_back(this);
+}
 
-EventSystem::~EventSystem() { std::erase(LiveSystems(), this); }
+EventSystem::~EventSystem() {
+    std::erase(LiveSystems(), this);
+}
 
-EventSystem* EventSystem::current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }
+EventSystem* EventSystem::current() {
+    return LiveSystems().empty() ? nullptr : LiveSystems().back();
+}
 
 PointerEventData& EventSystem::Data(int pointerId) {
     auto [it, inserted] = pointers_.try_emplace(pointerId);
@@ -150,10 +156,12 @@ void EventSystem::HandleEnterAndExit(PointerEventData& data, GameObject* newEnte
     // the new hit and its parents that were not hovered hear enter.
     for (const WeakRef<GameObject>& h : before)
         if (GameObject* go = h.get(); go && !inChain(go))
-            ExecuteEvents::Execute<IPointerExitHandler>(go, data, &IPointerExitHandler::OnPointerExit);
+            ExecuteEvents::Execute<IPointerExitHandler>(go, data,
+                                                        &IPointerExitHandler::OnPointerExit);
     for (const WeakRef<GameObject>& c : chain)
         if (GameObject* go = c.get(); go && !wasHovered(go))
-            ExecuteEvents::Execute<IPointerEnterHandler>(go, data, &IPointerEnterHandler::OnPointerEnter);
+            ExecuteEvents::Execute<IPointerEnterHandler>(go, data,
+                                                         &IPointerEnterHandler::OnPointerEnter);
 }
 
 void EventSystem::Press(PointerEventData& data) {
@@ -201,9 +209,11 @@ void EventSystem::Drag(PointerEventData& data) {
     if (!data.pressed || !drag) return;
     if (!data.dragging) {
         const float threshold = static_cast<float>(pixelDragThreshold);
-        const bool far = (data.position - data.pressPosition).sqrMagnitude() >= threshold * threshold;
+        const bool far =
+            (data.position - data.pressPosition).sqrMagnitude() >= threshold * threshold;
         if (data.useDragThreshold && !far) return;
-        ExecuteEvents::Execute<IBeginDragHandler>(drag.get(), data, &IBeginDragHandler::OnBeginDrag);
+        ExecuteEvents::Execute<IBeginDragHandler>(drag.get(), data,
+                                                  &IBeginDragHandler::OnBeginDrag);
         data.dragging = true;
     }
     // Once something else drags, the pressed object lets go and will not be clicked.

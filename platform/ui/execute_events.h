@@ -35,11 +35,13 @@ GameObject* GetEventHandler(GameObject* object) {
 // Calls `method` on every active, enabled Handler of `object`. A handler that destroys a
 // component or the object stops only the calls that would reach destroyed components.
 template <class Handler>
-bool Execute(GameObject* object, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
+bool Execute(GameObject* object, PointerEventData& data,
+             void (Handler::*method)(PointerEventData&)) {
     if (!object) return false;
     std::vector<WeakRef<Component>> targets;
     for (const auto& c : object->components())
-        if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled()) targets.emplace_back(c.get());
+        if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled())
+            targets.emplace_back(c.get());
     for (const auto& target : targets) {
         Component* c = target.get();
         if (!c || !c->isActiveAndEnabled()) continue;

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const { return RectTransformOf(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    return RectTransformOf(gameObject());
+}
 
-Canvas* Graphic::canvas() const { return CanvasOf(gameObject()); }
+Canvas* Graphic::canvas() const {
+    return CanvasOf(gameObject());
+}
 
 void Graphic::PopulateMesh(VertexHelper& vh) {
     vh.Clear();

@@ -33,10 +33,9 @@ public:
     // The canvas this graphic draws on, or null.
     Canvas* canvas() const;
 
-    // Kept for callers that flag a rebuild; the mesh is rebuilt for every draw anyway.
-    void SetVerticesDirty() { ++rebuildRequests_; }
-    void SetAllDirty() { ++rebuildRequests_; }
-    int rebuildRequests() const { return rebuildRequests_; }
+    // For callers that flag a rebuild; nothing to do, as the mesh is rebuilt for every draw.
+    void SetVerticesDirty() {}
+    void SetAllDirty() {}
 
     // Fills `vh` with this graphic's mesh.
     void PopulateMesh(VertexHelper& vh);
@@ -54,7 +53,6 @@ private:
     Color color_ = Color::white();
     Color tintColor_ = Color::white();
     bool raycastTarget_ = true;
-    int rebuildRequests_ = 0;
 };
 
 }  // namespace engine

@@ -4,16 +4,18 @@
 
 #include "platform/scene/transform.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_draw_list.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/draw_list.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask_2d.h"
 
 namespace engine {
 
-void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) const {
+void GraphicRaycaster::Raycast(const Vector2& screenPoint,
+                               std::vector<RaycastResult>& results) const {
     const Canvas* canvas = GetComponent<Canvas>();
-    if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || !canvas->isScreenSpace())
+    if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas() ||
+        !canvas->isScreenSpace())
         return;
     std::vector<RaycastResult> hits;
     const std::vector<Graphic*> graphics = GraphicsInDrawOrder(*canvas);
@@ -21,7 +23,8 @@ void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastRe
         Graphic* graphic = graphics[depth];
         if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget()) continue;
         if (ignoreReversedGraphics &&
-            Vector3::Dot(Vector3::forward(), graphic->transform().rotation() * Vector3::forward()) <= 0.0f)
+            Vector3::Dot(Vector3::forward(),
+                         graphic->transform().rotation() * Vector3::forward()) <= 0.0f)
             continue;
         if (!graphic->Raycast(screenPoint)) continue;
         const std::optional<Rect> clip = ClipRectOf(graphic->gameObject());

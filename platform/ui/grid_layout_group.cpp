@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? a : (a + b - 1) / b;
+}
 
 }  // namespace
 
@@ -48,7 +50,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         const int columns =
             step <= 0.0f ? INT_MAX
                          : std::max(1, static_cast<int>(std::floor(
-                                           (width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) / step)));
+                                           (width - static_cast<float>(padding.horizontal()) +
+                                            spacing.x + 0.001f) /
+                                           step)));
         minRows = CeilDiv(count, columns);
     }
     const float height = static_cast<float>(padding.vertical()) +
@@ -56,9 +60,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     SetLayoutInputForAxis(height, height, -1.0f, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
 
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const auto& children = rectChildren();
@@ -104,8 +112,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellCountY, 1, std::max(1, count));
         actualX = std::clamp(cellCountX, 1, std::max(1, CeilDiv(count, cellsPerMainAxis)));
     }
-    const Vector2 required{static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
-                           static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y};
+    const Vector2 required{
+        static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
+        static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int x, y;
@@ -118,8 +127,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         }
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
-        SetChildAlongAxis(*children[i], 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
-        SetChildAlongAxis(*children[i], 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+        SetChildAlongAxis(*children[i], 0,
+                          start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
+        SetChildAlongAxis(*children[i], 1,
+                          start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
     }
 }
 

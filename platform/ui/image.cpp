@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = Mathf::Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
     if (!sprite_) return;
@@ -13,19 +15,23 @@ void Image::SetNativeSize() {
     rect.SetSizeDelta(sprite_->size());
 }
 
-std::string Image::textureKey() const { return sprite_ ? sprite_->texturePath : std::string(); }
+std::string Image::textureKey() const {
+    return sprite_ ? sprite_->texturePath : std::string();
+}
 
 float Image::preferredWidth() const {
     if (!sprite_) return 0.0f;
-    if (type_ == ImageType::Sliced) return (sprite_->border.x + sprite_->border.z) * sprite_->size().x /
-                                           Mathf::Max(sprite_->rect.width, 1.0f);
+    if (type_ == ImageType::Sliced)
+        return (sprite_->border.x + sprite_->border.z) * sprite_->size().x /
+               Mathf::Max(sprite_->rect.width, 1.0f);
     return sprite_->size().x;
 }
 
 float Image::preferredHeight() const {
     if (!sprite_) return 0.0f;
-    if (type_ == ImageType::Sliced) return (sprite_->border.y + sprite_->border.w) * sprite_->size().y /
-                                           Mathf::Max(sprite_->rect.height, 1.0f);
+    if (type_ == ImageType::Sliced)
+        return (sprite_->border.y + sprite_->border.w) * sprite_->size().y /
+               Mathf::Max(sprite_->rect.height, 1.0f);
     return sprite_->size().y;
 }
 

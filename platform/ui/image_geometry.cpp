@@ -25,7 +25,9 @@ void AddQuad(VertexHelper& vh, const Quad& q, const Color& color) {
     vh.AddUIVertexQuad(quad);
 }
 
-Rect SpriteUv(const Sprite* sprite) { return sprite ? sprite->uvRect() : Rect(0.0f, 0.0f, 1.0f, 1.0f); }
+Rect SpriteUv(const Sprite* sprite) {
+    return sprite ? sprite->uvRect() : Rect(0.0f, 0.0f, 1.0f, 1.0f);
+}
 
 Rect DrawingRect(const ImageGeometry& g) {
     if (!g.preserveAspect || !g.sprite) return g.rect;
@@ -53,10 +55,10 @@ void BuildSliced(const ImageGeometry& g, VertexHelper& vh) {
     const Vector2 tex = sprite.textureSize;
     const float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
     const float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
-    const float us[4] = {uv.xMin(), uv.xMin() + sprite.border.x / tex.x, uv.xMax() - sprite.border.z / tex.x,
-                         uv.xMax()};
-    const float vs[4] = {uv.yMin(), uv.yMin() + sprite.border.y / tex.y, uv.yMax() - sprite.border.w / tex.y,
-                         uv.yMax()};
+    const float us[4] = {uv.xMin(), uv.xMin() + sprite.border.x / tex.x,
+                         uv.xMax() - sprite.border.z / tex.x, uv.xMax()};
+    const float vs[4] = {uv.yMin(), uv.yMin() + sprite.border.y / tex.y,
+                         uv.yMax() - sprite.border.w / tex.y, uv.yMax()};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !g.fillCenter) continue;
@@ -100,13 +102,15 @@ RadialSetup RadialFor(FillMethod method, int origin, bool clockwise) {
             static constexpr Vector2 kCentres[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
             static constexpr float kClockwiseStart[4] = {90.0f, 0.0f, -90.0f, 180.0f};
             const int o = std::clamp(origin, 0, 3);
-            return {kCentres[o], clockwise ? kClockwiseStart[o] : kClockwiseStart[o] - 90.0f, 90.0f};
+            return {kCentres[o], clockwise ? kClockwiseStart[o] : kClockwiseStart[o] - 90.0f,
+                    90.0f};
         }
         case FillMethod::Radial180: {
             static constexpr Vector2 kCentres[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
             static constexpr float kClockwiseStart[4] = {180.0f, 90.0f, 0.0f, 270.0f};
             const int o = std::clamp(origin, 0, 3);
-            return {kCentres[o], clockwise ? kClockwiseStart[o] : kClockwiseStart[o] - 180.0f, 180.0f};
+            return {kCentres[o], clockwise ? kClockwiseStart[o] : kClockwiseStart[o] - 180.0f,
+                    180.0f};
         }
         default: {
             static constexpr float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
@@ -139,8 +143,7 @@ void BuildRadial(const ImageGeometry& g, const Rect& r, const Rect& uv, VertexHe
     for (float offset : along)
         vh.AddVert(toVertex(ExitPoint(setup.centre, setup.startDegrees + direction * offset)));
     const int points = static_cast<int>(along.size());
-    for (int i = 1; i < points; ++i)
-        vh.AddTriangle(centre, centre + i, centre + i + 1);
+    for (int i = 1; i < points; ++i) vh.AddTriangle(centre, centre + i, centre + i + 1);
 }
 
 void BuildFilled(const ImageGeometry& g, VertexHelper& vh) {

@@ -47,10 +47,18 @@ float GetMinSize(const RectTransform& rect, int axis);
 // At least the minimum size.
 float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);
-inline float GetMinWidth(const RectTransform& rect) { return GetMinSize(rect, 0); }
-inline float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, 0); }
-inline float GetMinHeight(const RectTransform& rect) { return GetMinSize(rect, 1); }
-inline float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, 1); }
+inline float GetMinWidth(const RectTransform& rect) {
+    return GetMinSize(rect, 0);
+}
+inline float GetPreferredWidth(const RectTransform& rect) {
+    return GetPreferredSize(rect, 0);
+}
+inline float GetMinHeight(const RectTransform& rect) {
+    return GetMinSize(rect, 1);
+}
+inline float GetPreferredHeight(const RectTransform& rect) {
+    return GetPreferredSize(rect, 1);
+}
 // True when the object asks its parent's layout to leave it alone.
 bool IgnoresLayout(const RectTransform& rect);
 }  // namespace LayoutUtility

@@ -11,7 +11,8 @@ namespace {
 void SetIfChanged(RectTransform& rect, const RectLayout& wanted) {
     const RectLayout current = rect.layout();
     if (current.anchorMin == wanted.anchorMin && current.anchorMax == wanted.anchorMax &&
-        current.anchoredPosition == wanted.anchoredPosition && current.sizeDelta == wanted.sizeDelta)
+        current.anchoredPosition == wanted.anchoredPosition &&
+        current.sizeDelta == wanted.sizeDelta)
         return;
     rect.SetLayout(wanted);
 }
@@ -32,7 +33,9 @@ void PlaceAlongAxis(RectTransform& child, int axis, float pos, float size, float
 
 }  // namespace
 
-RectTransform& LayoutGroup::rectTransform() const { return RectTransformOf(gameObject()); }
+RectTransform& LayoutGroup::rectTransform() const {
+    return RectTransformOf(gameObject());
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
@@ -55,7 +58,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float paddingOnAxis = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    const float paddingOnAxis =
+        static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const float available = rectTransform().rect().size()[axis];
     const float surplus = available - (requiredSpaceWithoutPadding + paddingOnAxis);
     const float start = static_cast<float>(axis == 0 ? padding.left : padding.top);
@@ -96,7 +100,8 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    const float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    const float combinedPadding =
+        static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     const bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
     const bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
@@ -149,7 +154,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     };
 
     if (alongOtherAxis) {
-        const float innerSize = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+        const float innerSize =
+            size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
         for (int i = 0; i < count; ++i) {
             RectTransform& child = childAt(i);
             float min, preferred, flexible;
@@ -172,7 +178,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0.0f) {
         if (GetTotalFlexibleSize(axis) == 0.0f) {
-            const float paddingOnAxis = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+            const float paddingOnAxis =
+                static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
             pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - paddingOnAxis);
         } else {
             flexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
@@ -203,16 +210,28 @@ void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, false);
 }
-void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, false); }
-void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
-void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, false);
+}
+void HorizontalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, false);
+}
 
 void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, true);
 }
-void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, true); }
-void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true); }
-void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
+void VerticalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, true);
+}
+void VerticalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, true);
+}
+void VerticalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, true);
+}
 
 }  // namespace engine

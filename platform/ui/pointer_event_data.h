@@ -40,10 +40,10 @@ struct PointerEventData {
 
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
-    WeakRef<GameObject> pointerEnter;     // hovered object (the hit itself)
-    WeakRef<GameObject> pointerPress;     // object handling the press (down or click handler)
-    WeakRef<GameObject> rawPointerPress;  // object hit by the press
-    WeakRef<GameObject> pointerDrag;      // object handling the drag
+    WeakRef<GameObject> pointerEnter;          // hovered object (the hit itself)
+    WeakRef<GameObject> pointerPress;          // object handling the press (down or click handler)
+    WeakRef<GameObject> rawPointerPress;       // object hit by the press
+    WeakRef<GameObject> pointerDrag;           // object handling the drag
     std::vector<WeakRef<GameObject>> hovered;  // pointerEnter and its parents that got enter
 
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }

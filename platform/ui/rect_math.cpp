@@ -14,8 +14,9 @@ Rect LocalRect(const RectLayout& layout, const Vector2& parentSize) {
 }
 
 Vector2 AnchorReference(const RectLayout& layout, const Rect& parentRect) {
-    const Vector2 fraction{Mathf::LerpUnclamped(layout.anchorMin.x, layout.anchorMax.x, layout.pivot.x),
-                           Mathf::LerpUnclamped(layout.anchorMin.y, layout.anchorMax.y, layout.pivot.y)};
+    const Vector2 fraction{
+        Mathf::LerpUnclamped(layout.anchorMin.x, layout.anchorMax.x, layout.pivot.x),
+        Mathf::LerpUnclamped(layout.anchorMin.y, layout.anchorMax.y, layout.pivot.y)};
     return parentRect.min() + Vector2::Scale(parentRect.size(), fraction);
 }
 
@@ -33,7 +34,8 @@ Vector2 OffsetMin(const RectLayout& layout) {
 }
 
 Vector2 OffsetMax(const RectLayout& layout) {
-    return layout.anchoredPosition + Vector2::Scale(layout.sizeDelta, Vector2::one() - layout.pivot);
+    return layout.anchoredPosition +
+           Vector2::Scale(layout.sizeDelta, Vector2::one() - layout.pivot);
 }
 
 void SetOffsetMin(RectLayout& layout, const Vector2& offsetMin) {

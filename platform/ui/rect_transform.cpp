@@ -154,7 +154,8 @@ void RectTransform::SyncFromTransform() const {
     // (a tween, a scroll, a reparent keeping the world pose): it becomes the new position.
     const Vector3 local = transform().localPosition();
     if (SameExactly(local, appliedLocalPosition_)) return;
-    layout_.anchoredPosition = RectMath::AnchoredPositionFor(layout_, parentRect(), ToVector2(local));
+    layout_.anchoredPosition =
+        RectMath::AnchoredPositionFor(layout_, parentRect(), ToVector2(local));
     appliedLocalPosition_ = local;
 }
 

@@ -13,7 +13,9 @@ int HexDigit(char32_t c) {
     return -1;
 }
 
-char32_t Lower(char32_t c) { return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c; }
+char32_t Lower(char32_t c) {
+    return (c >= U'A' && c <= U'Z') ? c + (U'a' - U'A') : c;
+}
 
 // Case-insensitive match of ASCII `word` at `at`.
 bool MatchesAt(const std::u32string& text, size_t at, std::string_view word) {

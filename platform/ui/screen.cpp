@@ -9,8 +9,12 @@ std::atomic<int> screenWidth{1280};
 std::atomic<int> screenHeight{720};
 }  // namespace
 
-int Screen::width() { return screenWidth.load(); }
-int Screen::height() { return screenHeight.load(); }
+int Screen::width() {
+    return screenWidth.load();
+}
+int Screen::height() {
+    return screenHeight.load();
+}
 Vector2 Screen::size() {
     return {static_cast<float>(width()), static_cast<float>(height())};
 }

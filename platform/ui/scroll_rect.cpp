@@ -91,10 +91,18 @@ void ScrollRect::SetNormalizedPosition(const Vector2& value) {
     SetNormalizedOnAxis(value.y, 1);
 }
 
-float ScrollRect::horizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedOnAxis(value, 0); }
-float ScrollRect::verticalNormalizedPosition() const { return NormalizedOnAxis(1); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedOnAxis(value, 1); }
+float ScrollRect::horizontalNormalizedPosition() const {
+    return NormalizedOnAxis(0);
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    SetNormalizedOnAxis(value, 0);
+}
+float ScrollRect::verticalNormalizedPosition() const {
+    return NormalizedOnAxis(1);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalizedOnAxis(value, 1);
+}
 
 Vector2 ScrollRect::CalculateOffset(const Vector2& delta) const {
     Vector2 offset;
@@ -155,8 +163,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity_[axis];
-                position[axis] = Mathf::SmoothDamp(current[axis], current[axis] + offset[axis], speed,
-                                                   elasticity, Mathf::Infinity, dt);
+                position[axis] = Mathf::SmoothDamp(current[axis], current[axis] + offset[axis],
+                                                   speed, elasticity, Mathf::Infinity, dt);
                 if (Mathf::Abs(speed) < 1.0f) speed = 0.0f;
                 velocity_[axis] = speed;
             } else if (inertia) {
@@ -176,7 +184,8 @@ void ScrollRect::LateUpdate() {
     }
     const Vector2 position = contentRect->anchoredPosition();
     if (position != previousPosition_ || viewBounds_.min != previousViewBounds_.min ||
-        viewBounds_.max != previousViewBounds_.max || contentBounds_.min != previousContentBounds_.min ||
+        viewBounds_.max != previousViewBounds_.max ||
+        contentBounds_.min != previousContentBounds_.min ||
         contentBounds_.max != previousContentBounds_.max) {
         onValueChanged.Invoke(normalizedPosition());
         previousPosition_ = contentRect->anchoredPosition();
@@ -185,7 +194,9 @@ void ScrollRect::LateUpdate() {
     }
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = Vector2::zero(); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = Vector2::zero();
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* contentRect = content_.get();
@@ -213,6 +224,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 }  // namespace engine

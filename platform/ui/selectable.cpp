@@ -37,15 +37,25 @@ void Selectable::RefreshTransition() {
     if (!target) return;
     Color tint = colors.normalColor;
     switch (currentSelectionState()) {
-        case SelectionState::Normal: tint = colors.normalColor; break;
-        case SelectionState::Highlighted: tint = colors.highlightedColor; break;
-        case SelectionState::Pressed: tint = colors.pressedColor; break;
-        case SelectionState::Disabled: tint = colors.disabledColor; break;
+        case SelectionState::Normal:
+            tint = colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            tint = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            tint = colors.pressedColor;
+            break;
+        case SelectionState::Disabled:
+            tint = colors.disabledColor;
+            break;
     }
     target->SetTintColor(tint * colors.colorMultiplier);
 }
 
-void Selectable::OnEnable() { RefreshTransition(); }
+void Selectable::OnEnable() {
+    RefreshTransition();
+}
 
 void Selectable::OnDisable() {
     pointerInside_ = false;
@@ -54,7 +64,9 @@ void Selectable::OnDisable() {
         if (Graphic* target = targetGraphic()) target->SetTintColor(Color::white());
 }
 
-void Selectable::LateUpdate() { RefreshTransition(); }
+void Selectable::LateUpdate() {
+    RefreshTransition();
+}
 
 void Selectable::OnPointerEnter(PointerEventData&) {
     pointerInside_ = true;

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-RectTransform* ParentRect(RectTransform* rect) { return rect ? rect->parentRectTransform() : nullptr; }
+RectTransform* ParentRect(RectTransform* rect) {
+    return rect ? rect->parentRectTransform() : nullptr;
+}
 
 }  // namespace
 
@@ -39,9 +41,13 @@ void Slider::SetDirection(Direction direction) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 float Slider::normalizedValue() const {
     if (Mathf::Approximately(minValue_, maxValue_)) return 0.0f;

@@ -12,9 +12,7 @@ class RectTransform;
 
 // A value between minValue and maxValue, shown by stretching the fill rectangle and moving
 // the handle rectangle, set by pressing or dragging over the slider.
-class Slider : public Selectable,
-               public IInitializePotentialDragHandler,
-               public IDragHandler {
+class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 

@@ -19,7 +19,9 @@ std::string Text::textureKey() const {
     return font_ ? font_->textureKey() : Font::Default()->textureKey();
 }
 
-float Text::preferredWidth() const { return PreferredTextWidth(text_, EffectiveSettings()); }
+float Text::preferredWidth() const {
+    return PreferredTextWidth(text_, EffectiveSettings());
+}
 
 float Text::preferredHeight() const {
     return PreferredTextHeight(text_, EffectiveSettings(), rectTransform().rect().width);

@@ -21,7 +21,9 @@ struct Line {
     float width = 0.0f;
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 const Font& FontOf(const TextSettings& settings, std::shared_ptr<const Font>& holder) {
     if (settings.font) return *settings.font;
@@ -29,10 +31,12 @@ const Font& FontOf(const TextSettings& settings, std::shared_ptr<const Font>& ho
     return *holder;
 }
 
-std::vector<Char> Characters(std::string_view text, const TextSettings& settings, const Font& font) {
+std::vector<Char> Characters(std::string_view text, const TextSettings& settings,
+                             const Font& font) {
     std::vector<Char> chars;
     for (const TextRun& run : ParseRichText(text, settings.color, settings.richText))
-        for (char32_t c : run.text) chars.push_back(Char{c, run.color, font.Glyph(c, settings.fontSize)});
+        for (char32_t c : run.text)
+            chars.push_back(Char{c, run.color, font.Glyph(c, settings.fontSize)});
     return chars;
 }
 
@@ -115,15 +119,17 @@ TextLayout LayoutText(std::string_view text, const TextSettings& settings, const
     const float leading = Mathf::Max(0.0f, advance - (metrics.ascent + metrics.descent)) * 0.5f;
     for (size_t n = 0; n < lines.size(); ++n) {
         const Line& line = lines[n];
-        const float baseline = blockTop - advance * static_cast<float>(n) - leading - metrics.ascent;
-        float pen = rect.xMin() + (rect.width - line.width) * HorizontalFraction(settings.alignment);
+        const float baseline =
+            blockTop - advance * static_cast<float>(n) - leading - metrics.ascent;
+        float pen =
+            rect.xMin() + (rect.width - line.width) * HorizontalFraction(settings.alignment);
         for (size_t i = line.begin; i < line.end; ++i) {
             const Char& c = chars[i];
             if (c.glyph.visible) {
                 const Rect q = c.glyph.quad;
-                layout.glyphs.push_back(PlacedGlyph{c.codepoint,
-                                                    Rect(pen + q.x, baseline + q.y, q.width, q.height),
-                                                    c.glyph.uv, c.color, static_cast<int>(n)});
+                layout.glyphs.push_back(
+                    PlacedGlyph{c.codepoint, Rect(pen + q.x, baseline + q.y, q.width, q.height),
+                                c.glyph.uv, c.color, static_cast<int>(n)});
             }
             pen += c.glyph.advance;
         }

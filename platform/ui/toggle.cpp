@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
+void Toggle::SetIsOn(bool value) {
+    Set(value, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOnWithoutNotify(bool value) {
+    Set(value, false);
+}
 
 void Toggle::SetGraphic(Graphic* checkmark) {
     graphic_ = checkmark;
@@ -38,6 +42,7 @@ void Toggle::OnPointerClick(PointerEventData&) {
 
 void Toggle::Set(bool value, bool notify) {
     if (isOn_ == value) return;
+    const bool before = isOn_;
     isOn_ = value;
     ToggleGroup* group = group_.get();
     if (group && group->isActiveAndEnabled() && isActiveAndEnabled()) {
@@ -48,7 +53,7 @@ void Toggle::Set(bool value, bool notify) {
         }
     }
     UpdateCheckmark();
-    if (notify) onValueChanged.Invoke(isOn_);
+    if (notify && isOn_ != before) onValueChanged.Invoke(isOn_);
 }
 
 void Toggle::UpdateCheckmark() {

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-void UISystem::OnFrameInput() { events_.Process(); }
+void UISystem::OnFrameInput() {
+    events_.Process();
+}
 
-void UISystem::OnLateUpdate() { Canvas::ForceUpdateCanvases(); }
+void UISystem::OnLateUpdate() {
+    Canvas::ForceUpdateCanvases();
+}
 
 }  // namespace engine

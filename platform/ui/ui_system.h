@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// The UI in the frame: hover re-checks with the input, then after LateUpdate the canvas pass
-// (screen fit, layout, rectangles) so the frame draws what the game set.
+// The UI in the frame, once added to the runtime: hover re-checks with the input, then after
+// LateUpdate the canvas pass (screen fit, layout, rectangles) so the frame draws what the game
+// set. Its event system is the current one while it lives.
 class UISystem final : public RuntimeSystem {
 public:
     EventSystem& events() { return events_; }

@@ -28,11 +28,11 @@ public:
     Collision lastEnter;
 
 private:
-    void Note(const char* hook, const Collider* other) {
-        Note(hook, other->gameObject().name());
-    }
+    void Note(const char* hook, const Collider* other) { Note(hook, other->gameObject().name()); }
     void Note(const char* hook, const std::string& other) {
-        if (journal) journal->push_back(gameObject().name() + " " + hook + (other.empty() ? "" : " " + other));
+        if (journal)
+            journal->push_back(gameObject().name() + " " + hook +
+                               (other.empty() ? "" : " " + other));
     }
 };
 
@@ -44,7 +44,7 @@ public:
     }
 };
 
-class ContactsTest : public PhysicsTest {
+class PhysicsContacts : public PhysicsTest {
 protected:
     void SetUp() override { journal = &log; }
     void TearDown() override { journal = nullptr; }
@@ -62,7 +62,7 @@ protected:
 
 using Lines = std::vector<std::string>;
 
-TEST_F(ContactsTest, CollisionsEnterStayAndExitOnBothSidesInIdOrder) {
+TEST_F(PhysicsContacts, CollisionsEnterStayAndExitOnBothSidesInIdOrder) {
     GameObject& floor = Floor();
     floor.AddComponent<Listener>();
     Rigidbody& ball = DynamicBox("ball", {0, 0.49f, 0});
@@ -78,7 +78,7 @@ TEST_F(ContactsTest, CollisionsEnterStayAndExitOnBothSidesInIdOrder) {
     EXPECT_EQ((Lines{}), Take());
 }
 
-TEST_F(ContactsTest, ACollisionDescribesTheOtherSide) {
+TEST_F(PhysicsContacts, ACollisionDescribesTheOtherSide) {
     GameObject& floor = Floor();
     auto& floorListener = floor.AddComponent<RememberingListener>();
     Rigidbody& ball = DynamicBox("ball", {0, 3, 0}, 2.0f);
@@ -105,7 +105,7 @@ TEST_F(ContactsTest, ACollisionDescribesTheOtherSide) {
     EXPECT_NEAR(2.0f * seenByBall.relativeVelocity.y, -seenByFloor.impulse.y, 2.0f);
 }
 
-TEST_F(ContactsTest, TriggersReportEntryAndExitWithoutCollisions) {
+TEST_F(PhysicsContacts, TriggersReportEntryAndExitWithoutCollisions) {
     GameObject& zone = Box("zone", {0, 5, 0}, {4, 1, 4});
     zone.GetComponent<Collider>()->SetIsTrigger(true);
     zone.AddComponent<Listener>();
@@ -127,7 +127,7 @@ TEST_F(ContactsTest, TriggersReportEntryAndExitWithoutCollisions) {
               Lines(rest.end() - 2, rest.end()));
 }
 
-TEST_F(ContactsTest, KinematicTriggersMeetStaticColliders) {
+TEST_F(PhysicsContacts, TriggersOnBodiesMeetStaticColliders) {
     Box("post", {3, 0, 0}, {1, 1, 1}).AddComponent<Listener>();
     GameObject& sensor = Box("sensor", {0, 0, 0}, {1, 1, 1});
     sensor.GetComponent<Collider>()->SetIsTrigger(true);
@@ -136,14 +136,31 @@ TEST_F(ContactsTest, KinematicTriggersMeetStaticColliders) {
     GameObject& plain = Box("plain", {0, 0, 5}, {1, 1, 1});
     plain.AddComponent<Rigidbody>().SetIsKinematic(true);
     plain.AddComponent<Listener>();
+    // A falling body whose trigger sits on a child object.
+    GameObject& faller = GameObject::Create("faller");
+    faller.transform().SetPosition({-3, 1.2f, 0});
+    faller.AddComponent<Rigidbody>().SetUseGravity(false);
+    faller.AddComponent<Listener>();
+    GameObject& probe = Box("probe", {-3, 1.2f, 0}, {1, 1, 1});
+    probe.transform().SetParent(&faller.transform());
+    probe.GetComponent<Collider>()->SetIsTrigger(true);
+    probe.AddComponent<Listener>();
+    Box("stone", {-3, 0, 0}, {1, 1, 1});
     Steps(1);
+    EXPECT_EQ((Lines{}), Take());
+
     sensor.transform().SetPosition({2.5f, 0, 0});
     plain.transform().SetPosition({3.6f, 0, 0});  // kinematic into static: no contact
+    faller.GetComponent<Rigidbody>()->SetVelocity({0, -20, 0});
     Steps(1);
     EXPECT_EQ((Lines{"post trigger-enter sensor", "sensor trigger-enter post"}), Take());
+    Steps(1);
+    EXPECT_EQ((Lines{"post trigger-stay sensor", "sensor trigger-stay post",
+                     "probe trigger-enter stone", "faller trigger-enter stone"}),
+              Take());
 }
 
-TEST_F(ContactsTest, IgnoredLayersPassThroughEachOther) {
+TEST_F(PhysicsContacts, IgnoredLayersPassThroughEachOther) {
     Floor().SetLayer(9);
     Rigidbody& ball = DynamicBox("ball", {0, 0.6f, 0});
     ball.gameObject().SetLayer(8);
@@ -158,12 +175,10 @@ TEST_F(ContactsTest, IgnoredLayersPassThroughEachOther) {
 // Takes the other body out of the world the moment it touches.
 class Destroyer : public Component {
 public:
-    void OnTriggerEnter(Collider& other) override {
-        Object::DestroyImmediate(&other.gameObject());
-    }
+    void OnTriggerEnter(Collider& other) override { Object::DestroyImmediate(&other.gameObject()); }
 };
 
-TEST_F(ContactsTest, CallbacksMayDestroyWhatTheyTouch) {
+TEST_F(PhysicsContacts, CallbacksMayDestroyWhatTheyTouch) {
     GameObject& zone = Box("zone", {0, 0, 0}, {2, 2, 2});
     zone.GetComponent<Collider>()->SetIsTrigger(true);
     zone.AddComponent<Destroyer>();
@@ -181,7 +196,7 @@ TEST_F(ContactsTest, CallbacksMayDestroyWhatTheyTouch) {
                       .size());
 }
 
-TEST_F(ContactsTest, ChildCollidersReportToTheirObjectAndToTheBody) {
+TEST_F(PhysicsContacts, ChildCollidersReportToTheirObjectAndToTheBody) {
     Floor();
     GameObject& bike = GameObject::Create("bike");
     bike.transform().SetPosition({0, 1.0f, 0});
@@ -195,7 +210,7 @@ TEST_F(ContactsTest, ChildCollidersReportToTheirObjectAndToTheBody) {
     EXPECT_EQ((Lines{"wheel enter floor", "bike enter floor"}), Take());
 }
 
-TEST_F(ContactsTest, CallbacksFollowTheFixedUpdateOfTheirStep) {
+TEST_F(PhysicsContacts, CallbacksFollowTheFixedUpdateOfTheirStep) {
     Floor();
     Rigidbody& ball = DynamicBox("ball", {0, 0.49f, 0});
     ball.gameObject().AddComponent<Listener>();

@@ -31,11 +31,11 @@ struct ForceCase {
     Vector3 expected;  // velocity after one step from rest, 2 kg, 10 units along x
 };
 
-TEST(IntegrateVelocity, ForceModesMatchTheirDefinitions) {
+TEST(PhysicsMotion, ForceModesMatchTheirDefinitions) {
     const ForceCase cases[] = {
-        {ForceMode::Force, {0.1f, 0, 0}},           // 10 N / 2 kg * 0.02 s
-        {ForceMode::Acceleration, {0.2f, 0, 0}},    // 10 m/s² * 0.02 s
-        {ForceMode::Impulse, {5.0f, 0, 0}},         // 10 N·s / 2 kg
+        {ForceMode::Force, {0.1f, 0, 0}},         // 10 N / 2 kg * 0.02 s
+        {ForceMode::Acceleration, {0.2f, 0, 0}},  // 10 m/s² * 0.02 s
+        {ForceMode::Impulse, {5.0f, 0, 0}},       // 10 N·s / 2 kg
         {ForceMode::VelocityChange, {10.0f, 0, 0}},
     };
     for (const ForceCase& c : cases) {
@@ -46,7 +46,7 @@ TEST(IntegrateVelocity, ForceModesMatchTheirDefinitions) {
     }
 }
 
-TEST(IntegrateVelocity, TorqueModesUseInertiaOnlyForForceAndImpulse) {
+TEST(PhysicsMotion, TorqueModesUseInertiaOnlyForForceAndImpulse) {
     MotionParameters p = Free(2.0f);
     p.inverseInertiaWorld = {{0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, 0.5f}};
     p.maxAngularVelocity = 100.0f;
@@ -64,7 +64,7 @@ TEST(IntegrateVelocity, TorqueModesUseInertiaOnlyForForceAndImpulse) {
     }
 }
 
-TEST(IntegrateVelocity, GravityThenDragThenFreezes) {
+TEST(PhysicsMotion, GravityThenDragThenFreezes) {
     MotionParameters p = Free(1.0f);
     p.gravity = {0, -10.0f, 0};
     p.drag = 5.0f;
@@ -74,7 +74,7 @@ TEST(IntegrateVelocity, GravityThenDragThenFreezes) {
     EXPECT_TRUE(Near({0.0f, 0.8f / 1.1f, 2.0f / 1.1f}, v.linear));
 }
 
-TEST(IntegrateVelocity, AngularSpeedIsCappedAfterDrag) {
+TEST(PhysicsMotion, AngularSpeedIsCappedAfterDrag) {
     MotionParameters p = Free(1.0f);
     p.angularDrag = 1.0f;
     p.maxAngularVelocity = 7.0f;
@@ -83,23 +83,24 @@ TEST(IntegrateVelocity, AngularSpeedIsCappedAfterDrag) {
         Near({0, 5.0f / 1.02f, 0}, IntegrateVelocity({{}, {0, 5.0f, 0}}, p, {}, kStep).angular));
 }
 
-TEST(DragFactor, IsOneOverOnePlusStepTimesDrag) {
+TEST(PhysicsMotion, DragIsOneOverOnePlusStepTimesDrag) {
     EXPECT_FLOAT_EQ(1.0f, DragFactor(0.0f, kStep));
     EXPECT_FLOAT_EQ(1.0f / 1.2f, DragFactor(10.0f, kStep));
     EXPECT_FLOAT_EQ(1.0f, DragFactor(-3.0f, kStep));
 }
 
-TEST(Constraints, FactorsFollowTheFlags) {
+TEST(PhysicsMotion, ConstraintFactorsFollowTheFlags) {
     const auto c = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX |
                    RigidbodyConstraints::FreezeRotationZ;
     EXPECT_TRUE(Near({1, 0, 1}, LinearFactor(c)));
     EXPECT_TRUE(Near({0, 1, 0}, AngularFactor(c)));
     EXPECT_TRUE(Near(Vector3::zero(), AngularFactor(RigidbodyConstraints::FreezeRotation)));
-    EXPECT_TRUE(HasConstraints(RigidbodyConstraints::FreezeAll, RigidbodyConstraints::FreezeRotation));
+    EXPECT_TRUE(
+        HasConstraints(RigidbodyConstraints::FreezeAll, RigidbodyConstraints::FreezeRotation));
     EXPECT_EQ(RigidbodyConstraints::FreezePosition, ~RigidbodyConstraints::FreezeRotation);
 }
 
-TEST(CombineMaterials, TheHigherCombineModeWins) {
+TEST(PhysicsMaterial, TheHigherCombineModeWins) {
     struct Case {
         PhysicMaterialCombine a, b;
         float expected;
@@ -119,7 +120,7 @@ TEST(CombineMaterials, TheHigherCombineModeWins) {
     }
 }
 
-TEST(ContactTracker, PhasesFollowTheTouchingSets) {
+TEST(PhysicsContactTracker, PhasesFollowTheTouchingSets) {
     ContactTracker tracker;
     const ColliderPair ab = ColliderPair::Of(7, 3);
     const ColliderPair ac = ColliderPair::Of(3, 9);
@@ -142,7 +143,7 @@ TEST(ContactTracker, PhasesFollowTheTouchingSets) {
     EXPECT_EQ((Lines{}), phases({}));
 }
 
-TEST(ColliderGeometry, ShapesScaleAsTheEngineDoes) {
+TEST(PhysicsShapes, ShapesScaleAsTheEngineDoes) {
     const Vector3 scale{2.0f, -3.0f, 0.5f};
     ColliderShape box{ColliderShapeKind::Box, {1, 0, 0}, {1, 2, 4}};
     const WorldShape placedBox = PlaceShape(box, {10, 0, 0}, Quaternion::identity(), scale);
@@ -154,11 +155,11 @@ TEST(ColliderGeometry, ShapesScaleAsTheEngineDoes) {
 
     ColliderShape capsule{ColliderShapeKind::Capsule, {}, {}, 0.5f, 2.0f, 2};
     const WorldShape placedCapsule = PlaceShape(capsule, {}, Quaternion::identity(), scale);
-    EXPECT_FLOAT_EQ(1.5f, placedCapsule.radius);       // larger of x and y
-    EXPECT_FLOAT_EQ(0.0f, placedCapsule.halfHeight);   // height 1 is under 2 r: a sphere
+    EXPECT_FLOAT_EQ(1.5f, placedCapsule.radius);      // larger of x and y
+    EXPECT_FLOAT_EQ(0.0f, placedCapsule.halfHeight);  // height 1 is under 2 r: a sphere
 }
 
-TEST(ColliderGeometry, BoundsContainsAndClosestPoint) {
+TEST(PhysicsShapes, BoundsContainsAndClosestPoint) {
     WorldShape box{ColliderShapeKind::Box, {0, 0, 0}, Quaternion::Euler(0, 45, 0), {1, 1, 1}};
     const float diagonal = std::sqrt(2.0f);
     EXPECT_TRUE(Near({diagonal, 1, diagonal}, ShapeBounds(box).extents));
@@ -167,7 +168,8 @@ TEST(ColliderGeometry, BoundsContainsAndClosestPoint) {
     EXPECT_FALSE(ShapeContains(box, {1.5f, 0, 0}));
     EXPECT_TRUE(Near({diagonal, 0, 0}, ShapeClosestPoint(box, {5, 0, 0}), 1e-4f));
 
-    WorldShape capsule{ColliderShapeKind::Capsule, {0, 1, 0}, Quaternion::identity(), {}, 0.5f, 1.0f, 1};
+    WorldShape capsule{
+        ColliderShapeKind::Capsule, {0, 1, 0}, Quaternion::identity(), {}, 0.5f, 1.0f, 1};
     EXPECT_TRUE(Near({0.5f, 1.5f, 0.5f}, ShapeBounds(capsule).extents));
     EXPECT_TRUE(ShapeContains(capsule, {0, 2.5f, 0}));
     EXPECT_FALSE(ShapeContains(capsule, {0.4f, 2.4f, 0}));
@@ -176,7 +178,7 @@ TEST(ColliderGeometry, BoundsContainsAndClosestPoint) {
     EXPECT_TRUE(Near({0.1f, 1, 0}, ShapeClosestPoint(capsule, {0.1f, 1, 0})));
 }
 
-TEST(CollisionMesh, ValidateNamesTheFault) {
+TEST(PhysicsShapes, MeshValidationNamesTheFault) {
     CollisionMesh mesh{{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {0, 1, 2}};
     EXPECT_EQ("", mesh.Validate());
     mesh.triangles = {0, 1, 3};
@@ -185,7 +187,7 @@ TEST(CollisionMesh, ValidateNamesTheFault) {
     EXPECT_NE(std::string::npos, mesh.Validate().find("multiple of 3"));
 }
 
-TEST(LayerMask, NamesAndMasks) {
+TEST(PhysicsLayers, NamesAndMasks) {
     EXPECT_EQ(2, LayerMask::NameToLayer("Ignore Raycast"));
     EXPECT_EQ(-1, LayerMask::NameToLayer("Nothing Such"));
     LayerMask::SetLayerName(9, "RulesTestLayer");

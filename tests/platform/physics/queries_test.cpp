@@ -18,7 +18,7 @@ constexpr int kCrateLayer = 8;
 constexpr int kGroundLayer = 9;
 
 // A floor on the ground layer, a crate above it on its own layer, a trigger above that.
-class QueriesTest : public PhysicsTest {
+class PhysicsQueries : public PhysicsTest {
 protected:
     void SetUp() override {
         floor = &Floor();
@@ -32,7 +32,8 @@ protected:
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
                          const Rigidbody* ignore = nullptr) {
         RaycastHit hit;
-        if (!Physics::Raycast(origin, direction, hit, 100.0f, mask, triggers, ignore)) return "none";
+        if (!Physics::Raycast(origin, direction, hit, 100.0f, mask, triggers, ignore))
+            return "none";
         return hit.collider->gameObject().name();
     }
     GameObject* floor = nullptr;
@@ -40,7 +41,7 @@ protected:
     GameObject* zone = nullptr;
 };
 
-TEST_F(QueriesTest, RaycastReportsTheNearestHit) {
+TEST_F(PhysicsQueries, RaycastReportsTheNearestHit) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0.2f, 10, 0.1f}, Vector3::down(), hit));
     EXPECT_EQ(crate->GetComponent<Collider>(), hit.collider);
@@ -53,7 +54,7 @@ TEST_F(QueriesTest, RaycastReportsTheNearestHit) {
     EXPECT_FALSE(Physics::Raycast({0.2f, 10, 0.1f}, Vector3::zero(), hit));
 }
 
-TEST_F(QueriesTest, LayerMasksAndTriggersChooseWhatIsHit) {
+TEST_F(PhysicsQueries, LayerMasksAndTriggersChooseWhatIsHit) {
     struct Case {
         int mask;
         QueryTriggerInteraction triggers;
@@ -73,15 +74,15 @@ TEST_F(QueriesTest, LayerMasksAndTriggersChooseWhatIsHit) {
 
     Physics::SetQueriesHitTriggers(true);
     EXPECT_EQ("zone", FirstHit({0, 10, 0}, Vector3::down(), Physics::AllLayers));
-    EXPECT_EQ("crate",
-              FirstHit({0, 10, 0}, Vector3::down(), Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ("crate", FirstHit({0, 10, 0}, Vector3::down(), Physics::AllLayers,
+                                QueryTriggerInteraction::Ignore));
     Physics::SetQueriesHitTriggers(false);
 
     crate->SetLayer(2);  // "Ignore Raycast"
     EXPECT_EQ("floor", FirstHit({0, 10, 0}, Vector3::down(), Physics::DefaultRaycastLayers));
 }
 
-TEST_F(QueriesTest, CastsPassThroughTheCastersOwnBody) {
+TEST_F(PhysicsQueries, CastsPassThroughTheCastersOwnBody) {
     // A bike-like body: capsule on the root, a box on a child, rays cast from inside.
     GameObject& bike = GameObject::Create("bike");
     bike.transform().SetPosition({5, 1.5f, 0});
@@ -95,9 +96,11 @@ TEST_F(QueriesTest, CastsPassThroughTheCastersOwnBody) {
 
     const int all = Physics::AllLayers;
     EXPECT_EQ("fairing", FirstHit({5, 1.5f, 0}, Vector3::down(), all)) << "inside the capsule";
-    EXPECT_EQ("floor", FirstHit({5, 1.5f, 0}, Vector3::down(), all, QueryTriggerInteraction::UseGlobal, &body));
+    EXPECT_EQ("floor", FirstHit({5, 1.5f, 0}, Vector3::down(), all,
+                                QueryTriggerInteraction::UseGlobal, &body));
     EXPECT_EQ("bike", FirstHit({5, 5, 0}, Vector3::down(), all));
-    EXPECT_EQ("floor", FirstHit({5, 5, 0}, Vector3::down(), all, QueryTriggerInteraction::UseGlobal, &body));
+    EXPECT_EQ("floor",
+              FirstHit({5, 5, 0}, Vector3::down(), all, QueryTriggerInteraction::UseGlobal, &body));
 
     RaycastHit hit;
     ASSERT_TRUE(Physics::SphereCast({5, 5, 0}, 0.2f, Vector3::down(), hit));
@@ -108,16 +111,16 @@ TEST_F(QueriesTest, CastsPassThroughTheCastersOwnBody) {
     EXPECT_EQ(floor->GetComponent<Collider>(), hit.collider);
 }
 
-TEST_F(QueriesTest, RaycastAllListsEachColliderOnceNearestFirst) {
+TEST_F(PhysicsQueries, RaycastAllListsEachColliderOnceNearestFirst) {
     std::vector<std::string> names;
-    for (const RaycastHit& hit : Physics::RaycastAll({0, 10, 0}, Vector3::down(), 100.0f,
-                                                     Physics::AllLayers,
-                                                     QueryTriggerInteraction::Collide))
+    for (const RaycastHit& hit :
+         Physics::RaycastAll({0, 10, 0}, Vector3::down(), 100.0f, Physics::AllLayers,
+                             QueryTriggerInteraction::Collide))
         names.push_back(hit.collider->gameObject().name());
     EXPECT_EQ((std::vector<std::string>{"zone", "crate", "floor"}), names);
 }
 
-TEST_F(QueriesTest, SphereCastTravelsToTheFirstContact) {
+TEST_F(PhysicsQueries, SphereCastTravelsToTheFirstContact) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::SphereCast({0, 10, 0}, 0.5f, Vector3::down(), hit));
     EXPECT_EQ("crate", hit.collider->gameObject().name());
@@ -135,7 +138,7 @@ TEST_F(QueriesTest, SphereCastTravelsToTheFirstContact) {
     EXPECT_FALSE(Physics::SphereCast({0, 10, 0}, 0.5f, Vector3::down(), hit, 6.9f));
 }
 
-TEST_F(QueriesTest, OverlapSphereFindsTouchingColliders) {
+TEST_F(PhysicsQueries, OverlapSphereFindsTouchingColliders) {
     auto names = [](const std::vector<Collider*>& colliders) {
         std::vector<std::string> out;
         for (Collider* c : colliders) out.push_back(c->gameObject().name());
@@ -149,7 +152,7 @@ TEST_F(QueriesTest, OverlapSphereFindsTouchingColliders) {
                                                             QueryTriggerInteraction::Collide)));
 }
 
-TEST_F(QueriesTest, MeshCollidersAreHitOnTheirFrontFacesOnly) {
+TEST_F(PhysicsQueries, MeshCollidersAreHitOnTheirFrontFacesOnly) {
     // One quad at y = 10, facing up (clockwise seen from above).
     auto mesh = std::make_shared<CollisionMesh>();
     mesh->vertices = {{-5, 10, -5}, {-5, 10, 5}, {5, 10, 5}, {5, 10, -5}};
@@ -171,7 +174,7 @@ TEST_F(QueriesTest, MeshCollidersAreHitOnTheirFrontFacesOnly) {
     EXPECT_FALSE(Physics::SphereCast({-2, 8, -1}, 0.5f, Vector3::up(), hit, 5.0f)) << "back face";
 }
 
-TEST_F(QueriesTest, BrokenMeshesCollideWithNothingAndAreReported) {
+TEST_F(PhysicsQueries, BrokenMeshesCollideWithNothingAndAreReported) {
     LogCapture capture;
     auto mesh = std::make_shared<CollisionMesh>();
     mesh->vertices = {{-5, 10, -5}, {-5, 10, 5}, {5, 10, 5}};
@@ -184,7 +187,7 @@ TEST_F(QueriesTest, BrokenMeshesCollideWithNothingAndAreReported) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "outside the 3 vertices"));
 }
 
-TEST(QueriesWithoutWorld, FindNothing) {
+TEST(PhysicsQueriesWithoutWorld, FindNothing) {
     Runtime runtime;
     LogCapture capture;
     Floor();
@@ -195,7 +198,7 @@ TEST(QueriesWithoutWorld, FindNothing) {
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "without a physics world"));
 }
 
-TEST(QueriesWithLateWorld, CollidersMadeBeforeTheWorldAreTakenIn) {
+TEST(PhysicsQueriesWithLateWorld, CollidersMadeBeforeTheWorldAreTakenIn) {
     Runtime runtime;
     Floor();
     PhysicsWorld world(runtime);

@@ -12,9 +12,9 @@ using namespace engine::physics_test;
 
 namespace {
 
-class RigidbodyTest : public PhysicsTest {};
+class PhysicsRigidbody : public PhysicsTest {};
 
-TEST_F(RigidbodyTest, ForceModesGiveTheirVelocityAfterOneStep) {
+TEST_F(PhysicsRigidbody, ForceModesGiveTheirVelocityAfterOneStep) {
     struct Case {
         ForceMode mode;
         float expected;
@@ -36,7 +36,7 @@ TEST_F(RigidbodyTest, ForceModesGiveTheirVelocityAfterOneStep) {
     }
 }
 
-TEST_F(RigidbodyTest, GravityAndDragShapeTheFall) {
+TEST_F(PhysicsRigidbody, GravityAndDragShapeTheFall) {
     Rigidbody& falling = DynamicBox("falling", {0, 50, 0});
     Rigidbody& floating = DynamicBox("floating", {5, 50, 0});
     floating.SetUseGravity(false);
@@ -52,7 +52,7 @@ TEST_F(RigidbodyTest, GravityAndDragShapeTheFall) {
     EXPECT_LT(falling.transform().position().y, 50.0f);
 }
 
-TEST_F(RigidbodyTest, AngularVelocityIsCappedAtItsMaximum) {
+TEST_F(PhysicsRigidbody, AngularVelocityIsCappedAtItsMaximum) {
     Rigidbody& body = DynamicBox("spinner", {0, 10, 0});
     body.SetUseGravity(false);
     body.SetAngularDrag(0.0f);
@@ -65,7 +65,7 @@ TEST_F(RigidbodyTest, AngularVelocityIsCappedAtItsMaximum) {
     EXPECT_NEAR(30.0f, body.angularVelocity().magnitude(), 1e-3f);
 }
 
-TEST_F(RigidbodyTest, KinematicBodiesIgnoreForcesAndLeaveAtRest) {
+TEST_F(PhysicsRigidbody, KinematicBodiesIgnoreForcesAndLeaveAtRest) {
     Rigidbody& body = DynamicBox("body", {0, 10, 0});
     body.SetVelocity({1, 2, 3});
     Steps(1);
@@ -90,7 +90,7 @@ TEST_F(RigidbodyTest, KinematicBodiesIgnoreForcesAndLeaveAtRest) {
     EXPECT_TRUE(Near({4, 0, 0}, body.velocity()));
 }
 
-TEST_F(RigidbodyTest, KinematicMovePositionPushesDynamicBodies) {
+TEST_F(PhysicsRigidbody, KinematicMovePositionPushesDynamicBodies) {
     Rigidbody& pusher = DynamicBox("pusher", {0, 0.5f, 0});
     pusher.SetIsKinematic(true);
     Rigidbody& pushed = DynamicBox("pushed", {1.2f, 0.5f, 0});
@@ -103,10 +103,11 @@ TEST_F(RigidbodyTest, KinematicMovePositionPushesDynamicBodies) {
     EXPECT_GT(pushed.transform().position().x, 2.0f);
 }
 
-TEST_F(RigidbodyTest, FrozenAxesDoNotMove) {
+TEST_F(PhysicsRigidbody, FrozenAxesDoNotMove) {
     Floor();
     Rigidbody& body = DynamicBox("body", {0, 3, 0});
-    body.SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation);
+    body.SetConstraints(RigidbodyConstraints::FreezePositionX |
+                        RigidbodyConstraints::FreezeRotation);
     body.SetVelocity({5, 0, 2});
     body.AddTorque({0, 50, 50}, ForceMode::VelocityChange);
     body.AddForceAtPosition({0, 0, 10}, {0.5f, 3.5f, 0}, ForceMode::Impulse);
@@ -118,7 +119,7 @@ TEST_F(RigidbodyTest, FrozenAxesDoNotMove) {
     EXPECT_TRUE(SameRotation(Quaternion::identity(), body.transform().rotation()));
 }
 
-TEST_F(RigidbodyTest, ForceAtAPointSpinsAboutTheCentreOfMass) {
+TEST_F(PhysicsRigidbody, ForceAtAPointSpinsAboutTheCentreOfMass) {
     Rigidbody& body = DynamicBox("body", {0, 10, 0}, 1.0f, {2, 2, 2});
     body.SetUseGravity(false);
     body.SetAngularDrag(0.0f);
@@ -132,7 +133,7 @@ TEST_F(RigidbodyTest, ForceAtAPointSpinsAboutTheCentreOfMass) {
     EXPECT_TRUE(Near({0, 0, 1 + 1.5f}, body.GetPointVelocity(rim), 1e-4f));
 }
 
-TEST_F(RigidbodyTest, CentreOfMassComesFromTheCollidersUntilSet) {
+TEST_F(PhysicsRigidbody, CentreOfMassComesFromTheCollidersUntilSet) {
     GameObject& root = GameObject::Create("root");
     root.transform().SetPosition({0, 10, 0});
     Rigidbody& body = root.AddComponent<Rigidbody>();
@@ -153,7 +154,7 @@ TEST_F(RigidbodyTest, CentreOfMassComesFromTheCollidersUntilSet) {
     EXPECT_TRUE(Near({0, 10, 0}, root.transform().position(), 1e-4f));
 }
 
-TEST_F(RigidbodyTest, MovedTransformsTeleportAndMovePositionKeepsVelocity) {
+TEST_F(PhysicsRigidbody, MovedTransformsTeleportAndMovePositionKeepsVelocity) {
     Rigidbody& body = DynamicBox("body", {0, 10, 0});
     body.SetUseGravity(false);
     body.SetVelocity({1, 0, 0});
@@ -170,7 +171,7 @@ TEST_F(RigidbodyTest, MovedTransformsTeleportAndMovePositionKeepsVelocity) {
     EXPECT_TRUE(Near({5, 5, 5}, body.transform().position()));
 }
 
-TEST_F(RigidbodyTest, BadMassIsRaisedWithALogLine) {
+TEST_F(PhysicsRigidbody, BadMassIsRaisedWithALogLine) {
     LogCapture capture;
     Rigidbody& body = DynamicBox("body", {0, 10, 0});
     body.SetMass(0.0f);
@@ -178,7 +179,7 @@ TEST_F(RigidbodyTest, BadMassIsRaisedWithALogLine) {
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "mass"));
 }
 
-TEST_F(RigidbodyTest, AStackComesToRestWithoutJitter) {
+TEST_F(PhysicsRigidbody, AStackComesToRestWithoutJitter) {
     Floor();
     std::vector<Rigidbody*> stack;
     for (int i = 0; i < 4; ++i)
@@ -194,7 +195,7 @@ TEST_F(RigidbodyTest, AStackComesToRestWithoutJitter) {
     }
 }
 
-TEST_F(RigidbodyTest, RestingBodiesFallAsleepAndForcesWakeThem) {
+TEST_F(PhysicsRigidbody, RestingBodiesFallAsleepAndForcesWakeThem) {
     Floor();
     Rigidbody& body = DynamicBox("body", {0, 0.5f, 0});
     Steps(200);
@@ -208,7 +209,7 @@ TEST_F(RigidbodyTest, RestingBodiesFallAsleepAndForcesWakeThem) {
     EXPECT_TRUE(Near(Vector3::zero(), body.velocity()));
 }
 
-TEST(RigidbodyDeterminism, TwoIdenticalRunsGiveIdenticalPoses) {
+TEST(PhysicsDeterminism, TwoIdenticalRunsGiveIdenticalPoses) {
     auto run = [] {
         Runtime runtime;
         PhysicsWorld world(runtime);

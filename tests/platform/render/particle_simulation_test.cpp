@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-struct Run {
+struct Emitter {
     ParticleSimulation simulation;
     Random random{7};
 
@@ -39,7 +39,7 @@ TEST(ParticleSimulationTest, EmitsAtItsRate) {
         settings.rateOverTime = c.rate;
         settings.startLifetime = 100.0f;
         settings.maxParticles = c.maxParticles;
-        Run run;
+        Emitter run;
         run.simulation.Play();
         run.For(settings, c.seconds, c.step);
         EXPECT_EQ(c.expected, run.simulation.particles().size()) << c.rate << "/s " << c.seconds;
@@ -50,7 +50,7 @@ TEST(ParticleSimulationTest, StopEndsEmissionAndTheParticlesDieOfAge) {
     ParticleSettings settings;
     settings.rateOverTime = 20.0f;
     settings.startLifetime = 0.5f;
-    Run run;
+    Emitter run;
     run.simulation.Play();
     run.For(settings, 1.0f);
     EXPECT_TRUE(run.simulation.isEmitting());
@@ -68,7 +68,7 @@ TEST(ParticleSimulationTest, ANonLoopingSystemEmitsForItsDurationThenFinishes) {
     settings.duration = 1.0f;
     settings.rateOverTime = 10.0f;
     settings.startLifetime = 0.5f;
-    Run run;
+    Emitter run;
     run.simulation.Play();
     run.For(settings, 1.2f);
     EXPECT_FALSE(run.simulation.isEmitting());

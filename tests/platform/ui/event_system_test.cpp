@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_handlers.h"
+#include "platform/ui/ui_system.h"
 #include "tests/platform/ui/ui_test_scene.h"
 
 using namespace engine;
@@ -39,7 +40,9 @@ private:
 };
 
 // Screen centre of a rectangle placed by UiScene (canvas centre at 400, 300).
-Vector2 At(float x, float y) { return {400 + x, 300 + y}; }
+Vector2 At(float x, float y) {
+    return {400 + x, 300 + y};
+}
 
 void Tap(EventSystem& events, Vector2 position) {
     events.PointerDown(0, position);
@@ -96,10 +99,14 @@ TEST(EventSystemTest, ClickNeedsTheReleaseOverThePressedTarget) {
         UiScene scene;
         EventSystem events;
         int clicksA = 0, clicksB = 0;
-        scene.AddImage("a", {-100, 0}, {80, 80}).gameObject().AddComponent<Button>().onClick.AddListener(
-            [&] { ++clicksA; });
-        scene.AddImage("b", {100, 0}, {80, 80}).gameObject().AddComponent<Button>().onClick.AddListener(
-            [&] { ++clicksB; });
+        scene.AddImage("a", {-100, 0}, {80, 80})
+            .gameObject()
+            .AddComponent<Button>()
+            .onClick.AddListener([&] { ++clicksA; });
+        scene.AddImage("b", {100, 0}, {80, 80})
+            .gameObject()
+            .AddComponent<Button>()
+            .onClick.AddListener([&] { ++clicksB; });
         Canvas::ForceUpdateCanvases();
         events.PointerDown(0, At(-100, 0));
         events.PointerMove(0, c.release);
@@ -113,8 +120,10 @@ TEST(EventSystemTest, AFullScreenBlockerStopsEverythingBelowIt) {
     UiScene scene;
     EventSystem events;
     int clicks = 0;
-    scene.AddImage("button", {0, 0}, {100, 100}).gameObject().AddComponent<Button>().onClick.AddListener(
-        [&] { ++clicks; });
+    scene.AddImage("button", {0, 0}, {100, 100})
+        .gameObject()
+        .AddComponent<Button>()
+        .onClick.AddListener([&] { ++clicks; });
     Image& blocker = scene.AddImage("blocker", {0, 0}, {0, 0});
     blocker.rectTransform().SetAnchorMin({0, 0});
     blocker.rectTransform().SetAnchorMax({1, 1});
@@ -154,15 +163,18 @@ TEST(EventSystemTest, CanvasGroupsPassRaycastsThroughOrDisableWidgets) {
         UiScene scene;
         EventSystem events;
         int top = 0, bottom = 0;
-        scene.AddImage("bottom", {0, 0}, {100, 100}).gameObject().AddComponent<Button>().onClick.AddListener(
-            [&] { ++bottom; });
+        scene.AddImage("bottom", {0, 0}, {100, 100})
+            .gameObject()
+            .AddComponent<Button>()
+            .onClick.AddListener([&] { ++bottom; });
         RectTransform& panel = scene.AddRect("panel", {0, 0}, {300, 300});
         auto& group = panel.gameObject().AddComponent<CanvasGroup>();
         group.SetBlocksRaycasts(c.blocksRaycasts);
         group.SetInteractable(c.interactable);
         Image& topImage = scene.AddImage(panel.transform(), "top", {0, 0}, {100, 100});
         topImage.gameObject().AddComponent<Button>().onClick.AddListener([&] { ++top; });
-        if (c.ignoreParentGroups) topImage.gameObject().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+        if (c.ignoreParentGroups)
+            topImage.gameObject().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
         Canvas::ForceUpdateCanvases();
         Tap(events, At(0, 0));
         EXPECT_EQ(top, c.topClicks);
@@ -179,7 +191,9 @@ TEST(EventSystemTest, HigherSortingOrderCanvasIsHitFirst) {
     GameObject& overlay = CreateUIObject("Overlay");
     overlay.AddComponent<Canvas>().sortingOrder = 10;
     overlay.AddComponent<GraphicRaycaster>();
-    scene.AddImage(overlay.transform(), "high", {0, 0}, {100, 100}).gameObject().AddComponent<Probe>(log);
+    scene.AddImage(overlay.transform(), "high", {0, 0}, {100, 100})
+        .gameObject()
+        .AddComponent<Probe>(log);
     Canvas::ForceUpdateCanvases();
 
     const auto hits = events.RaycastAll(At(0, 0));
@@ -204,6 +218,29 @@ TEST(EventSystemTest, HandlerDestroyingItsObjectEndsThePressSafely) {
     events.Process();
     Tap(events, At(0, 0));  // nothing left to hit; no stale object is touched
     EXPECT_FALSE(events.IsPointerOverGameObject(0));
+}
+
+TEST(EventSystemTest, TheFrameRechecksHoverAfterTheUiMovesUnderAStillPointer) {
+    UiScene scene;
+    UISystem ui;
+    scene.runtime.AddSystem(&ui);
+    Log log;
+    Image& card = scene.AddImage("card", {-200, 0}, {100, 100});
+    card.gameObject().AddComponent<Probe>(log);
+    ui.events().PointerMove(0, At(0, 0));
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject());
+
+    card.rectTransform().SetAnchoredPosition({0, 0});
+    scene.runtime.Step(1.0f / 60.0f);
+    EXPECT_EQ(log, (Log{"card enter"}));
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject());
+
+    // A wider screen moves the centred card away; input sees the layout of the frame before.
+    Screen::SetSize(1200, 600);
+    scene.runtime.Step(1.0f / 60.0f);
+    scene.runtime.Step(1.0f / 60.0f);
+    EXPECT_EQ(log, (Log{"card enter", "card exit"}));
+    scene.runtime.RemoveSystem(&ui);
 }
 
 }  // namespace

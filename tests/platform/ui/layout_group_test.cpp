@@ -49,7 +49,12 @@ TEST(LayoutGroupTest, HorizontalRowSizesAlignsAndExpandsChildren) {
         float top;
     };
     const Case cases[] = {
-        {"packed from the upper left", false, TextAnchor::UpperLeft, {10, 65, 130}, {50, 60, 70}, 5},
+        {"packed from the upper left",
+         false,
+         TextAnchor::UpperLeft,
+         {10, 65, 130},
+         {50, 60, 70},
+         5},
         {"centred both ways", false, TextAnchor::MiddleCenter, {55, 110, 175}, {50, 60, 70}, 40},
         {"spare width shared out", true, TextAnchor::UpperLeft, {10, 95, 190}, {80, 90, 100}, 5},
     };
@@ -128,19 +133,41 @@ TEST(GridLayoutGroupTest, CellsFillRowsFromTheStartCorner) {
         int constraintCount;
         GridLayoutGroup::Corner corner;
         TextAnchor alignment;
-        Vector2 first;   // left, top of child 0
-        Vector2 fifth;   // left, top of child 4
+        Vector2 first;  // left, top of child 0
+        Vector2 fifth;  // left, top of child 4
     };
     using C = GridLayoutGroup::Constraint;
     using K = GridLayoutGroup::Corner;
     const Case cases[] = {
-        {"three columns", C::FixedColumnCount, 3, K::UpperLeft, TextAnchor::UpperLeft, {0, 0}, {110, 110}},
-        {"three columns centred", C::FixedColumnCount, 3, K::UpperLeft, TextAnchor::UpperCenter,
-         {15, 0}, {125, 110}},
-        {"as many columns as fit", C::Flexible, 1, K::UpperLeft, TextAnchor::UpperLeft, {0, 0}, {110, 110}},
+        {"three columns",
+         C::FixedColumnCount,
+         3,
+         K::UpperLeft,
+         TextAnchor::UpperLeft,
+         {0, 0},
+         {110, 110}},
+        {"three columns centred",
+         C::FixedColumnCount,
+         3,
+         K::UpperLeft,
+         TextAnchor::UpperCenter,
+         {15, 0},
+         {125, 110}},
+        {"as many columns as fit",
+         C::Flexible,
+         1,
+         K::UpperLeft,
+         TextAnchor::UpperLeft,
+         {0, 0},
+         {110, 110}},
         {"two rows", C::FixedRowCount, 2, K::UpperLeft, TextAnchor::UpperLeft, {0, 0}, {0, 110}},
-        {"from the upper right", C::FixedColumnCount, 3, K::UpperRight, TextAnchor::UpperLeft,
-         {220, 0}, {110, 110}},
+        {"from the upper right",
+         C::FixedColumnCount,
+         3,
+         K::UpperRight,
+         TextAnchor::UpperLeft,
+         {220, 0},
+         {110, 110}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,26 +27,41 @@ void ExpectXY(const Vector3& actual, float x, float y) {
 struct AnchorCase {
     const char* name;
     RectLayout layout;
-    Rect expectedRect;       // relative to the pivot
-    Vector2 expectedPivotAt; // in the parent, whose rectangle is 800 x 600 around its pivot
+    Rect expectedRect;        // relative to the pivot
+    Vector2 expectedPivotAt;  // in the parent, whose rectangle is 800 x 600 around its pivot
 };
 
 TEST(RectMathTest, AnchorsPivotsAndOffsetsPlaceTheRectangle) {
     const Rect parent(-400, -300, 800, 600);
     const AnchorCase cases[] = {
-        {"centre point", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}},
-         Rect(-50, -25, 100, 50), {10, 20}},
-        {"lower-left point, pivot at corner", {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {100, 50}},
-         Rect(0, 0, 100, 50), {-395, -295}},
-        {"upper-right point, pivot at corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100}},
-         Rect(-200, -100, 200, 100), {390, 290}},
-        {"full stretch", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Rect(-400, -300, 800, 600),
+        {"centre point",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}},
+         Rect(-50, -25, 100, 50),
+         {10, 20}},
+        {"lower-left point, pivot at corner",
+         {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {100, 50}},
+         Rect(0, 0, 100, 50),
+         {-395, -295}},
+        {"upper-right point, pivot at corner",
+         {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100}},
+         Rect(-200, -100, 200, 100),
+         {390, 290}},
+        {"full stretch",
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+         Rect(-400, -300, 800, 600),
          {0, 0}},
-        {"stretch with insets", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}},
-         Rect(-390, -280, 780, 560), {0, 0}},
-        {"stretch with pivot at lower left", {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}},
-         Rect(0, 0, 800, 600), {-400, -300}},
-        {"top bar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}}, Rect(-400, -80, 800, 80), {0, 300}},
+        {"stretch with insets",
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}},
+         Rect(-390, -280, 780, 560),
+         {0, 0}},
+        {"stretch with pivot at lower left",
+         {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}},
+         Rect(0, 0, 800, 600),
+         {-400, -300}},
+        {"top bar",
+         {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}},
+         Rect(-400, -80, 800, 80),
+         {0, 300}},
     };
     for (const AnchorCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,15 +83,16 @@ TEST(RectMathTest, ScalerMatchesWidthHeightOrBetween) {
     };
     const Vector2 reference(1280, 720);
     const Case cases[] = {
-        {{1920, 1080}, 0.0f, 1.5f},        {{1920, 1080}, 0.5f, 1.5f},
-        {{1920, 1080}, 1.0f, 1.5f},        {{1024, 768}, 0.0f, 0.8f},
-        {{1024, 768}, 0.5f, 0.9237604f},   {{1024, 768}, 1.0f, 1.0666667f},
-        {{2560, 1080}, 0.0f, 2.0f},        {{2560, 1080}, 0.5f, 1.7320508f},
+        {{1920, 1080}, 0.0f, 1.5f},      {{1920, 1080}, 0.5f, 1.5f},
+        {{1920, 1080}, 1.0f, 1.5f},      {{1024, 768}, 0.0f, 0.8f},
+        {{1024, 768}, 0.5f, 0.9237604f}, {{1024, 768}, 1.0f, 1.0666667f},
+        {{2560, 1080}, 0.0f, 2.0f},      {{2560, 1080}, 0.5f, 1.7320508f},
         {{2560, 1080}, 1.0f, 1.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
-        EXPECT_NEAR(RectMath::ScaleFactorForScreen(c.screen, reference, c.match), c.expected, 1e-5f);
+        EXPECT_NEAR(RectMath::ScaleFactorForScreen(c.screen, reference, c.match), c.expected,
+                    1e-5f);
     }
 }
 

@@ -18,7 +18,8 @@ struct Piece {
 
 std::vector<Piece> Parse(std::string_view text, Color base = Color::white(), bool rich = true) {
     std::vector<Piece> runs;
-    for (const TextRun& r : ParseRichText(text, base, rich)) runs.push_back({EncodeUtf8(r.text), r.color});
+    for (const TextRun& r : ParseRichText(text, base, rich))
+        runs.push_back({EncodeUtf8(r.text), r.color});
     return runs;
 }
 
@@ -35,7 +36,8 @@ TEST(RichTextTest, ColourTagsSplitTextIntoColouredRuns) {
         {"plain", {{"plain", white}}},
         {"a<color=#FF0000>b</color>c", {{"a", white}, {"b", red}, {"c", white}}},
         {"<color=#6DE34B>3</color>/5", {{"3", green}, {"/5", white}}},
-        {"<color=#ffff00ff>2</color>/7 RECEIVED", {{"2", Color(1, 1, 0, 1)}, {"/7 RECEIVED", white}}},
+        {"<color=#ffff00ff>2</color>/7 RECEIVED",
+         {{"2", Color(1, 1, 0, 1)}, {"/7 RECEIVED", white}}},
         {"<color=#00FF0080>x</color>", {{"x", Color(0, 1, 0, 128 / 255.0f)}}},
         {"<COLOR=#FF0000>r</COLOR>", {{"r", red}}},
         {"<color=#FF0000>r<color=#0000FF>b</color>r</color>w",
@@ -78,8 +80,10 @@ TEST(Utf8Test, MalformedBytesBecomeReplacementsAndDecodingGoesOn) {
         std::u32string expected;
     };
     const Case cases[] = {
-        {"a\xC3" "b", U"a\uFFFDb"},
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong '/'
+        {"a\xC3"
+         "b",
+         U"a\uFFFDb"},
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},              // overlong '/'
         {"\xED\xA0\x80!", U"\uFFFD\uFFFD\uFFFD!"},  // a surrogate half
         {"\xF0\x9F\x9A", U"\uFFFD\uFFFD\uFFFD"},    // cut short at the end
         {"\xFF", U"\uFFFD"},

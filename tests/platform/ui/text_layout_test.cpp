@@ -23,9 +23,9 @@ TEST(TextLayoutTest, AlignmentPlacesTheBlockInsideTheRectangle) {
         float firstBottom;
     };
     const Case cases[] = {
-        {TextAnchor::UpperLeft, 0, 80},    {TextAnchor::UpperRight, 160, 80},
+        {TextAnchor::UpperLeft, 0, 80},     {TextAnchor::UpperRight, 160, 80},
         {TextAnchor::MiddleCenter, 80, 40}, {TextAnchor::MiddleLeft, 0, 40},
-        {TextAnchor::LowerCenter, 80, 0},  {TextAnchor::LowerRight, 160, 0},
+        {TextAnchor::LowerCenter, 80, 0},   {TextAnchor::LowerRight, 160, 0},
     };
     const Rect rect(0, 0, 200, 100);
     for (const Case& c : cases) {

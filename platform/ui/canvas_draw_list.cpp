@@ -1,4 +1,4 @@
-#include "platform/ui/draw_list.h"
+#include "platform/ui/canvas_draw_list.h"
 
 #include <optional>
 
@@ -14,12 +14,13 @@ std::vector<Graphic*> GraphicsInDrawOrder(const Canvas& canvas) {
     std::vector<Graphic*> graphics;
     if (!canvas.gameObject().activeInHierarchy()) return graphics;
     for (Graphic* graphic : canvas.GetComponentsInChildren<Graphic>())
-        if (CanvasOf(graphic->gameObject()) && &CanvasOf(graphic->gameObject())->rootCanvas() == &canvas)
+        if (CanvasOf(graphic->gameObject()) &&
+            &CanvasOf(graphic->gameObject())->rootCanvas() == &canvas)
             graphics.push_back(graphic);
     return graphics;
 }
 
-CanvasDrawList BuildDrawList(const Canvas& canvas) {
+CanvasDrawList BuildCanvasDrawList(const Canvas& canvas) {
     CanvasDrawList list;
     list.canvas = &canvas;
     list.renderMode = canvas.renderMode;
@@ -35,7 +36,7 @@ CanvasDrawList BuildDrawList(const Canvas& canvas) {
         graphic->PopulateMesh(vh);
         if (vh.vertices().empty() || vh.indices().empty()) continue;
 
-        DrawItem item;
+        CanvasDrawItem item;
         item.graphic = graphic;
         item.texture = graphic->textureKey();
         const Matrix4x4& toWorld = graphic->transform().localToWorldMatrix();
@@ -63,9 +64,10 @@ CanvasDrawList BuildDrawList(const Canvas& canvas) {
     return list;
 }
 
-std::vector<CanvasDrawList> BuildDrawLists() {
+std::vector<CanvasDrawList> BuildCanvasDrawLists() {
     std::vector<CanvasDrawList> lists;
-    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) lists.push_back(BuildDrawList(*canvas));
+    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder())
+        lists.push_back(BuildCanvasDrawList(*canvas));
     return lists;
 }
 

@@ -1,0 +1,57 @@
+#include "desktop/game_window.h"
+
+#include <SDL.h>
+
+#include "platform/core/log.h"
+#include "platform/ui/screen.h"
+
+GameWindow::~GameWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GameWindow::Open(const std::string& title, int width, int height, std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("no video: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                                   SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        why = std::string("no window: ") + SDL_GetError();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        why = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_GL_SetSwapInterval(1) != 0)
+        engine::Log::Warning(std::string("[Window] no vsync: ") + SDL_GetError());
+    UpdateScreenSize();
+    return true;
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        engine::Log::Warning(std::string("[Window] fullscreen: ") + SDL_GetError());
+    UpdateScreenSize();
+}
+
+void GameWindow::UpdateScreenSize() {
+    SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    engine::Screen::SetSize(width_, height_);
+}
+
+void GameWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math/quaternion.h"
+#include "platform/math/vector3.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace engine {
+class MeshRenderer;
+class Transform;
+}  // namespace engine
+
+// Pieces of the code-built models: a child object on the bike layer drawing one mesh.
+namespace BikeModelParts {
+
+engine::MeshRenderer& Part(engine::Transform& parent, const std::string& name,
+                           engine::MeshPtr mesh, engine::MaterialPtr material,
+                           const engine::Vector3& localPosition,
+                           const engine::Quaternion& localRotation = engine::Quaternion::identity());
+
+// A capsule from `from` to `to` (the parent's space), its round ends centred on them.
+engine::MeshRenderer& Limb(engine::Transform& parent, const std::string& name,
+                           const engine::Vector3& from, const engine::Vector3& to, float radius,
+                           engine::MaterialPtr material);
+
+// A wheel's tyre, rim, hub and spokes about its centre, turning with it about x.
+void Wheel(engine::Transform& wheel, float radius);
+
+// A rider on the seat of the leaning frame (ground at y 0, z forward), hands on the grips.
+void Rider(engine::Transform& frame, float wheelRadius, const engine::Vector3& leftGrip,
+           const engine::Vector3& rightGrip);
+
+}  // namespace BikeModelParts

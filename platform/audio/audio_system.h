@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/audio/mix_exchange.h"
+#include "platform/audio/output_tap.h"
+#include "platform/audio/voice_mixer.h"
+#include "platform/loop/runtime_system.h"
+
+namespace engine {
+
+class AudioListener;
+class AudioSource;
+class Runtime;
+
+// The sound of one runtime. The main thread plays sources as the game asks; after LateUpdate
+// the frame's voices (commands, gains from volume, mixer group, distance and pan, and pitch
+// with Doppler) go over to the mixing thread in one hand-over. The mixing thread (the sound
+// device, or a test) calls Mix whenever it needs output, and reports back how far each voice
+// got, which the main thread takes in before Update's results are read. The newest system is
+// the current one that sources and listeners join.
+class AudioSystem final : public RuntimeSystem {
+public:
+    static constexpr int kSampleRate = 48000;
+    static constexpr int kChannels = 2;
+
+    // Also adds itself to the runtime's systems, and removes itself when destroyed; stop the
+    // device that calls Mix first.
+    explicit AudioSystem(Runtime& runtime);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    static AudioSystem* Current();
+
+    // Mixing thread (one at a time): writes `frames` interleaved stereo frames at kSampleRate.
+    void Mix(float* out, int frames);
+
+    // Main thread.
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    // Hands the sources' state over now (OnLateUpdate does it every frame).
+    void Publish();
+    // Takes in the mixing thread's newest report, when there is one.
+    void ReceiveStatus();
+
+    float volume() const { return volume_; }
+    void SetVolume(float volume);
+    bool paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
+    const OutputTap& outputTap() const { return tap_; }
+    // The listener that hears, or null.
+    AudioListener* activeListener() const;
+
+    // For sources and listeners.
+    PendingFrame& pending() { return pending_; }
+    void Add(AudioSource& source);
+    void Remove(AudioSource& source);
+    void Add(AudioListener& listener);
+    void Remove(AudioListener& listener);
+
+private:
+    void AddSourceParams(AudioSource& source, const struct SpatialListener* listener, float dt);
+
+    Runtime* runtime_ = nullptr;
+    AudioSystem* previous_ = nullptr;
+    std::vector<AudioSource*> sources_;
+    std::vector<AudioListener*> listeners_;  // in the order enabled
+    PendingFrame pending_;
+    MixStatus received_;
+    float volume_ = 1.0f;
+    bool paused_ = false;
+    bool warnedNoListener_ = false;
+    bool warnedManyListeners_ = false;
+
+    // Shared with the mixing thread.
+    MixExchange exchange_;
+    OutputTap tap_;
+
+    // Mixing thread only.
+    VoiceMixer mixer_;
+    MixFrame taken_;
+    MixStatus report_;
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "platform/input/input_system.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/input/axis_smoothing.h"
+#include "platform/input/input_script.h"
+#include "platform/loop/runtime.h"
+#include "platform/loop/time.h"
+#include "platform/math/mathf.h"
+
+namespace engine {
+
+namespace {
+
+// Live systems, oldest first.
+std::vector<InputSystem*>& LiveSystems() {
+    static std::vector<InputSystem*> systems;
+    return systems;
+}
+
+}  // namespace
+
+InputSystem::InputSystem() {
+    LiveSystems().push_back(this);
+}
+
+InputSystem::InputSystem(Runtime& runtime) : InputSystem() {
+    runtime_ = &runtime;
+    runtime.AddSystem(this);
+    SetBindings(InputBindingsLoader::Load().bindings);
+}
+
+InputSystem::~InputSystem() {
+    if (runtime_) runtime_->RemoveSystem(this);
+    std::erase(LiveSystems(), this);
+}
+
+InputSystem* InputSystem::Current() {
+    return LiveSystems().empty() ? nullptr : LiveSystems().back();
+}
+
+void InputSystem::SetBindings(InputBindings bindings) {
+    bindings_ = std::move(bindings);
+    axisStates_.assign(bindings_.axes.size(), AxisState{});
+    reported_.clear();
+}
+
+void InputSystem::OnFrameInput() {
+    if (script_) script_->Apply(Time::frameCount(), device_);
+    device_.Sample(Time::realtimeSinceStartup(), frame_);
+    MoveAxes(Time::unscaledDeltaTime());
+}
+
+bool InputSystem::AnyHeld(const std::vector<KeyCode>& keys) const {
+    for (KeyCode key : keys)
+        if (frame_.keys[static_cast<int>(key)].held) return true;
+    return false;
+}
+
+void InputSystem::MoveAxes(float deltaTime) {
+    for (size_t i = 0; i < bindings_.axes.size(); ++i) {
+        const AxisBinding& axis = bindings_.axes[i];
+        AxisState& state = axisStates_[i];
+        if (axis.gamepadAxis) {
+            const float reading = frame_.gamepadAxes[static_cast<int>(*axis.gamepadAxis)];
+            state.raw = state.value = AxisSmoothing::ReadGamepad(reading, axis);
+            continue;
+        }
+        state.raw = AxisSmoothing::KeyTarget(AnyHeld(axis.positive), AnyHeld(axis.negative));
+        state.value = AxisSmoothing::StepKeys(state.value, state.raw, axis, deltaTime);
+    }
+}
+
+void InputSystem::ReportMissing(std::string_view kind, std::string_view name) {
+    const std::string key = std::string(kind) + "/" + std::string(name);
+    if (!reported_.insert(key).second) return;
+    Log::Error("[Input] Input " + std::string(kind) + " " + std::string(name) + " is not setup");
+}
+
+float InputSystem::GetAxis(std::string_view name) {
+    float best = 0.0f;
+    bool found = false;
+    for (size_t i = 0; i < bindings_.axes.size(); ++i) {
+        if (bindings_.axes[i].name != name) continue;
+        found = true;
+        if (Mathf::Abs(axisStates_[i].value) > Mathf::Abs(best)) best = axisStates_[i].value;
+    }
+    if (!found) ReportMissing("Axis", name);
+    return best;
+}
+
+float InputSystem::GetAxisRaw(std::string_view name) {
+    float best = 0.0f;
+    bool found = false;
+    for (size_t i = 0; i < bindings_.axes.size(); ++i) {
+        if (bindings_.axes[i].name != name) continue;
+        found = true;
+        if (Mathf::Abs(axisStates_[i].raw) > Mathf::Abs(best)) best = axisStates_[i].raw;
+    }
+    if (!found) ReportMissing("Axis", name);
+    return best;
+}
+
+std::vector<const ControlFrame*> InputSystem::ButtonControls(std::string_view name) {
+    std::vector<const ControlFrame*> controls;
+    bool found = false;
+    for (const ButtonBinding& button : bindings_.buttons) {
+        if (button.name != name) continue;
+        found = true;
+        for (KeyCode key : button.keys) controls.push_back(&frame_.keys[static_cast<int>(key)]);
+        for (GamepadButton pad : button.gamepadButtons)
+            controls.push_back(&frame_.gamepadButtons[static_cast<int>(pad)]);
+    }
+    if (!found) ReportMissing("Button", name);
+    return controls;
+}
+
+namespace {
+
+bool WasHeld(const ControlFrame& control) {
+    return (control.held && !control.down) || control.up;
+}
+
+}  // namespace
+
+bool InputSystem::GetButton(std::string_view name) {
+    for (const ControlFrame* control : ButtonControls(name))
+        if (control->held) return true;
+    return false;
+}
+
+// Down when one of its controls went down while none of the others was held already.
+bool InputSystem::GetButtonDown(std::string_view name) {
+    const auto controls = ButtonControls(name);
+    for (const ControlFrame* control : controls) {
+        if (!control->down) continue;
+        bool othersHeld = false;
+        for (const ControlFrame* other : controls)
+            if (other != control && WasHeld(*other)) othersHeld = true;
+        if (!othersHeld) return true;
+    }
+    return false;
+}
+
+// Up when one of its controls went up and none of the others is held.
+bool InputSystem::GetButtonUp(std::string_view name) {
+    const auto controls = ButtonControls(name);
+    for (const ControlFrame* control : controls) {
+        if (!control->up) continue;
+        bool othersHeld = false;
+        for (const ControlFrame* other : controls)
+            if (other != control && other->held) othersHeld = true;
+        if (!othersHeld) return true;
+    }
+    return false;
+}
+
+}  // namespace engine
