@@ -3,7 +3,7 @@
 #include <span>
 
 #include "platform/audio/spectrum.h"
-#include "platform/math/vector3.h"
+#include "platform/audio/spatial_audio.h"
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -37,8 +37,7 @@ public:
 private:
     friend class AudioSystem;
     AudioSystem* system_ = nullptr;
-    Vector3 lastPosition_;
-    bool hasLastPosition_ = false;
+    MotionTracker motion_;
 };
 
 }  // namespace engine

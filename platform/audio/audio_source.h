@@ -63,8 +63,7 @@ private:
 
     AudioSystem* system_ = nullptr;
     SourcePlayback playback_;
-    Vector3 lastPosition_;
-    bool hasLastPosition_ = false;
+    MotionTracker motion_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/audio/mix_exchange.h"
 #include "platform/audio/output_tap.h"
+#include "platform/audio/spatial_audio.h"
 #include "platform/audio/voice_mixer.h"
 #include "platform/loop/runtime_system.h"
 
@@ -60,7 +61,7 @@ public:
     void Remove(AudioListener& listener);
 
 private:
-    void AddSourceParams(AudioSource& source, const struct SpatialListener* listener, float dt);
+    void AddSourceParams(AudioSource& source, const SpatialListener* listener, float dt);
 
     Runtime* runtime_ = nullptr;
     AudioSystem* previous_ = nullptr;

@@ -38,6 +38,24 @@ struct SpatialMix {
 
 inline constexpr float kSpeedOfSound = 343.0f;
 
+// Velocity from the change of position between frames: zero on the first frame, and while
+// time stands still.
+class MotionTracker {
+public:
+    Vector3 Track(const Vector3& position, float deltaTime) {
+        Vector3 velocity;
+        if (tracking_ && deltaTime > 0.0f) velocity = (position - last_) / deltaTime;
+        last_ = position;
+        tracking_ = true;
+        return velocity;
+    }
+    void Reset() { tracking_ = false; }
+
+private:
+    Vector3 last_;
+    bool tracking_ = false;
+};
+
 // The 3D part, weighted by spatialBlend: roll-off, a pan by the side the source lies on
 // (straight ahead, behind, above or below: both sides full; fully to one side: that side
 // only) and the Doppler factor of the motion along the line between the two.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/loop/runtime.h"
+#include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/canvas_scaler.h"
@@ -23,6 +24,10 @@ const GameObject* ParentObject(const GameObject& object) {
 
 void Canvas::Awake() {
     RectTransformOf(gameObject());
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
 }
 
 RectTransform& Canvas::rectTransform() const {

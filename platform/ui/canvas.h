@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/weak_ref.h"
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -23,6 +25,10 @@ public:
 
     void Awake() override;
 
+    // The camera a world-space canvas is seen through (kept for the renderer and the game).
+    Camera* worldCamera() const { return worldCamera_.get(); }
+    void SetWorldCamera(Camera* camera);
+
     RectTransform& rectTransform() const;
     bool isRootCanvas() const;
     // The outermost canvas of this one's tree.
@@ -39,6 +45,9 @@ public:
     static void ForceUpdateCanvases();
     // Active root canvases, in draw order.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+
+private:
+    WeakRef<Camera> worldCamera_;
 };
 
 // The canvas an object draws on: the nearest one in its parents (itself included).

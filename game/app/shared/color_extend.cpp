@@ -26,7 +26,10 @@ std::string ColorExtend::ConverterColor(const engine::Color& color, float alpha)
 }
 
 std::string ColorExtend::ConvertStringColor(std::string_view str, const engine::Color& color) {
-    return "<color=#" + ConverterColor(color, 255.0f) + ">" + std::string(str) + "</color>";
+    std::string code = ConverterColor(color, 255.0f);
+    // The fallback code carries its own '#'; a doubled one would show the tag as text.
+    if (!code.empty() && code.front() == '#') code.erase(0, 1);
+    return "<color=#" + code + ">" + std::string(str) + "</color>";
 }
 
 engine::Color ColorExtend::SetAlpha(const engine::Color& color, int alpha) {
