@@ -25,15 +25,15 @@ FakePlayerData& GameData::FakeInfo() {
 }
 
 void GameData::CopyTables() {
-    levelDatas = tableAssets.levelDatas;
-    eventELevelDatas = tableAssets.eventELevelDatas;
-    eventFLevelDatas = tableAssets.eventFLevelDatas;
-    carDatas = tableAssets.carDatas;
-    wheelDatas = tableAssets.wheelDatas;
-    colorDatas = tableAssets.colorDatas;
-    helmetDatas = tableAssets.helmetDatas;
-    clothesDatas = tableAssets.clothesDatas;
-    flipImageDatas = tableAssets.flipImageDatas;
+    levelDatas = tableAssets.levelDatasBase;
+    eventELevelDatas = tableAssets.eventELevelDatasBase;
+    eventFLevelDatas = tableAssets.eventFLevelDatasBase;
+    carDatas = tableAssets.carDatasBase;
+    wheelDatas = tableAssets.wheelDatasBase;
+    colorDatas = tableAssets._colorList;
+    helmetDatas = tableAssets._helmetList;
+    clothesDatas = tableAssets._clothesList;
+    flipImageDatas = tableAssets.flipImageDatasBase;
 }
 
 void GameData::ApplyFirstRunValues(PlayerModel& player) {

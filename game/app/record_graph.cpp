@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "game/app/save_record_members.h"
 #include "platform/nrbf/builders.h"
@@ -114,7 +115,7 @@ public:
         if (object.className != ClassName<R>())
             throw MappingError(path + ": expected " + ClassName<R>() + ", found " +
                                object.className);
-        Scope scope{&object, path};
+        Scope scope{&object, path, {}};
         scopes_.push_back(scope);
         VisitMembers(*this, out);
         scopes_.pop_back();
@@ -124,18 +125,24 @@ public:
     void operator()(std::string_view name, T& out) {
         const Scope& scope = scopes_.back();
         const nrbf::Member* member = scope.object->Find(name);
+        // The formatter names a base class's non-public members "Base+member".
+        if (member == nullptr && !scope.baseName.empty())
+            member = scope.object->Find(scope.baseName + "+" + std::string(name));
         if (member == nullptr) return;
         Read(member->value, scope.path + "." + std::string(name), out);
     }
     template <NamedRecord R>
     void Inherited(R& base) {
+        const std::string outer = std::exchange(scopes_.back().baseName, ClassName<R>());
         VisitMembers(*this, base);
+        scopes_.back().baseName = outer;
     }
 
 private:
     struct Scope {
         const nrbf::ClassObject* object;
         std::string path;
+        std::string baseName;  // while reading inherited members
     };
 
     [[noreturn]] static void Fail(const std::string& path, const char* expected) {

@@ -18,8 +18,9 @@ inline constexpr std::string_view kGameLibraryName =
 engine::nrbf::ObjectPtr PlayerModelToGraph(const PlayerModel& record);
 engine::nrbf::ObjectPtr EventDataToGraph(const EventData& record);
 
-// The save root in a graph. Members are matched by name whatever the library: unknown ones are
-// skipped, missing ones keep their defaults, a null nested record or list becomes a fresh one.
+// The save root in a graph. Members are matched by name whatever the library (inherited ones
+// also as "Base+member"): unknown ones are skipped, missing ones keep their defaults, a null
+// nested record or list becomes a fresh one.
 // A root of another class, or a member of the wrong kind, gives none and the reason.
 std::optional<PlayerModel> PlayerModelFromGraph(const engine::nrbf::ClassObject& root,
                                                 std::string* error = nullptr);

@@ -10,18 +10,18 @@
 #include "game/app/item_tables.h"
 #include "game/app/level_data.h"
 
-// The authored tables as they come from the content folder; the data manager makes its
-// runtime copies from these and never changes them.
+// The authored tables as they come from the content folder, under the data manager's names
+// for them; it makes its runtime copies from these and never changes them.
 struct TableAssets {
-    LevelDatas levelDatas;
-    EventLevelDatas eventELevelDatas;
-    EventLevelDatas eventFLevelDatas;
-    CarDatas carDatas;
-    WheelDatas wheelDatas;
-    ColorDatas colorDatas;
-    ClothesDatas clothesDatas;
-    HelmetDatas helmetDatas;
-    FlipImageDatas flipImageDatas;
+    LevelDatas levelDatasBase;
+    EventLevelDatas eventELevelDatasBase;
+    EventLevelDatas eventFLevelDatasBase;
+    CarDatas carDatasBase;
+    WheelDatas wheelDatasBase;
+    ColorDatas _colorList;
+    ClothesDatas _clothesList;
+    HelmetDatas _helmetList;
+    FlipImageDatas flipImageDatasBase;
     // Build number of the version label and the opponents' flag pictures.
     int32_t bundleVersion = 0;
     std::vector<std::string> aiFakeFlag;

@@ -85,7 +85,7 @@ std::vector<std::string> CheckTableAssets(const TableAssets& tables) {
     std::vector<std::string> errors;
     Checker check(errors);
 
-    const auto& cars = tables.carDatas.listCar;
+    const auto& cars = tables.carDatasBase.listCar;
     check.Expect(!cars.empty(), kBikes, "listCar", "expected at least one bike");
     check.ExpectIdsArePositions(cars, kBikes, "listCar");
     for (size_t i = 0; i < cars.size(); ++i)
@@ -93,14 +93,14 @@ std::vector<std::string> CheckTableAssets(const TableAssets& tables) {
                      "listCar[" + std::to_string(i) + "].listUpgradeItem",
                      "expected Speed, Accel, Brake and Handling");
 
-    check.Expect(!tables.wheelDatas.listWheel.empty(), kWheels, "listWheel",
+    check.Expect(!tables.wheelDatasBase.listWheel.empty(), kWheels, "listWheel",
                  "expected at least one wheel");
-    check.ExpectIdsArePositions(tables.wheelDatas.listWheel, kWheels, "listWheel");
-    check.ExpectIdsArePositions(tables.colorDatas.listColor, kColors, "listColor");
-    check.ExpectIdsArePositions(tables.helmetDatas.listHelmet, kHelmets, "listHelmet");
-    check.ExpectIdsArePositions(tables.clothesDatas.listClothes, kClothes, "listClothes");
+    check.ExpectIdsArePositions(tables.wheelDatasBase.listWheel, kWheels, "listWheel");
+    check.ExpectIdsArePositions(tables._colorList.listColor, kColors, "listColor");
+    check.ExpectIdsArePositions(tables._helmetList.listHelmet, kHelmets, "listHelmet");
+    check.ExpectIdsArePositions(tables._clothesList.listClothes, kClothes, "listClothes");
 
-    const auto& modes = tables.levelDatas.listMode;
+    const auto& modes = tables.levelDatasBase.listMode;
     check.Expect(modes.size() == static_cast<size_t>(EnumCount<MODETYPE>()), kLevels, "listMode",
                  "expected one mode per MODETYPE: " + EnumNameList<MODETYPE>());
     check.ExpectIdsArePositions(modes, kLevels, "listMode");
@@ -120,8 +120,10 @@ std::vector<std::string> CheckTableAssets(const TableAssets& tables) {
     check.Expect(!modes.empty() && modes[0].listLevel.size() >= 4, kLevels, "listMode[0].listLevel",
                  "expected at least four Easy levels");
 
-    check.ExpectIdsArePositions(tables.eventELevelDatas.listEventLevel, kEventE, "listEventLevel");
-    check.ExpectIdsArePositions(tables.eventFLevelDatas.listEventLevel, kEventF, "listEventLevel");
+    check.ExpectIdsArePositions(tables.eventELevelDatasBase.listEventLevel, kEventE,
+                                "listEventLevel");
+    check.ExpectIdsArePositions(tables.eventFLevelDatasBase.listEventLevel, kEventF,
+                                "listEventLevel");
     return errors;
 }
 
@@ -129,20 +131,22 @@ TableLoadResult LoadTableAssets() {
     TableLoadResult result;
     auto& errors = result.errors;
     auto& tables = result.tables;
-    if (auto table = LoadTable<LevelDatas>(kLevels, errors)) tables.levelDatas = std::move(*table);
+    if (auto table = LoadTable<LevelDatas>(kLevels, errors))
+        tables.levelDatasBase = std::move(*table);
     if (auto table = LoadTable<EventLevelDatas>(kEventE, errors))
-        tables.eventELevelDatas = std::move(*table);
+        tables.eventELevelDatasBase = std::move(*table);
     if (auto table = LoadTable<EventLevelDatas>(kEventF, errors))
-        tables.eventFLevelDatas = std::move(*table);
-    if (auto table = LoadTable<CarDatas>(kBikes, errors)) tables.carDatas = std::move(*table);
-    if (auto table = LoadTable<WheelDatas>(kWheels, errors)) tables.wheelDatas = std::move(*table);
-    if (auto table = LoadTable<ColorDatas>(kColors, errors)) tables.colorDatas = std::move(*table);
+        tables.eventFLevelDatasBase = std::move(*table);
+    if (auto table = LoadTable<CarDatas>(kBikes, errors)) tables.carDatasBase = std::move(*table);
+    if (auto table = LoadTable<WheelDatas>(kWheels, errors))
+        tables.wheelDatasBase = std::move(*table);
+    if (auto table = LoadTable<ColorDatas>(kColors, errors)) tables._colorList = std::move(*table);
     if (auto table = LoadTable<HelmetDatas>(kHelmets, errors))
-        tables.helmetDatas = std::move(*table);
+        tables._helmetList = std::move(*table);
     if (auto table = LoadTable<ClothesDatas>(kClothes, errors))
-        tables.clothesDatas = std::move(*table);
+        tables._clothesList = std::move(*table);
     if (auto table = LoadTable<FlipImageDatas>(kFlipImages, errors))
-        tables.flipImageDatas = std::move(*table);
+        tables.flipImageDatasBase = std::move(*table);
     if (auto content = LoadTable<DataManagerContent>(kDataManager, errors)) {
         tables.bundleVersion = content->bundleVersion;
         tables.aiFakeFlag = std::move(content->aiFakeFlag);

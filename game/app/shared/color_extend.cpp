@@ -4,6 +4,12 @@
 #include <cstdio>
 
 #include "platform/core/log.h"
+#include "platform/math/gradient.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/weak_ref.h"
+#include "platform/tween/virtual_tweens.h"
+#include "platform/ui/graphic.h"
 
 namespace {
 // One channel as two hex digits, rounded to the nearest byte as colour conversion does.
@@ -39,4 +45,55 @@ engine::Color ColorExtend::SetAlpha(const engine::Color& color, int alpha) {
 
 engine::Color ColorExtend::SetAlpha(const engine::Color& color, float alpha) {
     return engine::Color(color.r, color.g, color.b, alpha < 0.0f ? 1.0f : alpha);
+}
+
+engine::Color ColorExtend::GetColor(const engine::Graphic& graphic) {
+    return graphic.color();
+}
+
+engine::Color ColorExtend::SetColor(engine::Graphic& graphic, const engine::Color& color) {
+    graphic.SetColor(color);
+    return color;
+}
+
+engine::Color ColorExtend::SetAlpha(engine::Graphic& graphic, float alpha) {
+    engine::Color color = graphic.color();
+    color.a = alpha;
+    graphic.SetColor(color);
+    return color;
+}
+
+engine::Color ColorExtend::GetColor(const engine::Material& material) {
+    return material.color;
+}
+
+engine::Color ColorExtend::SetColor(engine::Material& material, const engine::Color& color) {
+    material.color = color;
+    return color;
+}
+
+engine::Color ColorExtend::SetAlpha(engine::Material& material, float alpha) {
+    material.color.a = alpha;
+    return material.color;
+}
+
+engine::Color ColorExtend::SetColor(engine::MeshRenderer& renderer, const engine::Color& color) {
+    if (engine::MaterialPtr shared = renderer.sharedMaterial()) shared->color = color;
+    return color;
+}
+
+engine::Color ColorExtend::SetAlpha(engine::MeshRenderer& renderer, float alpha) {
+    return SetAlpha(renderer.material(), alpha);
+}
+
+engine::Color ColorExtend::DOColor(engine::MeshRenderer& renderer,
+                                   const engine::Gradient& gradient, float duration, float from,
+                                   float to) {
+    const engine::Color start = gradient.Evaluate(from);
+    renderer.material().color = start;
+    engine::WeakRef<engine::MeshRenderer> target(&renderer);
+    engine::DOVirtual::Float(from, to, duration, [target, gradient](float value) {
+        if (target) target->material().color = gradient.Evaluate(value);
+    }).SetTarget(&renderer);
+    return start;
 }

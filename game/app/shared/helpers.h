@@ -11,6 +11,14 @@
 #include "platform/core/date_time.h"
 #include "platform/core/random.h"
 #include "platform/loop/routine.h"
+#include "platform/math/vector2.h"
+#include "platform/math/vector3.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+class ScrollRect;
+}  // namespace engine
 
 // Name table of an enum for ParseEnum: specialise `EnumNames<T>::entries` as an array of
 // {value, name} pairs.
@@ -72,6 +80,27 @@ public:
     static T PickRandom(const std::vector<T>& source) {
         return PickRandom(source, engine::GlobalRandom());
     }
+
+    // The main camera, looked up again whenever the cached one is missing or gone.
+    static engine::Camera* Camera();
+    // True when the pointer (the mouse, touch 0) is over a UI ray-cast target.
+    static bool isOverUI();
+    // World position of a UI element: its position seen through `uiCamera` (the main camera
+    // when null) and put back onto the element's rectangle.
+    static engine::Vector3 GetWoldPositionOfCanvasElement(const engine::RectTransform& element,
+                                                          engine::Camera* uiCamera = nullptr);
+    // Canvas-local position of a world point seen through `camera` (the main camera when
+    // null); (0, 0) without a camera.
+    static engine::Vector2 WorldToCanvas(const engine::RectTransform& canvas,
+                                         const engine::Vector3& worldPosition,
+                                         engine::Camera* camera = nullptr);
+    // Scrolls `contentPanel` so that `child` sits at the viewport's origin, keeping the scroll
+    // view's normalised position within 0..1; animated over `duration` seconds unless
+    // `immediately` or the content is inactive.
+    static void BringChildIntoView(engine::RectTransform* child,
+                                   engine::RectTransform* contentPanel,
+                                   engine::RectTransform* viewport, engine::ScrollRect* scrollRect,
+                                   bool immediately, float duration);
 
 private:
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);

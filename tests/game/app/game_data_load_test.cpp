@@ -74,7 +74,7 @@ TEST_F(GameDataTest, SavedProgressIsMergedIntoTheTables) {
     EXPECT_EQ(data_->levelDatas.listMode[0].currentLevelIndex, 1);
     EXPECT_EQ(data_->levelDatas.listMode[1].listLevel[4].star, 3);
     // The authored tables stay as authored.
-    EXPECT_EQ(data_->tableAssets.carDatas, Tables().carDatas);
+    EXPECT_EQ(data_->tableAssets.carDatasBase, Tables().carDatasBase);
 }
 
 TEST_F(GameDataTest, SavedEventsAreMergedAndMissingOnesCreated) {
@@ -135,7 +135,7 @@ TEST_F(GameDataTest, TheLevelTwoMapChoiceIsReappliedAtStart) {
     preferences_.SetInt("Level_2_select", 4);
     data_->LoadData();
     const auto& easy = data_->levelDatas.listMode[0].listLevel;
-    const auto& authored = Tables().levelDatas.listMode[0].listLevel;
+    const auto& authored = Tables().levelDatasBase.listMode[0].listLevel;
     EXPECT_EQ(easy[1].mapIndex, authored[3].mapIndex);
     EXPECT_EQ(easy[3].mapIndex, authored[1].mapIndex);
     EXPECT_EQ(easy[1].reward, authored[1].reward);

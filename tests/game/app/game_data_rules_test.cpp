@@ -79,7 +79,7 @@ TEST_F(GameDataTest, SaveBeforeLoadWritesNothing) {
 }
 
 TEST_F(GameDataTest, SaveWithoutBikesIsRefusedAfterLoadToo) {
-    data_->tableAssets.carDatas.listCar.clear();
+    data_->tableAssets.carDatasBase.listCar.clear();
     data_->LoadData();
     EXPECT_TRUE(
         log_.Contains(engine::LogLevel::Error, "SAVE GAME ERROR: _gameData isLoaded False"));
@@ -141,7 +141,7 @@ TEST_F(GameDataTest, MapSwapChecksBothLevelsAgainstTheEasyList) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.origin << " -> " << c.target);
         Create();
-        data_->tableAssets.levelDatas.listMode[0].listLevel.resize(4);
+        data_->tableAssets.levelDatasBase.listMode[0].listLevel.resize(4);
         data_->LoadData();
         preferences_.DeleteAll();
         const auto before = data_->levelDatas.listMode[0].listLevel;
@@ -220,7 +220,8 @@ TEST_F(GameDataTest, ResetDataLeavesNothingForTheQuitSaveToWriteBack) {
 
     Restart();
     EXPECT_FALSE(data_->GetTutorialStatus(TutorialID::Nitro));
-    EXPECT_EQ(data_->levelDatas.listMode[0].listLevel, Tables().levelDatas.listMode[0].listLevel);
+    EXPECT_EQ(data_->levelDatas.listMode[0].listLevel,
+              Tables().levelDatasBase.listMode[0].listLevel);
 }
 
 TEST(GameDataStatics, FakeInfoIsThePlayersRowForTheRun) {

@@ -106,6 +106,15 @@ TEST(SaveStream, MappingIsLenientAboutPresenceAndStrictAboutKinds) {
              for (auto* list : {&p.wheelDatas, &p.colorDatas, &p.clothesDatas, &p.helmetDatas})
                  for (auto& item : *list) item.isOwner = false;
          }},
+        {"inherited members named with their base class",
+         [](nrbf::ClassObject& root) {
+             ForEachObject(root, [](nrbf::ClassObject& o) {
+                 if (o.className == "UpgradeSaveItem") return;
+                 for (auto& m : o.members)
+                     if (m.name == "id" || m.name == "isOwner") m.name = "ItemSaveBase+" + m.name;
+             });
+         },
+         [](PlayerModel&) {}},
         {"null nested record is a new one",
          [](nrbf::ClassObject& root) { FindPath(root, {"userData"})->value = nrbf::Null{}; },
          [](PlayerModel& p) { p.userData = UserData{}; }},

@@ -20,25 +20,25 @@ TEST(TableContent, LoadsWithoutErrors) {
 // The authored files are stored prepared: running the authoring steps again changes nothing.
 TEST(TableContent, IsPrepared) {
     TableAssets prepared = Content();
-    prepared.carDatas.SortData();
-    prepared.carDatas.ForceData();
-    prepared.colorDatas.ForceData();
-    prepared.helmetDatas.ForceData();
-    prepared.clothesDatas.ForceData();
-    prepared.wheelDatas.ForceData();
-    prepared.levelDatas.ForceData();
-    prepared.eventELevelDatas.ForceData();
-    prepared.eventFLevelDatas.ForceData();
-    EXPECT_EQ(prepared.carDatas, Content().carDatas);
-    EXPECT_EQ(prepared.colorDatas, Content().colorDatas);
-    EXPECT_EQ(prepared.helmetDatas, Content().helmetDatas);
-    EXPECT_EQ(prepared.clothesDatas, Content().clothesDatas);
-    EXPECT_EQ(prepared.wheelDatas, Content().wheelDatas);
-    EXPECT_EQ(prepared.levelDatas, Content().levelDatas);
-    EXPECT_EQ(prepared.eventELevelDatas, Content().eventELevelDatas);
-    EXPECT_EQ(prepared.eventFLevelDatas, Content().eventFLevelDatas);
+    prepared.carDatasBase.SortData();
+    prepared.carDatasBase.ForceData();
+    prepared._colorList.ForceData();
+    prepared._helmetList.ForceData();
+    prepared._clothesList.ForceData();
+    prepared.wheelDatasBase.ForceData();
+    prepared.levelDatasBase.ForceData();
+    prepared.eventELevelDatasBase.ForceData();
+    prepared.eventFLevelDatasBase.ForceData();
+    EXPECT_EQ(prepared.carDatasBase, Content().carDatasBase);
+    EXPECT_EQ(prepared._colorList, Content()._colorList);
+    EXPECT_EQ(prepared._helmetList, Content()._helmetList);
+    EXPECT_EQ(prepared._clothesList, Content()._clothesList);
+    EXPECT_EQ(prepared.wheelDatasBase, Content().wheelDatasBase);
+    EXPECT_EQ(prepared.levelDatasBase, Content().levelDatasBase);
+    EXPECT_EQ(prepared.eventELevelDatasBase, Content().eventELevelDatasBase);
+    EXPECT_EQ(prepared.eventFLevelDatasBase, Content().eventFLevelDatasBase);
 
-    const auto& flips = Content().flipImageDatas;
+    const auto& flips = Content().flipImageDatasBase;
     ASSERT_EQ(flips.listFlipImageData.size(), flips.listSprite.size());
     for (size_t i = 0; i < flips.listSprite.size(); ++i) {
         EXPECT_EQ(EnumNumber(flips.listFlipImageData[i].type), static_cast<int32_t>(i));
@@ -48,7 +48,7 @@ TEST(TableContent, IsPrepared) {
 
 TEST(TableContent, BikesArePlayable) {
     TableAssets tables = Content();
-    auto& cars = tables.carDatas.listCar;
+    auto& cars = tables.carDatasBase.listCar;
     ASSERT_GE(cars.size(), 8u);
     EXPECT_TRUE(cars[0].isOwner);
     std::set<UNLOCKTYPE> unlockTypes;
@@ -68,19 +68,19 @@ TEST(TableContent, BikesArePlayable) {
 
 TEST(TableContent, ItemTablesAreFull) {
     const auto& tables = Content();
-    EXPECT_GE(tables.colorDatas.listColor.size(), 8u);
-    EXPECT_GE(tables.wheelDatas.listWheel.size(), 8u);
-    EXPECT_GE(tables.helmetDatas.listHelmet.size(), 8u);
-    EXPECT_GE(tables.clothesDatas.listClothes.size(), 8u);
+    EXPECT_GE(tables._colorList.listColor.size(), 8u);
+    EXPECT_GE(tables.wheelDatasBase.listWheel.size(), 8u);
+    EXPECT_GE(tables._helmetList.listHelmet.size(), 8u);
+    EXPECT_GE(tables._clothesList.listClothes.size(), 8u);
     // The first-run equipment (id 1 of each) is owned.
-    EXPECT_TRUE(tables.colorDatas.listColor[0].isOwner);
-    EXPECT_TRUE(tables.wheelDatas.listWheel[0].isOwner);
-    EXPECT_TRUE(tables.helmetDatas.listHelmet[0].isOwner);
-    EXPECT_TRUE(tables.clothesDatas.listClothes[0].isOwner);
+    EXPECT_TRUE(tables._colorList.listColor[0].isOwner);
+    EXPECT_TRUE(tables.wheelDatasBase.listWheel[0].isOwner);
+    EXPECT_TRUE(tables._helmetList.listHelmet[0].isOwner);
+    EXPECT_TRUE(tables._clothesList.listClothes[0].isOwner);
 }
 
 TEST(TableContent, ModesUseEveryMapAndPayPerDifficulty) {
-    const auto& levels = Content().levelDatas;
+    const auto& levels = Content().levelDatasBase;
     ASSERT_EQ(levels.mapDatas.size(), static_cast<size_t>(EnumCount<MapIndex>()));
     std::set<MapIndex> maps;
     for (const auto& mode : levels.listMode) {
@@ -97,8 +97,8 @@ TEST(TableContent, ModesUseEveryMapAndPayPerDifficulty) {
 
 TEST(TableContent, EventsHaveTheirStagesAndPrizes) {
     const auto& tables = Content();
-    const auto& eventE = tables.eventELevelDatas;
-    const auto& eventF = tables.eventFLevelDatas;
+    const auto& eventE = tables.eventELevelDatasBase;
+    const auto& eventF = tables.eventFLevelDatasBase;
     EXPECT_GE(eventF.listEventLevel.size(), 10u);
     EXPECT_EQ(eventE.listThumbEvent.size(), 5u);
     EXPECT_EQ(eventF.listThumbEvent.size(), 5u);
@@ -113,8 +113,8 @@ TEST(TableContent, EventsHaveTheirStagesAndPrizes) {
             stage.typeEventReward != EventRewardType::SPECIAL)
             continue;
         ASSERT_GE(stage.valueItemReward, 1);
-        ASSERT_LE(static_cast<size_t>(stage.valueItemReward), tables.carDatas.listCar.size());
-        EXPECT_EQ(tables.carDatas.listCar[stage.valueItemReward - 1].unLockType,
+        ASSERT_LE(static_cast<size_t>(stage.valueItemReward), tables.carDatasBase.listCar.size());
+        EXPECT_EQ(tables.carDatasBase.listCar[stage.valueItemReward - 1].unLockType,
                   UNLOCKTYPE::EventE);
     }
     // Event F pays coins and cash only.

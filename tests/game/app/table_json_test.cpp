@@ -114,18 +114,18 @@ TEST_F(TableFiles, ErrorsNameFileAndFieldAndLeaveThatTableEmpty) {
         "content/tables/helmets.json: missing or not valid JSON",
     };
     EXPECT_EQ(result.errors, expected);
-    EXPECT_TRUE(result.tables.carDatas.listCar.empty());
-    EXPECT_FALSE(result.tables.levelDatas.listMode.empty());
+    EXPECT_TRUE(result.tables.carDatasBase.listCar.empty());
+    EXPECT_FALSE(result.tables.levelDatasBase.listMode.empty());
 }
 
 TEST_F(TableFiles, ChecksWhatTheGameRelies) {
     TableAssets tables = LoadTableAssets().tables;
-    tables.carDatas.listCar[2].id = 9;
-    tables.carDatas.listCar[1].listUpgradeItem.pop_back();
-    tables.levelDatas.listMode[1].modeType = MODETYPE::Hard;
-    tables.levelDatas.listMode[2].modeRewardList.resize(1);
-    tables.levelDatas.listMode[0].listLevel.resize(3);
-    tables.wheelDatas.listWheel.clear();
+    tables.carDatasBase.listCar[2].id = 9;
+    tables.carDatasBase.listCar[1].listUpgradeItem.pop_back();
+    tables.levelDatasBase.listMode[1].modeType = MODETYPE::Hard;
+    tables.levelDatasBase.listMode[2].modeRewardList.resize(1);
+    tables.levelDatasBase.listMode[0].listLevel.resize(3);
+    tables.wheelDatasBase.listWheel.clear();
     const std::vector<std::string> expected = {
         "content/tables/bikes.json: listCar[2].id: expected 3",
         "content/tables/bikes.json: listCar[1].listUpgradeItem: expected Speed, Accel, Brake and "
