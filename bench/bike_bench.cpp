@@ -141,6 +141,7 @@ void BM_HeadlessSimulatedSecondsPerWallSecond(benchmark::State& state) {
     state.counters["simulated_seconds"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HeadlessSimulatedSecondsPerWallSecond)->Unit(benchmark::kMicrosecond);
+// Wall time, not CPU time: the figure is simulated seconds per wall second.
+BENCHMARK(BM_HeadlessSimulatedSecondsPerWallSecond)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

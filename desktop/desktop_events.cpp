@@ -107,9 +107,9 @@ void DesktopEvents::HandleMouse(const SDL_Event& event) {
     const float scale = hooks_.pixelScale ? hooks_.pixelScale() : 1.0f;
     // Screen pixels run up from the bottom; SDL's run down from the top.
     auto toScreen = [&](int x, int y) {
-        return engine::Vector2(static_cast<float>(x) * scale,
-                               static_cast<float>(engine::Screen::height()) -
-                                   static_cast<float>(y) * scale);
+        return engine::Vector2(
+            static_cast<float>(x) * scale,
+            static_cast<float>(engine::Screen::height()) - static_cast<float>(y) * scale);
     };
     if (event.type == SDL_MOUSEMOTION) {
         device_->MouseMove(toScreen(event.motion.x, event.motion.y));

@@ -21,10 +21,9 @@ bool GameWindow::Open(const std::string& title, int width, int height, std::stri
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width, height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                                   SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         why = std::string("no window: ") + SDL_GetError();
         return false;
@@ -34,8 +33,10 @@ bool GameWindow::Open(const std::string& title, int width, int height, std::stri
         why = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return false;
     }
-    if (SDL_GL_SetSwapInterval(1) != 0)
-        engine::Log::Warning(std::string("[Window] no vsync: ") + SDL_GetError());
+    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync_)
+        engine::Log::Info(std::string("[Window] no vsync, frames paced at 60 Hz: ") +
+                          SDL_GetError());
     UpdateScreenSize();
     return true;
 }

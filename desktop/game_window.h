@@ -21,6 +21,8 @@ public:
     void Swap();
 
     SDL_Window* handle() const { return window_; }
+    // False where the driver cannot wait for the display (a virtual screen).
+    bool vsync() const { return vsync_; }
     int drawableWidth() const { return width_; }
     int drawableHeight() const { return height_; }
 
@@ -29,4 +31,5 @@ private:
     void* context_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool vsync_ = false;
 };

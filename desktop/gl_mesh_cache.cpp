@@ -80,8 +80,8 @@ void GlMeshCache::Upload(Entry& entry, const engine::Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
                  vertices.data(), usage);
     const auto& indices = mesh.triangles();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(int32_t)), indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(int32_t)),
+                 indices.data(), usage);
     glBindVertexArray(0);
     entry.indexCount = static_cast<GLsizei>(indices.size());
     entry.drawable = true;

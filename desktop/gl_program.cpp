@@ -17,8 +17,8 @@ GLuint Compile(const char* name, GLenum stage, const char* source) {
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<size_t>(length > 0 ? length : 1), '\0');
     glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, text.data());
-    engine::Log::Error(std::string("[Renderer] shader ") + name + " does not compile: " +
-                       text.data());
+    engine::Log::Error(std::string("[Renderer] shader ") + name +
+                       " does not compile: " + text.data());
     glDeleteShader(shader);
     return 0;
 }

@@ -49,10 +49,10 @@ bool GlRenderer::Init() {
         return false;
     }
     const GlProgram& m = meshProgram_;
-    mesh_ = {m.Uniform("uModel"),         m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
-             m.Uniform("uColor"),         m.Uniform("uUseTexture"),   m.Uniform("uVertexColors"),
-             m.Uniform("uUnlit"),         m.Uniform("uTexture"),      m.Uniform("uAmbient"),
-             m.Uniform("uLightCount"),    m.Uniform("uLightDirection"), m.Uniform("uLightColor")};
+    mesh_ = {m.Uniform("uModel"),      m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
+             m.Uniform("uColor"),      m.Uniform("uUseTexture"),     m.Uniform("uVertexColors"),
+             m.Uniform("uUnlit"),      m.Uniform("uTexture"),        m.Uniform("uAmbient"),
+             m.Uniform("uLightCount"), m.Uniform("uLightDirection"), m.Uniform("uLightColor")};
     const GlProgram& s = stripProgram_;
     strip_ = {s.Uniform("uViewProjection"), s.Uniform("uColor"), s.Uniform("uUseTexture"),
               s.Uniform("uSoft"), s.Uniform("uTexture")};
@@ -92,6 +92,10 @@ void GlRenderer::Draw(const DrawList& list) {
     for (const CameraView& view : list.views) DrawView(list, view);
     glDisable(GL_SCISSOR_TEST);
     if (++frames_ % 300 == 0) meshes_.DropUnused();
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR && !reportedError_) {
+        reportedError_ = true;  // once: the same fault would repeat every frame
+        engine::Log::Error("[Renderer] OpenGL error " + std::to_string(error) + " in a frame");
+    }
 }
 
 void GlRenderer::DrawView(const DrawList& list, const CameraView& view) {
@@ -158,8 +162,7 @@ void GlRenderer::DrawSky(const DrawList& list, const CameraView& view,
     glUniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, &inverse.m00);
     glUniform3f(sky_.cameraPosition, view.position.x, view.position.y, view.position.z);
     glUniform3f(sky_.skyColor, list.skyColor.r, list.skyColor.g, list.skyColor.b);
-    glUniform3f(sky_.horizonColor, list.horizonColor.r, list.horizonColor.g,
-                list.horizonColor.b);
+    glUniform3f(sky_.horizonColor, list.horizonColor.r, list.horizonColor.g, list.horizonColor.b);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

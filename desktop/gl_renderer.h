@@ -43,10 +43,11 @@ private:
     GLuint stripIndexBuffer_ = 0;
     GLuint skyVao_ = 0;
     uint64_t frames_ = 0;
+    bool reportedError_ = false;
 
     struct MeshUniforms {
-        GLint model, normalMatrix, viewProjection, color, useTexture, vertexColors, unlit,
-            texture, ambient, lightCount, lightDirection, lightColor;
+        GLint model, normalMatrix, viewProjection, color, useTexture, vertexColors, unlit, texture,
+            ambient, lightCount, lightDirection, lightColor;
     } mesh_{};
     struct StripUniforms {
         GLint viewProjection, color, useTexture, soft, texture;

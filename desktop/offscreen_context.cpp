@@ -54,8 +54,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
     glGenRenderbuffers(1, &self->colour_);
     glBindRenderbuffer(GL_RENDERBUFFER, self->colour_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                              self->colour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, self->colour_);
     glGenRenderbuffers(1, &self->depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, self->depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);

@@ -37,8 +37,8 @@ bool WritePng(const std::filesystem::path& file, const RgbaImage& image, std::st
     const auto stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(png));
     if (image.pixels.size() != PNG_IMAGE_SIZE(png) ||
         !png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), stride, nullptr)) {
-        if (error) *error = image.pixels.size() != PNG_IMAGE_SIZE(png) ? "wrong pixel count"
-                                                                        : png.message;
+        if (error)
+            *error = image.pixels.size() != PNG_IMAGE_SIZE(png) ? "wrong pixel count" : png.message;
         return false;
     }
     return true;

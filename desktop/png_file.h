@@ -13,9 +13,8 @@ struct RgbaImage {
     std::vector<uint8_t> pixels;  // width * height * 4
 
     const uint8_t* At(int x, int y) const {
-        return pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) +
-                                static_cast<size_t>(x)) *
-                                   4u;
+        return pixels.data() +
+               (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4u;
     }
 };
 

@@ -1,7 +1,9 @@
 # Debian packages, by purpose. Sourced by the set-up scripts.
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libbullet-dev
-                libsdl2-dev libgl-dev libpng-dev fonts-dejavu-core)
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev)
+                libsdl2-dev libgl-dev libegl-dev libpng-dev libfreetype-dev fonts-dejavu-core)
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev
+               # Mesa's software renderer for the off-screen render test, and a virtual display
+               libgl1-mesa-dri libegl-mesa0 xvfb xauth)
 # The .NET binary formatter that the save-file interop tests compare against.
 INTEROP_PACKAGES=(mono-runtime mono-mcs)
 # Sanitizer and fuzzer runtimes.

@@ -1,5 +1,6 @@
 #include "game/bike/bike_drive_rules.h"
 
+#include "game/bike/bike_ratio.h"
 #include "platform/math/mathf.h"
 
 using engine::Mathf::Abs;
@@ -74,6 +75,15 @@ BurnoutDecision BikeDriveRules::DecideBurnout(const DriveControls& controls, flo
     decision.sideSpeed = -sigma * q * frontWheelDistance * flags.burnoutLerp;
     decision.yawDegrees = sigma * q * flags.burnoutLerp;
     return decision;
+}
+
+float BikeDriveRules::GripAcceleration(float lateral, bool isHandBrake,
+                                       const BikeSettings& settings, const BikeCurves& curves,
+                                       float step) {
+    const float k = curves.FrictionCurve.Evaluate(Abs(RatioOrZero(lateral, settings.maxSpeed)));
+    float a = -(lateral * settings.frictionCoefficient) / step * k;
+    if (isHandBrake) a *= settings.drifFrictionFactor;
+    return a;
 }
 
 engine::Vector3 BikeDriveRules::BrakeTowardsStandstill(float vz,

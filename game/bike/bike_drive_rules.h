@@ -48,6 +48,12 @@ public:
                                          float frontWheelDistance, const BikeSettings& settings,
                                          float step, DriveFlags& flags);
 
+    // Lateral grip for the sideways velocity `lateral` in the heading frame: takes
+    // `frictionCoefficient` of it away per step, less as the slide grows (FrictionCurve) and
+    // less under the handbrake.
+    static float GripAcceleration(float lateral, bool isHandBrake, const BikeSettings& settings,
+                                  const BikeCurves& curves, float step);
+
     // An acceleration against the forward roll at `rate`, clamped to rate x |vz| so it fades out
     // at standstill instead of pushing the other way.
     static engine::Vector3 BrakeTowardsStandstill(float vz, const engine::Vector3& forwardOnGround,

@@ -59,8 +59,8 @@ void BikeModel::Dress(Tressik& bike, const BikeTuning& tuning, std::optional<eng
     for (float side : {-1.0f, 1.0f})
         Limb(steering, "Fork", onSteering({0.13f * side, rf, half}),
              onSteering({0.11f * side, bar.y - 0.06f, bar.z + 0.04f}), 0.035f, chrome);
-    Part(steering, "Handlebar", PrimitiveMeshes::Capsule(0.025f, 0.72f, 10), metal,
-         onSteering(bar), Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    Part(steering, "Handlebar", PrimitiveMeshes::Capsule(0.025f, 0.72f, 10), metal, onSteering(bar),
+         Quaternion::Euler(0.0f, 0.0f, 90.0f));
     Part(steering, "Fairing", PrimitiveMeshes::Box({0.36f, 0.3f, 0.12f}), body,
          onSteering({0.0f, bar.y - 0.12f, bar.z + 0.16f}), Quaternion::Euler(-20.0f, 0.0f, 0.0f));
     Part(steering, "Lamp", PrimitiveMeshes::Sphere(0.09f, 16, 8), Materials::Load("bike_lamp"),

@@ -13,9 +13,9 @@ using engine::Vector3;
 
 namespace BikeModelParts {
 
-engine::MeshRenderer& Part(engine::Transform& parent, const std::string& name,
-                           engine::MeshPtr mesh, engine::MaterialPtr material,
-                           const Vector3& localPosition, const Quaternion& localRotation) {
+engine::MeshRenderer& Part(engine::Transform& parent, const std::string& name, engine::MeshPtr mesh,
+                           engine::MaterialPtr material, const Vector3& localPosition,
+                           const Quaternion& localRotation) {
     engine::GameObject& part = engine::GameObject::Create(name, &parent);
     part.SetLayer(GameLayers::Bike);
     part.transform().SetLocalPosition(localPosition);
@@ -26,9 +26,8 @@ engine::MeshRenderer& Part(engine::Transform& parent, const std::string& name,
     return renderer;
 }
 
-engine::MeshRenderer& Limb(engine::Transform& parent, const std::string& name,
-                           const Vector3& from, const Vector3& to, float radius,
-                           engine::MaterialPtr material) {
+engine::MeshRenderer& Limb(engine::Transform& parent, const std::string& name, const Vector3& from,
+                           const Vector3& to, float radius, engine::MaterialPtr material) {
     const Vector3 along = to - from;
     const float length = along.magnitude() + 2.0f * radius;
     return Part(parent, name, PrimitiveMeshes::Capsule(radius, length, 12), std::move(material),
@@ -44,7 +43,8 @@ void Wheel(engine::Transform& wheel, float radius) {
          Materials::Load("bike_rim"), Vector3::zero(), axle);
     Part(wheel, "Hub", PrimitiveMeshes::Cylinder(0.07f, 0.26f, 12), Materials::Load("bike_chrome"),
          Vector3::zero(), axle);
-    const auto spoke = PrimitiveMeshes::Box({0.03f, radius * 1.42f, 0.05f});
+    // Wider than the rim, so they show on both faces and the wheel is seen to turn.
+    const auto spoke = PrimitiveMeshes::Box({0.24f, radius * 1.42f, 0.05f});
     for (int i = 0; i < 3; ++i)
         Part(wheel, "Spoke", spoke, Materials::Load("bike_chrome"), Vector3::zero(),
              Quaternion::Euler(60.0f * static_cast<float>(i), 0.0f, 0.0f));

@@ -15,10 +15,10 @@ class Transform;
 // Pieces of the code-built models: a child object on the bike layer drawing one mesh.
 namespace BikeModelParts {
 
-engine::MeshRenderer& Part(engine::Transform& parent, const std::string& name,
-                           engine::MeshPtr mesh, engine::MaterialPtr material,
-                           const engine::Vector3& localPosition,
-                           const engine::Quaternion& localRotation = engine::Quaternion::identity());
+engine::MeshRenderer& Part(
+    engine::Transform& parent, const std::string& name, engine::MeshPtr mesh,
+    engine::MaterialPtr material, const engine::Vector3& localPosition,
+    const engine::Quaternion& localRotation = engine::Quaternion::identity());
 
 // A capsule from `from` to `to` (the parent's space), its round ends centred on them.
 engine::MeshRenderer& Limb(engine::Transform& parent, const std::string& name,

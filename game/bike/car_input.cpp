@@ -94,10 +94,11 @@ void CarInput::InputPlayer() {
 
 float CarInput::AimPastTheEnd(float laneOffset, Vector3& aim) {
     const engine::Transform& saved = savedPoint->transform();
-    const float past = Vector3::Project(RacerPosition() - saved.position(), saved.forward())
-                           .magnitude();
+    const float past =
+        Vector3::Project(RacerPosition() - saved.position(), saved.forward()).magnitude();
     const float speed = theKart ? theKart->velMag : 0.0f;
-    tarGetPosition = saved.position() + saved.forward() * (deltaFocusDistance.Evaluate(speed) + past);
+    tarGetPosition =
+        saved.position() + saved.forward() * (deltaFocusDistance.Evaluate(speed) + past);
     aim = tarGetPosition + Vector3::Normalize(temp2) * laneOffset;
     return past;
 }
@@ -183,7 +184,7 @@ void CarInput::OnRespawn() {
 void CarInput::GetNextTargetPoint() {
     const int lapsBefore = lapCount;
     KartInput::GetNextTargetPoint();
-    if (lapCount > lapsBefore) CheckTopLap.Invoke(lapCount);
+    if (lapCount > lapsBefore) lapAdded.Invoke(lapCount);
 }
 
 void CarInput::UpdateMinimapObj() {

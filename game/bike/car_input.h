@@ -19,9 +19,9 @@ public:
     float _timePressDriftCount = 0.0f;
     bool isDriftBtnPress = false;
 
-    // Raised with the new lap count each time a lap is added; the race controller checks
-    // the leading lap here.
-    engine::Event<int> CheckTopLap;
+    // Raised with the new lap count each time a lap is added; the race controller's
+    // CheckTopLap listens here.
+    engine::Event<int> lapAdded;
 
     // The player's scheme from the saved record; Button without a data manager.
     static ControlType CurrentControlType();

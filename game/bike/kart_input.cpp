@@ -44,8 +44,8 @@ Vector3 KartInput::BikeForward() const {
 
 float KartInput::NextSegmentTurn() const {
     if (!targetPoint || !nextPoint) return 0.0f;
-    const Vector3 along = Vector3::Normalize(nextPoint->transform().position() -
-                                             targetPoint->transform().position());
+    const Vector3 along =
+        Vector3::Normalize(nextPoint->transform().position() - targetPoint->transform().position());
     return Vector3::Dot(along, BikeRight());
 }
 
@@ -157,13 +157,11 @@ void KartInput::CheckStuck() {
         EndGameAction();
         return;
     }
-    const bool fellOff =
-        savedPoint &&
-        KartInputRules::FellOff(RacerPosition().y, savedPoint->transform().position().y);
+    const bool fellOff = savedPoint && KartInputRules::FellOff(
+                                           RacerPosition().y, savedPoint->transform().position().y);
     const bool stuck =
         KartInputRules::IsStuck(bike->velMag, targetAccel, bike->isDoingBurnout(), fellOff);
-    if (KartInputRules::AdvanceStuckTime(stuck, step(), timeIdleCount, timeIdleMax))
-        OnRespawn();
+    if (KartInputRules::AdvanceStuckTime(stuck, step(), timeIdleCount, timeIdleMax)) OnRespawn();
 }
 
 void KartInput::EndGameAction() {
@@ -200,7 +198,8 @@ void KartInput::DriftFunction() {
     const engine::Rigidbody* body = bike ? bike->bikeReferences.BikeRb.get() : nullptr;
     if (!body || !bike->bikeReferences.Rotator || !targetPoint || !nextPoint) return;
     const float speed = body->velocity().magnitude();
-    const float lateral = NextSegmentTurn() + Vector3::Dot(targetFocus - RacerPosition(), BikeRight());
+    const float lateral =
+        NextSegmentTurn() + Vector3::Dot(targetFocus - RacerPosition(), BikeRight());
     const float m = engine::Mathf::Abs(lateral) *
                     engine::Mathf::Min(driftSpeedMultiplier * speed, driftSpeedMultiplierCap);
     if (drifting) {

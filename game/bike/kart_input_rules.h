@@ -7,8 +7,8 @@ namespace Ferrowin {
 // The racer bookkeeping of the input bridge, free of scene objects.
 class KartInputRules {
 public:
-    static constexpr float kStuckSpeed = 5.0f;    // slower than this with the throttle on
-    static constexpr float kFallDepth = 20.0f;    // this far under the last waypoint reached
+    static constexpr float kStuckSpeed = 5.0f;       // slower than this with the throttle on
+    static constexpr float kFallDepth = 20.0f;       // this far under the last waypoint reached
     static constexpr float kCoastDistance = 200.0f;  // the end show's coast-out length
 
     // Held back (a wall, the throttle on, not a burnout) or fallen off the track.
@@ -17,8 +17,7 @@ public:
 
     // Adds the step while stuck, else starts again from 0; true (and back to 0) once the
     // stuck time passes `timeIdleMax`.
-    static bool AdvanceStuckTime(bool stuck, float step, float& timeIdleCount,
-                                 float timeIdleMax);
+    static bool AdvanceStuckTime(bool stuck, float step, float& timeIdleCount, float timeIdleMax);
 
     // The bike's base top speed from its speed stat; a multiplier that is not positive
     // counts as 1 (logged), so no stat can make it infinite.

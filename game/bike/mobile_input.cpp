@@ -7,8 +7,7 @@ using engine::Mathf::Abs;
 namespace Ferrowin {
 
 MobileInputStruct MobileInputMerge::Merge(const MobileInputStruct& pending,
-                                          const MobileInputTuning& tuning,
-                                          float& lastMobileSteer) {
+                                          const MobileInputTuning& tuning, float& lastMobileSteer) {
     MobileInputStruct merged;
     merged.brakeInput = pending.brakeInput;
     merged.steerInput = pending.steerInput;

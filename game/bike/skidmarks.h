@@ -13,7 +13,7 @@ namespace Quendal {
 // in which something was added.
 class Skidmarks : public engine::Component {
 public:
-    std::string skidmarksMaterial;  // drawn blending by vertex alpha
+    std::string skidmarksMaterial = "skidmarks";  // drawn blending by vertex alpha
     float SkidmarkWidth = 0.5f;
 
     void Awake() override;

@@ -16,14 +16,14 @@ void SkidmarksView::Awake() {
     mesh_ = std::make_shared<engine::Mesh>("Skidmarks");
     mesh_->MarkDynamic();
     // The marks may lie anywhere on the track: never culled.
-    mesh_->SetBounds(engine::Bounds(engine::Vector3::zero(),
-                                    engine::Vector3(10000.0f, 10000.0f, 10000.0f)));
+    mesh_->SetBounds(
+        engine::Bounds(engine::Vector3::zero(), engine::Vector3(10000.0f, 10000.0f, 10000.0f)));
     auto* filter = GetComponent<engine::MeshFilter>();
     if (!filter) filter = &gameObject().AddComponent<engine::MeshFilter>();
     filter->sharedMesh = mesh_;
     auto* renderer = GetComponent<engine::MeshRenderer>();
     if (!renderer) renderer = &gameObject().AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(engine::Materials::Load("skidmarks"));
+    renderer->SetSharedMaterial(engine::Materials::Load(marks_->skidmarksMaterial));
 }
 
 void SkidmarksView::LateUpdate() {
@@ -34,6 +34,7 @@ void SkidmarksView::LateUpdate() {
     copiedMarkIndex_ = strips.markIndex();
     mesh_->SetVertices(strips.vertices);
     mesh_->SetNormals(strips.normals);
+    mesh_->SetTangents(strips.tangents);
     mesh_->SetUVs(strips.uvs);
     mesh_->SetColors(strips.colors);
     mesh_->SetTriangles(strips.triangles);

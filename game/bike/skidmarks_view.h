@@ -7,9 +7,9 @@ namespace Quendal {
 class Skidmarks;
 }
 
-// Draws the skid marks of its object's Skidmarks as one dynamic mesh with the "skidmarks"
-// material, copied in a frame only when a section was added, so the renderer uploads it then
-// and never otherwise.
+// Draws the skid marks of its object's Skidmarks as one dynamic mesh with its
+// skidmarksMaterial, copied in a frame only when a section was added, so the renderer uploads it
+// then and never otherwise.
 class SkidmarksView : public engine::Component {
 public:
     void Awake() override;

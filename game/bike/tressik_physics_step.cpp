@@ -1,4 +1,3 @@
-#include "game/bike/bike_ratio.h"
 #include "game/bike/tressik.h"
 #include "platform/math/mathf.h"
 
@@ -43,11 +42,8 @@ void Tressik::ApplySuspension(float step) {
 
 void Tressik::ApplyGrip(float step) {
     if (!bikeIsGrounded || drive_.isBournoutRotating) return;
-    const float lateral = localBikeVelocity_.x;
-    const float k =
-        bikeCurves.FrictionCurve.Evaluate(Abs(RatioOrZero(lateral, bikeSettings.maxSpeed)));
-    float a = -(lateral * bikeSettings.frictionCoefficient) / step * k;
-    if (isHandBrake) a *= bikeSettings.drifFrictionFactor;
+    const float a = BikeDriveRules::GripAcceleration(localBikeVelocity_.x, isHandBrake,
+                                                     bikeSettings, bikeCurves, step);
     bikeReferences.BikeRb->AddForceAtPosition(bikeReferences.Rotator->right() * a,
                                               transform().position(), ForceMode::Acceleration);
 }

@@ -4,8 +4,8 @@
 #include "platform/math/mathf.h"
 #include "platform/scene/transform.h"
 
-using engine::Mathf::Rad2Deg;
 using engine::Vector3;
+using engine::Mathf::Rad2Deg;
 
 float ChaseCameraRules::HeadingOf(const Vector3& forward, float previous) {
     const Vector3 flat(forward.x, 0.0f, forward.z);

@@ -13,8 +13,8 @@ class Transform;
 // point `lookHeight` above the target. The heading follows the target's with
 // `headingSharpness` (the share of the gap closed per second grows with it).
 struct ChaseCameraRules {
-    float distance = 6.0f;
-    float height = 2.2f;
+    float distance = 5.0f;
+    float height = 2.0f;
     float lookHeight = 1.0f;
     float headingSharpness = 6.0f;
 

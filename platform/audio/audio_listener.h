@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "platform/audio/spectrum.h"
 #include "platform/audio/spatial_audio.h"
+#include "platform/audio/spectrum.h"
 #include "platform/scene/component.h"
 
 namespace engine {

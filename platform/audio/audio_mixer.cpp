@@ -11,7 +11,9 @@ namespace {
 constexpr float kMinDecibels = -80.0f;
 constexpr float kMaxDecibels = 20.0f;
 
-float Bounded(float decibels) { return Mathf::Clamp(decibels, kMinDecibels, kMaxDecibels); }
+float Bounded(float decibels) {
+    return Mathf::Clamp(decibels, kMinDecibels, kMaxDecibels);
+}
 
 }  // namespace
 
@@ -52,14 +54,16 @@ AudioMixerGroupPtr AudioMixer::Share(AudioMixerGroup* group) {
     return AudioMixerGroupPtr(shared_from_this(), group);
 }
 
-AudioMixerGroupPtr AudioMixer::master() { return Share(groups_.front().get()); }
+AudioMixerGroupPtr AudioMixer::master() {
+    return Share(groups_.front().get());
+}
 
 AudioMixerGroupPtr AudioMixer::AddGroup(std::string name, const AudioMixerGroup* parent) {
     AudioMixerGroup* under = groups_.front().get();
     for (const auto& group : groups_)
         if (group.get() == parent) under = group.get();
-    groups_.push_back(std::unique_ptr<AudioMixerGroup>(
-        new AudioMixerGroup(*this, std::move(name), under)));
+    groups_.push_back(
+        std::unique_ptr<AudioMixerGroup>(new AudioMixerGroup(*this, std::move(name), under)));
     return Share(groups_.back().get());
 }
 

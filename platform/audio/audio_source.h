@@ -33,7 +33,8 @@ public:
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
 
     // Resumes a paused source, else plays `clip` from the start (or from the time set while
-    // stopped). A source that is disabled or on an inactive object logs a warning instead.
+    // stopped); nothing without a clip. A source that is disabled or on an inactive object
+    // logs a warning instead.
     void Play();
     // Stops the clip and every one-shot.
     void Stop();

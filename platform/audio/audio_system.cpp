@@ -37,7 +37,9 @@ AudioSystem::~AudioSystem() {
     if (current == this) current = previous_;
 }
 
-AudioSystem* AudioSystem::Current() { return current; }
+AudioSystem* AudioSystem::Current() {
+    return current;
+}
 
 void AudioSystem::SetVolume(float volume) {
     if (std::isnan(volume)) return;
@@ -85,12 +87,15 @@ void AudioSystem::ReceiveStatus() {
     for (AudioSource* source : sources_) source->playback_.TakeProgress(received_);
 }
 
-void AudioSystem::OnUpdate() { ReceiveStatus(); }
+void AudioSystem::OnUpdate() {
+    ReceiveStatus();
+}
 
-void AudioSystem::OnLateUpdate() { Publish(); }
+void AudioSystem::OnLateUpdate() {
+    Publish();
+}
 
-void AudioSystem::AddSourceParams(AudioSource& source, const SpatialListener* listener,
-                                  float dt) {
+void AudioSystem::AddSourceParams(AudioSource& source, const SpatialListener* listener, float dt) {
     const Vector3 position = source.transform().position();
     const Vector3 velocity = source.motion_.Track(position, dt);
     const SourcePlayback& playback = source.playback_;
@@ -98,9 +103,9 @@ void AudioSystem::AddSourceParams(AudioSource& source, const SpatialListener* li
 
     SpatialMix spatial{0.0f, 0.0f, 1.0f};
     if (listener) {
-        SpatialSource where{position,           velocity,           source.spatialBlend,
-                            source.dopplerLevel, source.minDistance, source.maxDistance,
-                            source.rolloffMode};
+        SpatialSource where{
+            position,           velocity,           source.spatialBlend, source.dopplerLevel,
+            source.minDistance, source.maxDistance, source.rolloffMode};
         spatial = Spatialize(where, *listener);
     }
     float gain = source.mute ? 0.0f : Mathf::Clamp01(source.volume);

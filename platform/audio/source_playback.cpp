@@ -23,17 +23,16 @@ void SourcePlayback::Play(PendingFrame& out, const AudioClipPtr& clip) {
         UnPause(out);
         return;
     }
+    if (!clip) return;
     paused_ = false;
     if (main_) out.Send(VoiceCommandType::Stop, main_->id);
-    main_.reset();
-    if (!clip) return;
     const int64_t from = std::clamp<int64_t>(startFrame_, 0, clip->samples() - 1);
-    main_ = Voice{out.Start(clip, from), out.serial(), from, clip->frequency(), clip->samples(), 1.0f};
+    main_ =
+        Voice{out.Start(clip, from), out.serial(), from, clip->frequency(), clip->samples(), 1.0f};
     startFrame_ = 0;
 }
 
-void SourcePlayback::PlayOneShot(PendingFrame& out, const AudioClipPtr& clip,
-                                 float volumeScale) {
+void SourcePlayback::PlayOneShot(PendingFrame& out, const AudioClipPtr& clip, float volumeScale) {
     if (!clip) return;
     const uint32_t id = out.Start(clip, 0);
     if (paused_) out.Send(VoiceCommandType::Pause, id);

@@ -23,7 +23,8 @@ public:
         float volumeScale = 1.0f;
     };
 
-    // Resumes a paused source; otherwise (re)starts `clip` from the start position.
+    // Resumes a paused source; otherwise (re)starts `clip` from the start position. Without a
+    // clip nothing changes.
     void Play(PendingFrame& out, const AudioClipPtr& clip);
     void PlayOneShot(PendingFrame& out, const AudioClipPtr& clip, float volumeScale);
     // Ends every voice; the next Play starts from the beginning.

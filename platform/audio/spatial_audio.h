@@ -15,7 +15,7 @@ float RolloffGain(AudioRolloffMode mode, float distance, float minDistance, floa
 // What the mixer needs to know about a source's place in the world.
 struct SpatialSource {
     Vector3 position;
-    Vector3 velocity;  // world units per second
+    Vector3 velocity;           // world units per second
     float spatialBlend = 0.0f;  // 0 = 2D (distance and direction ignored) .. 1 = 3D
     float dopplerLevel = 1.0f;  // 0 = no pitch shift from motion
     float minDistance = 1.0f;

@@ -11,8 +11,7 @@ public:
     static float KeyTarget(bool positiveHeld, bool negativeHeld);
 
     // Moves a key axis towards `target` over `deltaTime` seconds.
-    static float StepKeys(float value, float target, const AxisBinding& binding,
-                          float deltaTime);
+    static float StepKeys(float value, float target, const AxisBinding& binding, float deltaTime);
 
     // A gamepad reading through the binding: inverted, cut to 0 in the dead zone, scaled,
     // then held within -1..1.

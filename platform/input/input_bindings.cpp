@@ -98,9 +98,9 @@ const json* List(const json& document, const char* key, Reader& reader) {
 void ReadAxes(const json& document, Reader& reader, InputBindings& bindings) {
     const json* axes = List(document, "axes", reader);
     if (!axes) return;
-    static const std::set<std::string> known = {"name", "positive", "negative", "gamepadAxis",
-                                                "gravity", "sensitivity", "dead", "snap",
-                                                "invert"};
+    static const std::set<std::string> known = {"name",        "positive", "negative",
+                                                "gamepadAxis", "gravity",  "sensitivity",
+                                                "dead",        "snap",     "invert"};
     for (size_t i = 0; i < axes->size(); ++i) {
         const json& item = (*axes)[i];
         const std::string path = "axes[" + std::to_string(i) + "]";

@@ -12,10 +12,10 @@
 
 namespace engine {
 
-// One source of a named axis: keys or a gamepad axis. Several may share a name; the axis then reads the one that is
-// furthest from rest. A key source moves towards its target (-1, 0 or 1) at `sensitivity`
-// units per second and back to rest at `gravity`, 0 meaning at once; `snap` jumps to 0 first
-// when the opposite key is pressed. A gamepad source reads its axis (inverted on request)
+// One source of a named axis: keys or a gamepad axis. Several may share a name; the axis then reads
+// the one that is furthest from rest. A key source moves towards its target (-1, 0 or 1) at
+// `sensitivity` units per second and back to rest at `gravity`, 0 meaning at once; `snap` jumps to
+// 0 first when the opposite key is pressed. A gamepad source reads its axis (inverted on request)
 // times `sensitivity`, 0 inside the `dead` zone.
 struct AxisBinding {
     std::string name;

@@ -175,8 +175,7 @@ void InputDevice::SampleTouches(float now, std::vector<Touch>& touches) {
     std::erase_if(fingers_, [&](const Finger& finger) {
         if (!finger.ended && !finger.canceled) return false;
         for (const Touch& touch : touches)
-            if (touch.fingerId == finger.fingerId && touch.phase == TouchPhase::Began)
-                return false;
+            if (touch.fingerId == finger.fingerId && touch.phase == TouchPhase::Began) return false;
         return true;
     });
 }

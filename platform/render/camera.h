@@ -53,9 +53,7 @@ public:
         return projection().ViewportToWorldPoint(p);
     }
     Ray ScreenPointToRay(const Vector3& p) const { return projection().ScreenPointToRay(p); }
-    Ray ViewportPointToRay(const Vector3& p) const {
-        return projection().ViewportPointToRay(p);
-    }
+    Ray ViewportPointToRay(const Vector3& p) const { return projection().ViewportPointToRay(p); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -45,8 +45,7 @@ Vector3 CameraProjection::ScreenToWorldPoint(const Vector3& screen) const {
 }
 
 Ray CameraProjection::ViewportPointToRay(const Vector3& viewport) const {
-    const Vector3 onNear =
-        ViewportToWorldPoint(Vector3(viewport.x, viewport.y, nearClipPlane));
+    const Vector3 onNear = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, nearClipPlane));
     return Ray(onNear, onNear - position);
 }
 
@@ -61,8 +60,8 @@ Vector3 CameraProjection::ScreenToViewportPoint(const Vector3& screen) const {
 }
 
 Vector3 CameraProjection::ViewportToScreenPoint(const Vector3& viewport) const {
-    return {pixelRect.x + viewport.x * pixelRect.width,
-            pixelRect.y + viewport.y * pixelRect.height, viewport.z};
+    return {pixelRect.x + viewport.x * pixelRect.width, pixelRect.y + viewport.y * pixelRect.height,
+            viewport.z};
 }
 
 Frustum Frustum::FromClipMatrix(const Matrix4x4& m) {

@@ -62,6 +62,7 @@ struct CameraView {
 };
 
 // A frame as the renderer would draw it; built on the CPU each frame, with or without a GPU.
+// Its camera and renderer pointers are good until the next frame's objects are destroyed.
 struct DrawList {
     int screenWidth = 0;
     int screenHeight = 0;

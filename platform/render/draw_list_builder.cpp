@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_registry.h"
+#include "platform/render/render_settings.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 

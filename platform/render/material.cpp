@@ -37,9 +37,9 @@ std::string Materials::Parse(const nlohmann::json& json, Material& material) {
         if (!json["texture"].is_string()) return "\"texture\" must be a content path";
         material.texture = json["texture"].get<std::string>();
     }
-    for (auto [key, flag] : {std::pair{"vertexColors", &material.vertexColors},
-                             std::pair{"alphaBlend", &material.alphaBlend},
-                             std::pair{"unlit", &material.unlit}}) {
+    for (auto [key, flag] :
+         {std::pair{"vertexColors", &material.vertexColors},
+          std::pair{"alphaBlend", &material.alphaBlend}, std::pair{"unlit", &material.unlit}}) {
         if (std::string error = ReadFlag(json, key, *flag); !error.empty()) return error;
     }
     return {};

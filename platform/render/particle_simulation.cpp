@@ -27,9 +27,9 @@ void ParticleSimulation::Clear() {
     emitCarry_ = 0.0f;
 }
 
-void ParticleSimulation::Simulate(float dt, const ParticleSettings& settings,
-                                  const Vector3& origin, const Quaternion& rotation,
-                                  const Vector3& gravity, Random& random) {
+void ParticleSimulation::Simulate(float dt, const ParticleSettings& settings, const Vector3& origin,
+                                  const Quaternion& rotation, const Vector3& gravity,
+                                  Random& random) {
     if (dt <= 0.0f) return;
     const Vector3 fall = gravity * (settings.gravityModifier * dt);
     for (Particle& p : particles_) {

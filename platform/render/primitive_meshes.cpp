@@ -130,8 +130,8 @@ MeshPtr PrimitiveMeshes::Capsule(float radius, float height, int segments) {
             for (int s = 0; s <= segments; ++s) {
                 const float t = static_cast<float>(s) / static_cast<float>(segments);
                 const Vector3 around = Around(360.0f * t);
-                const Vector3 n = around * Mathf::Cos(latitude) +
-                                  Vector3(0.0f, Mathf::Sin(latitude), 0.0f);
+                const Vector3 n =
+                    around * Mathf::Cos(latitude) + Vector3(0.0f, Mathf::Sin(latitude), 0.0f);
                 const Vector3 p = n * radius + Vector3(0.0f, offset, 0.0f);
                 const float v = (p.y + middle + radius) / (2.0f * (middle + radius));
                 b.Vertex(p, n, {t, v});

@@ -86,9 +86,8 @@ engine::Color ColorExtend::SetAlpha(engine::MeshRenderer& renderer, float alpha)
     return SetAlpha(renderer.material(), alpha);
 }
 
-engine::Color ColorExtend::DOColor(engine::MeshRenderer& renderer,
-                                   const engine::Gradient& gradient, float duration, float from,
-                                   float to) {
+engine::Color ColorExtend::DOColor(engine::MeshRenderer& renderer, const engine::Gradient& gradient,
+                                   float duration, float from, float to) {
     const engine::Color start = gradient.Evaluate(from);
     renderer.material().color = start;
     engine::WeakRef<engine::MeshRenderer> target(&renderer);

@@ -85,8 +85,9 @@ public:
     static engine::Camera* Camera();
     // True when the pointer (the mouse, touch 0) is over a UI ray-cast target.
     static bool isOverUI();
-    // World position of a UI element: its position seen through `uiCamera` (the main camera
-    // when null) and put back onto the element's rectangle.
+    // World position of a UI element: its position as a screen point (seen through `uiCamera`,
+    // or the main camera when null, unless the canvas is a screen-space overlay) put back onto
+    // the element's rectangle.
     static engine::Vector3 GetWoldPositionOfCanvasElement(const engine::RectTransform& element,
                                                           engine::Camera* uiCamera = nullptr);
     // Canvas-local position of a world point seen through `camera` (the main camera when

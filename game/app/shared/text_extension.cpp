@@ -14,14 +14,13 @@ constexpr float kPulseUpSeconds = 0.125f;
 constexpr float kPulseDownSeconds = 0.25f;
 }  // namespace
 
-void TextExtension::DONumber(engine::Text* target, float duration, float startValue,
-                             float endValue, std::function<void()> actionOnDone) {
+void TextExtension::DONumber(engine::Text* target, float duration, float startValue, float endValue,
+                             std::function<void()> actionOnDone) {
     DONumber(target, startValue, endValue, duration, "#0", std::move(actionOnDone));
 }
 
-void TextExtension::DONumber(engine::Text* target, float startValue, float endValue,
-                             float duration, const std::string& format,
-                             std::function<void()> actionOnDone) {
+void TextExtension::DONumber(engine::Text* target, float startValue, float endValue, float duration,
+                             const std::string& format, std::function<void()> actionOnDone) {
     if (!target) return;
     if (!target->gameObject().activeInHierarchy()) {
         target->SetText(engine::ToString(endValue, format));

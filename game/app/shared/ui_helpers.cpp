@@ -51,12 +51,17 @@ bool Helpers::isOverUI() {
 engine::Vector3 Helpers::GetWoldPositionOfCanvasElement(const engine::RectTransform& element,
                                                         engine::Camera* uiCamera) {
     const engine::Vector3 world = element.transform().position();
-    engine::Camera* camera = uiCamera ? uiCamera : Camera();
-    if (!camera) return world;
-    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    // Screen-space canvases draw as overlays, whose world space is the screen itself.
+    const engine::Canvas* canvas = engine::CanvasOf(element.gameObject());
+    engine::Vector2 screen(world.x, world.y);
+    if (!canvas || !canvas->isScreenSpace()) {
+        engine::Camera* camera = uiCamera ? uiCamera : Camera();
+        if (!camera) return world;
+        const engine::Vector3 seen = camera->WorldToScreenPoint(world);
+        screen = engine::Vector2(seen.x, seen.y);
+    }
     engine::Vector3 onRect = world;
-    if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
-            element, engine::Vector2(screen.x, screen.y), onRect))
+    if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(element, screen, onRect))
         return world;
     return onRect;
 }
@@ -71,8 +76,7 @@ engine::Vector2 Helpers::WorldToCanvas(const engine::RectTransform& canvas,
     return engine::Vector2(v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f);
 }
 
-void Helpers::BringChildIntoView(engine::RectTransform* child,
-                                 engine::RectTransform* contentPanel,
+void Helpers::BringChildIntoView(engine::RectTransform* child, engine::RectTransform* contentPanel,
                                  engine::RectTransform* viewport, engine::ScrollRect* scrollRect,
                                  bool immediately, float duration) {
     if (!child || !contentPanel || !viewport) return;

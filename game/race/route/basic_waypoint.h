@@ -13,9 +13,9 @@ namespace Ferrowin {
 // One node of the race route, on an empty scene object laid along the road.
 class BasicWaypoint : public engine::Component {
 public:
-    engine::WeakRef<BasicWaypoint> nextPoint;  // none at the end of an open route
-    float radius = 5.0f;                       // arrival radius and overtaking half-width
-    int order = 0;                             // index in the route, from 0
+    engine::WeakRef<BasicWaypoint> nextPoint;      // none at the end of an open route
+    float radius = 5.0f;                           // arrival radius and overtaking half-width
+    int order = 0;                                 // index in the route, from 0
     engine::WeakRef<engine::GameObject> rightDir;  // marker `radius` along `rightVector`
     engine::Vector3 rightVector;                   // unit vector to the right of the road
     engine::Vector3 upVector;                      // the road's up here

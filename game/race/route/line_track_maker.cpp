@@ -7,6 +7,7 @@
 #include "game/race/route/way_point_controller.h"
 #include "platform/core/log.h"
 #include "platform/math/mathf.h"
+#include "platform/render/line_renderer.h"
 #include "platform/scene/transform.h"
 
 using engine::Vector3;
@@ -14,12 +15,13 @@ using engine::Vector3;
 void LineTrackMaker::GenerateLine(Tressik* _player, WayPointController* _wayPointController) {
     player = _player;
     wayPointController = _wayPointController;
-    if (!_wayPointController) return;
+    engine::LineRenderer* line = lineRenderer.get();
+    if (!_wayPointController || !line) return;
     std::vector<Vector3> points = LinePoints(*_wayPointController, deltaDistance);
     if (points.empty()) return;
-    lineRenderer.positions = std::move(points);
-    lineRenderer.startWidth = kLineWidth;
-    lineRenderer.endWidth = kLineWidth;
+    line->SetPositions(std::move(points));
+    line->startWidth = kLineWidth;
+    line->endWidth = kLineWidth;
 }
 
 std::vector<Vector3> LineTrackMaker::LinePoints(WayPointController& route, float spacing) {

@@ -9,13 +9,11 @@
 class Tressik;
 class WayPointController;
 
-// The route drawn as one line for the minimap.
-struct MinimapLine {
-    std::vector<engine::Vector3> positions;
-    float startWidth = 0.0f;
-    float endWidth = 0.0f;
-};
+namespace engine {
+class LineRenderer;
+}
 
+// The route drawn as one line for the minimap.
 class LineTrackMaker : public engine::Component {
 public:
     static constexpr float kLineWidth = 5.0f;
@@ -23,11 +21,12 @@ public:
     static constexpr float kDefaultDeltaDistance = 5.0f;
 
     engine::WeakRef<WayPointController> wayPointController;
-    MinimapLine lineRenderer;
+    engine::WeakRef<engine::LineRenderer> lineRenderer;
     float deltaDistance = kDefaultDeltaDistance;  // sampling step of the line
     engine::WeakRef<Tressik> player;
 
-    // Remembers both and builds the line; the race set-up calls it once.
+    // Remembers both and builds the line; the race set-up calls it once. Nothing is drawn
+    // without a route or a line renderer.
     void GenerateLine(Tressik* _player, WayPointController* _wayPointController);
 
     // The line's points: the first waypoint, a sample every `spacing` along the route, then

@@ -14,8 +14,7 @@
 using engine::GameObject;
 using engine::Vector3;
 
-RouteLayout RouteBuilder::FromCentreLine(const TrackCentreLine& line, float spacing,
-                                         float height) {
+RouteLayout RouteBuilder::FromCentreLine(const TrackCentreLine& line, float spacing, float height) {
     RouteLayout layout;
     layout.looped = line.looped;
     const float length = line.length();
@@ -24,8 +23,8 @@ RouteLayout RouteBuilder::FromCentreLine(const TrackCentreLine& line, float spac
 
     // Evenly spread, so no waypoint crowds the start of a loop.
     const int fewest = line.looped ? 3 : 2;
-    const int count = std::max(fewest, static_cast<int>(std::lround(length / spacing)) +
-                                           (line.looped ? 0 : 1));
+    const int count =
+        std::max(fewest, static_cast<int>(std::lround(length / spacing)) + (line.looped ? 0 : 1));
     const int gaps = line.looped ? count : count - 1;
     for (int i = 0; i < count; ++i) {
         const float distance = length * static_cast<float>(i) / static_cast<float>(gaps);

@@ -34,8 +34,7 @@ public:
 
     // Waypoints about every `spacing` along the centre line, `height` over the road, with the
     // road's right and up and half its width as radius; looped as the line is.
-    static RouteLayout FromCentreLine(const TrackCentreLine& line,
-                                      float spacing = kWaypointSpacing,
+    static RouteLayout FromCentreLine(const TrackCentreLine& line, float spacing = kWaypointSpacing,
                                       float height = kHeightOverRoad);
 
     // Builds the route object "WayPoints" with one "Waypoint 001".. child per placement, in

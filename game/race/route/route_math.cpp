@@ -2,8 +2,8 @@
 
 #include "platform/math/mathf.h"
 
-using engine::Mathf::Clamp;
 using engine::Vector3;
+using engine::Mathf::Clamp;
 
 float RouteMath::CachePositionsAndDistances(const std::vector<Vector3>& positions, bool looped,
                                             std::vector<Vector3>& points,

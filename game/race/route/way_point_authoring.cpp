@@ -8,10 +8,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 
-using Ferrowin::BasicWaypoint;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
+using Ferrowin::BasicWaypoint;
 
 namespace {
 

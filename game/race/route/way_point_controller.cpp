@@ -6,9 +6,9 @@
 #include "game/race/route/route_math.h"
 #include "platform/scene/transform.h"
 
-using Ferrowin::BasicWaypoint;
 using engine::Quaternion;
 using engine::Vector3;
+using Ferrowin::BasicWaypoint;
 
 void WayPointController::Awake() {
     if (Waypoints.empty()) return;
@@ -64,9 +64,8 @@ Vector3 WayPointController::GetRoutePosition(float dist, float& overtakeZoneRigh
         return first ? first->transform().position() : Vector3::zero();
     }
 
-    const RouteSegment s =
-        RouteMath::FindSegment(Distances, static_cast<int>(Points.size()), PointsCount, Length,
-                               LoopedPath, dist);
+    const RouteSegment s = RouteMath::FindSegment(Distances, static_cast<int>(Points.size()),
+                                                  PointsCount, Length, LoopedPath, dist);
     P0n = s.P0n;
     P1n = s.P1n;
     P2n = s.P2n;

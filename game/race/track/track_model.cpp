@@ -9,8 +9,7 @@
 
 namespace {
 
-void AddRenderer(Track& track, const char* objectName, const char* material,
-                 engine::MeshPtr mesh) {
+void AddRenderer(Track& track, const char* objectName, const char* material, engine::MeshPtr mesh) {
     engine::Transform* piece = track.transform().Find(objectName);
     if (!piece) {
         engine::Log::Warning(std::string("[TrackModel] no ") + objectName + " under " +

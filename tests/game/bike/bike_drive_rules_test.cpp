@@ -99,6 +99,33 @@ TEST(BikeDriveRules, BurnoutBrakesAndSpinsTowardTheSteeringSide) {
     }
 }
 
+// Change of the sideways velocity over one step: half of it at a low slide, less as the
+// slide grows along FrictionCurve, and half as much again under the handbrake.
+TEST(BikeDriveRules, GripTakesHalfTheSlideAwayEachStepAtLowLateralSpeed) {
+    struct Case {
+        const char* name;
+        float lateral, maxSpeed;
+        bool handBrake;
+        float change;
+    };
+    const Case cases[] = {
+        {"low slide", 0.1f, 80, false, -0.05f},
+        {"low slide to the left", -0.1f, 80, false, 0.05f},
+        {"handbrake", 0.1f, 80, true, -0.025f},
+        {"a tenth of top speed", 8, 80, false, -2.0f},
+        {"half of top speed", -40, 80, false, 40 * 0.5f * 0.33320f},  // FrictionCurve(0.5)
+        {"no top speed grips fully", 8, 0, false, -4.0f},
+    };
+    const BikeCurves curves;
+    for (const auto& c : cases) {
+        BikeSettings settings;
+        settings.maxSpeed = c.maxSpeed;
+        const float a =
+            BikeDriveRules::GripAcceleration(c.lateral, c.handBrake, settings, curves, kStep);
+        EXPECT_NEAR(a * kStep, c.change, 1e-4f) << c.name;
+    }
+}
+
 TEST(BikeDriveRules, BrakingTowardStandstillNeverPushesBack) {
     const engine::Vector3 forward(0, 0, 1);
     struct Case {

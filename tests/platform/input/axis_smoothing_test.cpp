@@ -30,8 +30,8 @@ TEST(AxisSmoothing, KeyAxesRiseAtSensitivityAndFallAtGravity) {
         binding.gravity = c.gravity;
         binding.sensitivity = c.sensitivity;
         binding.snap = c.snap;
-        EXPECT_NEAR(AxisSmoothing::StepKeys(c.value, c.target, binding, 1.0f / 60.0f),
-                    c.expected, 1e-4f)
+        EXPECT_NEAR(AxisSmoothing::StepKeys(c.value, c.target, binding, 1.0f / 60.0f), c.expected,
+                    1e-4f)
             << c.name;
     }
     EXPECT_EQ(AxisSmoothing::KeyTarget(true, true), 0.0f);

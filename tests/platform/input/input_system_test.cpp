@@ -52,9 +52,8 @@ TEST_F(InputSystemTest, KeyAxesSmoothTowardsTheirKeysAndRawReadsTheKeys) {
         float axis, raw;
     };
     const Expect expected[] = {
-        {1, 0.05f, 1},   {10, 0.5f, 1},
-        {11, -0.05f, -1},  // snap: the opposite key starts from 0
-        {12, -0.1f, -1}, {13, 0.0f, 0},  // gravity 6 takes 0.1 back in one frame
+        {1, 0.05f, 1},   {10, 0.5f, 1}, {11, -0.05f, -1},  // snap: the opposite key starts from 0
+        {12, -0.1f, -1}, {13, 0.0f, 0},                    // gravity 6 takes 0.1 back in one frame
     };
     for (const auto& e : expected) {
         RunTo(e.frame);
@@ -84,10 +83,10 @@ TEST_F(InputSystemTest, ButtonsGoDownAndUpInOneFrameEach) {
         bool held, down, up;
     };
     const Expect expected[] = {
-        {1, false, false, false}, {2, true, true, false}, {3, true, false, false},
-        {4, true, false, false},  // the pad button still holds it
-        {5, false, false, true},  {6, true, true, false},  // the tap goes down...
-        {7, false, false, true},                           // ...and up a frame later
+        {1, false, false, false}, {2, true, true, false},
+        {3, true, false, false},  {4, true, false, false},  // the pad button still holds it
+        {5, false, false, true},  {6, true, true, false},   // the tap goes down...
+        {7, false, false, true},                            // ...and up a frame later
     };
     for (const auto& e : expected) {
         RunTo(e.frame);

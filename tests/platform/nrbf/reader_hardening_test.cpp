@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <span>
 
 #include "platform/nrbf/reader.h"
@@ -56,6 +57,8 @@ struct MalformedCase {
     std::vector<uint8_t> bytes;
     const char* error;
     ReadLimits limits = {};
+
+    friend void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class NrbfMalformedTest : public ::testing::TestWithParam<MalformedCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 
 #include "platform/nrbf/builders.h"
@@ -48,6 +49,8 @@ TEST(NrbfWriter, NumbersRecordsAsTheFormatterDoes) {
 struct WriteErrorCase {
     const char* name;
     std::function<ObjectPtr()> build;
+
+    friend void PrintTo(const WriteErrorCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class NrbfWriterErrorTest : public ::testing::TestWithParam<WriteErrorCase> {};

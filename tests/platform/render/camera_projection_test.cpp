@@ -89,13 +89,13 @@ TEST(CameraProjectionTest, FrustumKeepsWhatIsInViewOnly) {
         Vector3 center;
         bool seen;
     } cases[] = {
-        {{0, 0, 10}, true},     {{0, 0, -10}, false},   {{40, 0, 10}, false},
-        {{11, 0, 10}, true},  // reaches in across the right edge
-        {{0, 0, 2000}, false},  // past the far plane
+        {{0, 0, 10}, true},    {{0, 0, -10}, false},
+        {{40, 0, 10}, false},  {{11, 0, 10}, true},  // reaches in across the right edge
+        {{0, 0, 2000}, false},                       // past the far plane
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.seen, f.Intersects(c.center, {1.0f, 1.0f, 1.0f})) << c.center.x << ","
-                                                                        << c.center.z;
+        EXPECT_EQ(c.seen, f.Intersects(c.center, {1.0f, 1.0f, 1.0f}))
+            << c.center.x << "," << c.center.z;
 }
 
 }  // namespace

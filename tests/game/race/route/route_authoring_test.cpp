@@ -3,6 +3,7 @@
 #include "game/race/route/line_track_maker.h"
 #include "game/race/route/waypoint_helper.h"
 #include "platform/core/log.h"
+#include "platform/render/line_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 
@@ -58,9 +59,8 @@ TEST_F(RouteTest, CloneWayPointInsertsTheCopyRightAfterItsSource) {
 
 TEST_F(RouteTest, AppendNewWaypointTakesOverAllButTheFirstOfTheOtherRoute) {
     WayPointController& route = Straight();
-    WayPointController& more =
-        Lay({{{0, 0, 0}, 1, {1, 0, 0}}, {{0, 0, 5}, 1, {1, 0, 0}}, {{0, 0, 9}, 1, {1, 0, 0}}},
-            false);
+    WayPointController& more = Lay(
+        {{{0, 0, 0}, 1, {1, 0, 0}}, {{0, 0, 5}, 1, {1, 0, 0}}, {{0, 0, 9}, 1, {1, 0, 0}}}, false);
     Ferrowin::BasicWaypoint* taken = more.Waypoints[1].get();
     route.AppendNewWaypoint(more);
 
@@ -96,13 +96,17 @@ TEST_F(RouteTest, WaypointHelperFillsOnlyAnEmptyRouteFromItsMarkers) {
 }
 
 TEST_F(RouteTest, MinimapLineClosesALoopAndRunsOnPastAnOpenEnd) {
-    auto& maker = GameObject::Create("Minimap").AddComponent<LineTrackMaker>();
+    GameObject& minimap = GameObject::Create("Minimap");
+    auto& line = minimap.AddComponent<engine::LineRenderer>();
+    auto& maker = minimap.AddComponent<LineTrackMaker>();
+    maker.lineRenderer = &line;
     maker.GenerateLine(nullptr, &Square());
-    const std::vector<Vector3>& loop = maker.lineRenderer.positions;
+    const std::vector<Vector3>& loop = line.positions();
     ASSERT_EQ(loop.size(), 10u);
     EXPECT_TRUE(engine::Near(loop.front(), loop.back()));
     EXPECT_TRUE(engine::Near(Vector3(10, 0, 0), loop[2], 1e-4f));
-    EXPECT_FLOAT_EQ(maker.lineRenderer.startWidth, 5.0f);
+    EXPECT_FLOAT_EQ(line.startWidth, 5.0f);
+    EXPECT_FLOAT_EQ(line.endWidth, 5.0f);
 
     const std::vector<Vector3> open = LineTrackMaker::LinePoints(Straight(), 5.0f);
     ASSERT_EQ(open.size(), 8u);

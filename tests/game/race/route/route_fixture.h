@@ -23,8 +23,8 @@ protected:
         RouteLayout layout;
         layout.looped = looped;
         for (const Node& node : nodes)
-            layout.waypoints.push_back({node.position, node.right, engine::Vector3::up(),
-                                        node.radius});
+            layout.waypoints.push_back(
+                {node.position, node.right, engine::Vector3::up(), node.radius});
         return RouteBuilder::Build(layout);
     }
 

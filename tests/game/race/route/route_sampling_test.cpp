@@ -38,8 +38,8 @@ TEST_F(RouteTest, LinksALoopAndCachesTheClosingSegment) {
     EXPECT_EQ(route.Waypoints[3]->nextPoint.get(), route.Waypoints[0].get());
     EXPECT_EQ(route.Waypoints[2]->order, 2);
     EXPECT_EQ(route.firstWayPoint.get(), route.Waypoints[0].get());
-    EXPECT_TRUE(engine::SameRotation(engine::Quaternion::LookRotation(Vector3::right()),
-                                     route.startDir));
+    EXPECT_TRUE(
+        engine::SameRotation(engine::Quaternion::LookRotation(Vector3::right()), route.startDir));
 }
 
 TEST_F(RouteTest, LinksAnOpenRouteToItsLastWaypoint) {
@@ -52,44 +52,42 @@ TEST_F(RouteTest, LinksAnOpenRouteToItsLastWaypoint) {
 
 TEST_F(RouteTest, SamplesALoopByDistance) {
     WayPointController& route = Square();
-    ExpectSamples(route, {
-                             {"start", 0, {0, 0, 0}, 2, {1, 0, 0}},
-                             {"second waypoint", 10, {10, 0, 0}, 3, {0, 0, -1}},
-                             {"third waypoint", 20, {10, 0, 10}, 4, {-1, 0, 0}},
-                             {"fourth waypoint", 30, {0, 0, 10}, 5, {0, 0, 1}},
-                             {"the length", 40, {0, 0, 0}, 2, {1, 0, 0}},
-                             {"two laps", 80, {0, 0, 0}, 2, {1, 0, 0}},
-                             {"mid first side", 5, {5, 0, -1.25f}, 2.5f, {0.5f, 0, -0.5f}},
-                             {"one before the end", -1, {-0.45f, 0, 0.64f}, 2.3f,
-                              {0.9f, 0, 0.1f}},
-                             {"a lap on, one before the end", 79, {-0.45f, 0, 0.64f}, 2.3f,
-                              {0.9f, 0, 0.1f}},
-                         });
+    ExpectSamples(
+        route, {
+                   {"start", 0, {0, 0, 0}, 2, {1, 0, 0}},
+                   {"second waypoint", 10, {10, 0, 0}, 3, {0, 0, -1}},
+                   {"third waypoint", 20, {10, 0, 10}, 4, {-1, 0, 0}},
+                   {"fourth waypoint", 30, {0, 0, 10}, 5, {0, 0, 1}},
+                   {"the length", 40, {0, 0, 0}, 2, {1, 0, 0}},
+                   {"two laps", 80, {0, 0, 0}, 2, {1, 0, 0}},
+                   {"mid first side", 5, {5, 0, -1.25f}, 2.5f, {0.5f, 0, -0.5f}},
+                   {"one before the end", -1, {-0.45f, 0, 0.64f}, 2.3f, {0.9f, 0, 0.1f}},
+                   {"a lap on, one before the end", 79, {-0.45f, 0, 0.64f}, 2.3f, {0.9f, 0, 0.1f}},
+               });
 }
 
 TEST_F(RouteTest, SamplesAnOpenRouteByDistance) {
     WayPointController& route = Straight();
     const Vector3 lastRight{0.6f, 0.8f, 0};
-    ExpectSamples(route, {
-                             {"start", 0, {0, 0, 0}, 1, {1, 0, 0}},
-                             {"second waypoint", 10, {0, 0, 10}, 2, {1, 0, 0}},
-                             {"the length", 30, {0, 0, 30}, 3, lastRight},
-                             {"beyond the end", 45, {0, 0, 30}, 3, lastRight},
-                             {"far beyond the end", 1e6f, {0, 0, 30}, 3, lastRight},
-                             {"negative", -5, {0, 0, 0}, 1, {1, 0, 0}},
-                             {"first segment repeats the first point", 5, {0, 0, 3.75f}, 1.5f,
-                              {1, 0, 0}},
-                             {"last segment repeats the last point", 20, {0, 0, 20.625f}, 2.5f,
-                              {0.8f, 0.4f, 0}},
-                         });
+    ExpectSamples(
+        route,
+        {
+            {"start", 0, {0, 0, 0}, 1, {1, 0, 0}},
+            {"second waypoint", 10, {0, 0, 10}, 2, {1, 0, 0}},
+            {"the length", 30, {0, 0, 30}, 3, lastRight},
+            {"beyond the end", 45, {0, 0, 30}, 3, lastRight},
+            {"far beyond the end", 1e6f, {0, 0, 30}, 3, lastRight},
+            {"negative", -5, {0, 0, 0}, 1, {1, 0, 0}},
+            {"first segment repeats the first point", 5, {0, 0, 3.75f}, 1.5f, {1, 0, 0}},
+            {"last segment repeats the last point", 20, {0, 0, 20.625f}, 2.5f, {0.8f, 0.4f, 0}},
+        });
 }
 
 TEST_F(RouteTest, ShortOrEmptyRoutesSampleTheFirstWaypoint) {
     WayPointController& single = Lay({{{3, 1, 4}, 6, {0, 0, 1}}}, true);
     WayPointController& empty = Lay({}, false);
-    WayPointController& pointLoop =
-        Lay({{{2, 0, 2}, 7, {1, 0, 0}}, {{2, 0, 2}, 8, {1, 0, 0}}, {{2, 0, 2}, 9, {1, 0, 0}}},
-            true);
+    WayPointController& pointLoop = Lay(
+        {{{2, 0, 2}, 7, {1, 0, 0}}, {{2, 0, 2}, 8, {1, 0, 0}}, {{2, 0, 2}, 9, {1, 0, 0}}}, true);
     EXPECT_FLOAT_EQ(pointLoop.Length, 0.0f);
     ExpectSamples(single, {{"single, at 0", 0, {3, 1, 4}, 6, {0, 0, 1}},
                            {"single, far on", 50, {3, 1, 4}, 6, {0, 0, 1}}});

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What the screens use of the advert controller. The advert controller implements it and
+// registers itself while it lives; with none registered, callers go on as if no advert showed.
+class AdsGateway {
+public:
+    virtual ~AdsGateway() = default;
+
+    // The switch for the interstitial before the result screen.
+    virtual bool UseAdmobInterCompleted() const = 0;
+    // Shows the interstitial of `placement` when allowed; `onCompleted` runs exactly once, at
+    // once when no advert shows, else when it closes or fails.
+    virtual void ShowInter(const std::string& placement, std::function<void()> onCompleted) = 0;
+
+    // The registered controller, or null.
+    static AdsGateway* Current() { return current_; }
+    static void SetCurrent(AdsGateway* gateway) { current_ = gateway; }
+
+private:
+    static inline AdsGateway* current_ = nullptr;
+};

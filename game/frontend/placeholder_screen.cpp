@@ -1,0 +1,33 @@
+#include "game/frontend/placeholder_screen.h"
+
+#include <string>
+
+#include "game/frontend/ui_manager.h"
+#include "platform/ui/button.h"
+
+void UIPlaceholderScreen::Start() {
+    if (!backButton) return;
+    backButton->onClick.RemoveAllListeners();
+    backButton->onClick.AddListener([this] { GoHome(); });
+}
+
+bool UIPlaceholderScreen::showsTopBar() const {
+    return state != UIGameState::Ingame && state != UIGameState::Pause &&
+           state != UIGameState::Complete && state != UIGameState::NONE;
+}
+
+void UIPlaceholderScreen::_OnShowStart() {
+    UIManager* manager = UIManager::Instance();
+    if (!manager || !showsTopBar()) return;
+    const bool home = state == UIGameState::Home;
+    manager->UpdateTopBar(
+        !home,
+        [] {
+            if (UIManager* m = UIManager::Instance()) m->SetUIActive(UIGameState::Home);
+        },
+        std::string(UIGameStateName(state)), false, true);
+}
+
+void UIPlaceholderScreen::GoHome() {
+    if (UIManager* manager = UIManager::Instance()) manager->SetUIActive(UIGameState::Home);
+}

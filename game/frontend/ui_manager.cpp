@@ -1,0 +1,164 @@
+#include "game/frontend/ui_manager.h"
+
+#include <memory>
+
+#include "game/app/data_manager.h"
+#include "game/frontend/ads_gateway.h"
+#include "game/frontend/race_display_link.h"
+#include "game/frontend/ui_toast.h"
+#include "game/frontend/ui_topbar.h"
+#include "platform/core/log.h"
+#include "platform/loop/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
+
+void UIManager::Awake() {
+    UIManager* existing = instance_.get();
+    if (existing && existing != this) {
+        engine::Object::Destroy(&gameObject());
+        return;
+    }
+    instance_ = this;
+    if (!rootTransform_) rootTransform_ = &transform();
+    if (!rootRectTransform_) rootRectTransform_ = GetComponent<engine::RectTransform>();
+}
+
+void UIManager::OnDestroy() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+engine::RectTransform* UIManager::RootRectTransform() {
+    // Cached on first use; a root of an earlier run that is gone is looked up again.
+    if (!rootRectTransform_ && instance_) {
+        rootTransform_ = &instance_->transform();
+        rootRectTransform_ = instance_->GetComponent<engine::RectTransform>();
+    }
+    return rootRectTransform_.get();
+}
+
+engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /*router*/) {
+    _dataManager = dataManager;
+    gameStatesUI.clear();
+    FindUnwiredPopups();
+    RegisterScreens();
+    for (auto& [id, screen] : gameStatesUI)
+        if (screen) screen->Hide();
+    if (gameStatesUI.contains(UIGameState::Garage) && popupTopBar) popupTopBar->InitUIManager(this);
+    HidePopups();
+    co_await engine::WaitForEndOfFrame();
+}
+
+void UIManager::FindUnwiredPopups() {
+    if (!toast) toast = UIToast::Instance();
+    if (!popupTopBar) popupTopBar = engine::Runtime::Current().FindObjectOfType<UITopbar>(true);
+}
+
+// One screen per id: a later screen claiming a taken id is left out, with a log line.
+void UIManager::RegisterScreens() {
+    for (const auto& entry : gameUI) {
+        PopupBase* screen = entry.get();
+        if (!screen || screen->state == UIGameState::NONE) continue;
+        if (gameStatesUI.contains(screen->state)) {
+            engine::Log::Warning("[UIManager] Screen " + screen->gameObject().name() +
+                                 " left out: " + std::string(UIGameStateName(screen->state)) +
+                                 " is already registered");
+            continue;
+        }
+        gameStatesUI[screen->state] = screen;
+    }
+}
+
+void UIManager::HidePopups() {
+    const engine::WeakRef<PopupBase> popups[] = {
+        popupDailyReward, toast,          pupSelectLanguage, pupSelectAge,  popupTopBar,
+        popupNoInternet,  popupRate,      popupSpin,         popupFreeGold, popupUpgradeNow,
+        popupBuyCar,      popupSelectMap, popupLevelUp,
+    };
+    for (const auto& popup : popups)
+        if (popup) popup->Hide();
+}
+
+void UIManager::SetUIActive(UIGameState _state, Action onShowStart, Action onComplete,
+                            Action onHideComplete) {
+    const auto found = gameStatesUI.find(_state);
+    if (found == gameStatesUI.end() || !found->second || _state == lastStateActive) return;
+    if (auto active = gameStatesUI.find(lastStateActive);
+        active != gameStatesUI.end() && active->second)
+        active->second->Hide();
+    found->second->Show(std::move(onShowStart), std::move(onComplete), std::move(onHideComplete));
+    lastStateActive = _state;
+}
+
+void UIManager::HideCurrentState() {
+    if (lastStateActive == UIGameState::NONE) return;
+    if (auto active = gameStatesUI.find(lastStateActive);
+        active != gameStatesUI.end() && active->second)
+        active->second->Hide();
+    lastStateActive = UIGameState::NONE;
+}
+
+void UIManager::ShowComplete(const LevelData* /*_level*/,
+                             const std::vector<FakePlayerData>& /*sortedList*/,
+                             int /*_coinColelcted*/, int /*_cashCollected*/) {
+    StartCoroutine(ResultSequence());
+}
+
+void UIManager::ShowCompleteEvent(const EventLevelData* /*_level*/,
+                                  const std::vector<FakePlayerData>& /*sortedList*/,
+                                  int /*_coinColelcted*/, int /*_cashCollected*/) {
+    StartCoroutine(ResultSequence());
+}
+
+engine::Routine UIManager::ResultSequence() {
+    HideCurrentState();
+    co_await engine::WaitForSeconds(3.0f);
+    // The result screen shows once, whether the interstitial reports back, is switched off or
+    // there is no advert controller at all.
+    auto shown = std::make_shared<bool>(false);
+    engine::WeakRef<UIManager> self(this);
+    auto showResult = [self, shown] {
+        if (*shown || !self) return;
+        *shown = true;
+        self->SetUIActive(UIGameState::Complete);
+    };
+    AdsGateway* ads = AdsGateway::Current();
+    if (ads && ads->UseAdmobInterCompleted())
+        ads->ShowInter("Complete", showResult);
+    else
+        showResult();
+}
+
+void UIManager::OnPauseGame(bool _isPause) {
+    if (_isPause) {
+        SetUIActive(UIGameState::Pause);
+        return;
+    }
+    RaceDisplayLink* display = RaceDisplayLink::Current();
+    if (!display) return;
+    SetUIActive(
+        UIGameState::Ingame,
+        [] {
+            if (auto* d = RaceDisplayLink::Current()) d->SetUpButtonUI();
+        },
+        [] {
+            if (auto* d = RaceDisplayLink::Current()) d->OnResume();
+        });
+}
+
+engine::Vector2 UIManager::GetPosBy(engine::RectTransform* rectTransform, MoveDirection position) {
+    if (!rectTransform) {
+        engine::Log::Error("[UIManager] GetPosition: (none) the popup has no rectangle\n");
+        return {};
+    }
+    OffScreenInputs inputs;
+    if (engine::RectTransform* root = RootRectTransform()) {
+        inputs.rootSize = root->rect().size();
+        inputs.rootAnchoredPosition = root->anchoredPosition();
+    }
+    inputs.popupSize = rectTransform->rect().size();
+    inputs.popupPivot = rectTransform->pivot();
+    if (auto placed = OffScreenPosition(inputs, position)) return *placed;
+    engine::Log::Warning(
+        "[UIManager] This should not happen! DoMoveIn in UIAnimator went to the default setting!");
+    return {};
+}

@@ -1,0 +1,25 @@
+#include "game/race/autopilot_driver.h"
+
+#include "game/bike/route_steering.h"
+#include "game/bike/tressik.h"
+
+using engine::Vector3;
+
+void AutopilotDriver::FixedUpdate() {
+    Tressik* bike = theKart.get();
+    if (!bike || !isRace) return;
+    GetNextTargetPoint();
+    UpdateDistanceTravel();
+    targetFocus = tarGetPosition;
+    targetDir = tarGetPosition - RacerPosition();
+    const Vector3 toward = Vector3::Normalize(targetDir);
+    rightDot = Vector3::Dot(toward, BikeRight());
+    forwardDot = Vector3::Dot(toward, BikeForward());
+    const auto decision = Ferrowin::RouteSteering::Decide(rightDot, forwardDot, bike->velMag,
+                                                          steerAmount.Evaluate(bike->velMag));
+    targetSteer = decision.targetSteer;
+    targetBrake = decision.brake ? 1.0f : 0.0f;
+    targetAccel = decision.brake ? 0.0f : 1.0f;
+    isHandBrake = false;
+    KartInput::FixedUpdate();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/frontend/main_ui_builder.h"
+#include "game/frontend/placeholder_screen.h"
+#include "game/frontend/ui_manager.h"
+#include "platform/localization/localization.h"
+#include "platform/loop/runtime.h"
+#include "platform/storage/preferences.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/ui_system.h"
+#include "tests/platform/storage/temp_folder.h"
+
+namespace frontend_testing {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+// Texts of two languages, so titles can be checked without the content folder.
+class TestTexts {
+public:
+    TestTexts() : localization_(Sources()) { engine::Localization::SetInstance(&localization_); }
+    ~TestTexts() { engine::Localization::SetInstance(nullptr); }
+    TestTexts(const TestTexts&) = delete;
+    TestTexts& operator=(const TestTexts&) = delete;
+
+    engine::Localization& localization() { return localization_; }
+
+private:
+    engine::LocalizationSources Sources() {
+        return {[this](std::string_view code) -> std::optional<std::string> {
+                    const auto it = files_.find(std::string(code));
+                    if (it == files_.end()) return std::nullopt;
+                    return it->second;
+                },
+                &prefs_};
+    }
+
+    std::map<std::string, std::string> files_ = {
+        {"en", R"({"language": "English", "words": {"events": "Events", "garage": "Garage",
+                   "home": "Home", "setting": "Settings", "race": "Race",
+                   "flipimage": "Flip Cards", "shop": "Shop"}})"},
+        {"fr", R"({"language": "Français", "words": {"setting": "Paramètres",
+                   "events": "Événements"}})"},
+    };
+    engine::testing_support::TempFolder folder_;
+    engine::Preferences prefs_{folder_ / "preferences.json"};
+    engine::Localization localization_;
+};
+
+// The main UI on a 1280 x 720 screen (one canvas unit per pixel), after the UI start-up.
+struct FrontendScene {
+    TestTexts texts;
+    engine::Runtime runtime;
+    engine::TweenManager tweens;
+    engine::UISystem uiSystem;
+    MainUI ui;
+
+    explicit FrontendScene(bool startUp = true) {
+        engine::Screen::SetSize(1280, 720);
+        {
+            engine::BuildScope scope;
+            ui = BuildMainUI();
+        }
+        runtime.AddSystem(&uiSystem);
+        engine::Canvas::ForceUpdateCanvases();
+        runtime.Step(kFrame);
+        if (startUp) StartUp();
+    }
+
+    ~FrontendScene() { runtime.RemoveSystem(&uiSystem); }
+    FrontendScene(const FrontendScene&) = delete;
+    FrontendScene& operator=(const FrontendScene&) = delete;
+
+    // The start-up routine, then long enough for every hide to finish.
+    void StartUp() {
+        ui.manager->StartCoroutine(ui.manager->InitGame(nullptr, nullptr));
+        Run(1.2f);
+    }
+    void Run(float seconds) { runtime.Run(seconds, kFrame); }
+
+    UIManager& manager() { return *ui.manager; }
+    UIPlaceholderScreen& screen(UIGameState state) { return *ui.screens.at(state); }
+};
+
+}  // namespace frontend_testing

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/math/color.h"
+#include "platform/ui/png_image.h"
+#include "platform/ui/true_type_font.h"
+
+// The faces labels are set in.
+struct ArtFonts {
+    const engine::TrueTypeFont& regular;
+    const engine::TrueTypeFont& bold;
+};
+
+constexpr engine::Color Rgb(uint32_t rgb, float alpha = 1.0f) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+            static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+            alpha};
+}
+// A bright colour that tells the n-th item of a list apart from its neighbours.
+engine::Color ItemColor(int n);
+
+// Icons and prizes (icons.cpp).
+engine::RgbaPixels CoinIcon(int size);
+engine::RgbaPixels CashIcon(int size);
+engine::RgbaPixels StarIcon(int size, bool filled);
+engine::RgbaPixels LockIcon(int size);
+engine::RgbaPixels AdsIcon(int size);
+engine::RgbaPixels CloseIcon(int size);
+engine::RgbaPixels CheckIcon(int size);
+engine::RgbaPixels BackIcon(int size);
+// A pile of `count` coins or notes.
+engine::RgbaPixels CoinPile(int size, int count);
+engine::RgbaPixels CashPile(int size, int count);
+engine::RgbaPixels GiftBox(int size, const engine::Color& color);
+engine::RgbaPixels EventReward(const ArtFonts& fonts, const std::string& kind);
+engine::RgbaPixels FlipCard(const ArtFonts& fonts, const std::string& kind);
+
+// Frames and backgrounds (frames.cpp).
+engine::RgbaPixels ButtonFrame(const engine::Color& color);
+engine::RgbaPixels PanelFrame(const engine::Color& fill, const engine::Color& border);
+engine::RgbaPixels BarFrame(const engine::Color& color);
+engine::RgbaPixels Background(const ArtFonts& fonts, const std::string& title,
+                              const engine::Color& top, const engine::Color& bottom);
+
+// Thumbnails of shop items, maps and modes (thumbnails.cpp).
+engine::RgbaPixels BikeThumbnail(const ArtFonts& fonts, int id, const std::string& name);
+engine::RgbaPixels ColorThumbnail(const ArtFonts& fonts, int id);
+engine::RgbaPixels WheelThumbnail(const ArtFonts& fonts, int id);
+engine::RgbaPixels HelmetThumbnail(const ArtFonts& fonts, int id);
+engine::RgbaPixels ClothesThumbnail(const ArtFonts& fonts, int id);
+engine::RgbaPixels MapThumbnail(const ArtFonts& fonts, int index, const std::string& name);
+engine::RgbaPixels ModeBadge(const ArtFonts& fonts, const std::string& mode);
+
+// Country flags by two-letter code (flags.cpp); an unknown code gives a labelled grey flag.
+engine::RgbaPixels Flag(const ArtFonts& fonts, const std::string& code);

@@ -1,0 +1,221 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tools/placeholder_art/art.h"
+#include "tools/placeholder_art/painter.h"
+
+using engine::Color;
+using engine::RgbaPixels;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kThumb = 192;
+constexpr float kS = static_cast<float>(kThumb);
+
+std::string TwoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// The card every shop item sits on: a soft panel with the label band at the bottom.
+Painter ItemCard(const Color& tint) {
+    Painter p(kThumb, kThumb);
+    p.RoundedRect(0.0f, 0.0f, kS, kS, kS * 0.11f, Rgb(0x1C2633));
+    p.RoundedRect(3.0f, 3.0f, kS - 3.0f, kS - 3.0f, kS * 0.095f,
+                  Color::Lerp(Rgb(0x2E3D52), tint, 0.18f));
+    p.RoundedRect(3.0f, 3.0f, kS - 3.0f, kS * 0.23f, kS * 0.085f, Color(0.0f, 0.0f, 0.0f, 0.3f));
+    return p;
+}
+
+void Caption(Painter& p, const ArtFonts& fonts, const std::string& text) {
+    p.Label(fonts.bold, text, {kS * 0.5f, kS * 0.12f}, 22, kS * 0.89f, Color::white());
+}
+
+}  // namespace
+
+Color ItemColor(int n) {
+    static constexpr Color kPalette[] = {
+        Rgb(0xE5484D), Rgb(0x3B82D6), Rgb(0x3DAA4F), Rgb(0xF5A524), Rgb(0x8E5BD6),
+        Rgb(0x1FB5B0), Rgb(0xF2F2F2), Rgb(0x2B2E33), Rgb(0xE86BB0), Rgb(0xA0662E),
+    };
+    constexpr int kCount = static_cast<int>(sizeof kPalette / sizeof kPalette[0]);
+    return kPalette[((n % kCount) + kCount) % kCount];
+}
+
+RgbaPixels BikeThumbnail(const ArtFonts& fonts, int id, const std::string& name) {
+    const Color body = ItemColor(id - 1);
+    Painter p = ItemCard(body);
+    const Vector2 rear{kS * 0.27f, kS * 0.38f};
+    const Vector2 front{kS * 0.75f, kS * 0.38f};
+    const float wheel = kS * 0.13f;
+    const Color tyre = Rgb(0x111418);
+    const Color metal = Rgb(0xB9C2CC);
+    for (const Vector2& hub : {rear, front}) {
+        p.Ring(hub, wheel, kS * 0.05f, tyre);
+        p.Ring(hub, wheel * 0.62f, kS * 0.015f, metal);
+        p.Circle(hub, kS * 0.025f, metal);
+    }
+    // Frame, tank, seat, fork and bars.
+    p.Line(rear, {kS * 0.48f, kS * 0.5f}, kS * 0.035f, metal);
+    p.Line(front, {kS * 0.66f, kS * 0.66f}, kS * 0.03f, metal);
+    const std::vector<Vector2> shell = {{kS * 0.3f, kS * 0.52f},  {kS * 0.42f, kS * 0.62f},
+                                        {kS * 0.66f, kS * 0.64f}, {kS * 0.7f, kS * 0.55f},
+                                        {kS * 0.55f, kS * 0.44f}, {kS * 0.38f, kS * 0.44f}};
+    // A light rim keeps dark paint visible on the dark card.
+    for (size_t i = 0; i < shell.size(); ++i)
+        p.Line(shell[i], shell[(i + 1) % shell.size()], 4.0f,
+               Color::Lerp(body, Color::white(), 0.45f));
+    p.Polygon(shell, body);
+    p.RoundedRect(kS * 0.24f, kS * 0.56f, kS * 0.44f, kS * 0.62f, kS * 0.03f, Rgb(0x1B1F24));
+    p.Line({kS * 0.62f, kS * 0.7f}, {kS * 0.72f, kS * 0.7f}, kS * 0.025f, Rgb(0x1B1F24));
+    p.Line({kS * 0.22f, kS * 0.44f}, {kS * 0.4f, kS * 0.42f}, kS * 0.03f, Rgb(0x6B7380));
+    p.Label(fonts.bold, std::to_string(id), {kS * 0.84f, kS * 0.86f}, 26, kS * 0.24f,
+            Color(1, 1, 1, 0.85f));
+    Caption(p, fonts, name);
+    return p.picture();
+}
+
+RgbaPixels ColorThumbnail(const ArtFonts& fonts, int id) {
+    const Color paint = ItemColor(id - 1);
+    Painter p = ItemCard(paint);
+    const Vector2 c{kS * 0.5f, kS * 0.6f};
+    p.Circle(c, kS * 0.3f, Rgb(0xF2F2F2));
+    p.Circle(c, kS * 0.26f, paint);
+    p.Circle({c.x - kS * 0.08f, c.y + kS * 0.09f}, kS * 0.06f, Color(1, 1, 1, 0.35f));
+    Caption(p, fonts, "Color " + TwoDigits(id));
+    return p.picture();
+}
+
+RgbaPixels WheelThumbnail(const ArtFonts& fonts, int id) {
+    const Color rim = ItemColor(id - 1);
+    Painter p = ItemCard(rim);
+    const Vector2 c{kS * 0.5f, kS * 0.6f};
+    p.Ring(c, kS * 0.27f, kS * 0.1f, Rgb(0x111418));
+    p.Ring(c, kS * 0.2f, kS * 0.035f, rim);
+    const int spokes = 3 + id % 4;
+    for (int i = 0; i < spokes; ++i) {
+        const float a =
+            static_cast<float>(i) * 2.0f * engine::Mathf::PI / static_cast<float>(spokes);
+        p.Line(c, c + Vector2{std::cos(a), std::sin(a)} * (kS * 0.2f), kS * 0.03f, rim);
+    }
+    p.Circle(c, kS * 0.05f, Rgb(0xB9C2CC));
+    Caption(p, fonts, "Wheel " + TwoDigits(id));
+    return p.picture();
+}
+
+RgbaPixels HelmetThumbnail(const ArtFonts& fonts, int id) {
+    const Color shell = ItemColor(id - 1);
+    Painter p = ItemCard(shell);
+    const Vector2 c{kS * 0.5f, kS * 0.58f};
+    p.Circle(c, kS * 0.28f, Color::Lerp(shell, Color::black(), 0.3f));
+    p.Circle(c, kS * 0.26f, shell);
+    p.RoundedRect(kS * 0.24f, kS * 0.3f, kS * 0.76f, kS * 0.45f, kS * 0.05f,
+                  Color::Lerp(shell, Color::black(), 0.3f));
+    // Visor.
+    p.RoundedRect(kS * 0.44f, kS * 0.5f, kS * 0.8f, kS * 0.64f, kS * 0.06f, Rgb(0x1B2A3A));
+    p.RoundedRect(kS * 0.5f, kS * 0.58f, kS * 0.74f, kS * 0.62f, kS * 0.02f, Color(1, 1, 1, 0.3f));
+    p.Line({kS * 0.28f, kS * 0.72f}, {kS * 0.5f, kS * 0.82f}, kS * 0.035f, Color(1, 1, 1, 0.8f));
+    Caption(p, fonts, "Helmet " + TwoDigits(id));
+    return p.picture();
+}
+
+RgbaPixels ClothesThumbnail(const ArtFonts& fonts, int id) {
+    const Color cloth = ItemColor(id - 1);
+    Painter p = ItemCard(cloth);
+    const Color dark = Color::Lerp(cloth, Color::black(), 0.35f);
+    // A riding jacket: body, sleeves, collar and zip.
+    p.Polygon({{kS * 0.32f, kS * 0.28f},
+               {kS * 0.32f, kS * 0.7f},
+               {kS * 0.16f, kS * 0.5f},
+               {kS * 0.1f, kS * 0.56f},
+               {kS * 0.3f, kS * 0.84f},
+               {kS * 0.42f, kS * 0.86f},
+               {kS * 0.5f, kS * 0.8f},
+               {kS * 0.58f, kS * 0.86f},
+               {kS * 0.7f, kS * 0.84f},
+               {kS * 0.9f, kS * 0.56f},
+               {kS * 0.84f, kS * 0.5f},
+               {kS * 0.68f, kS * 0.7f},
+               {kS * 0.68f, kS * 0.28f}},
+              cloth);
+    p.Line({kS * 0.5f, kS * 0.3f}, {kS * 0.5f, kS * 0.79f}, kS * 0.02f, dark);
+    p.RoundedRect(kS * 0.32f, kS * 0.28f, kS * 0.68f, kS * 0.34f, 2.0f, dark);
+    p.Line({kS * 0.2f, kS * 0.6f}, {kS * 0.32f, kS * 0.7f}, kS * 0.03f, Color(1, 1, 1, 0.6f));
+    p.Line({kS * 0.8f, kS * 0.6f}, {kS * 0.68f, kS * 0.7f}, kS * 0.03f, Color(1, 1, 1, 0.6f));
+    Caption(p, fonts, "Clothes " + TwoDigits(id));
+    return p.picture();
+}
+
+RgbaPixels MapThumbnail(const ArtFonts& fonts, int index, const std::string& name) {
+    struct Palette {
+        Color skyTop, skyBottom, hills, ground;
+    };
+    static constexpr Palette kMaps[] = {
+        {Rgb(0x5BA4E6), Rgb(0xF7D9A6), Rgb(0xC9783A), Rgb(0xE3B36B)},  // desert
+        {Rgb(0x7FB2D9), Rgb(0xD6E6F0), Rgb(0x5E6B78), Rgb(0x3E5C74)},  // harbour
+        {Rgb(0x78B8E0), Rgb(0xDDEFD0), Rgb(0x2F6B3A), Rgb(0x4E8F3E)},  // forest
+        {Rgb(0xE0A774), Rgb(0xF5E0C0), Rgb(0x8A5A3C), Rgb(0xB58B62)},  // old town
+        {Rgb(0x4F86C6), Rgb(0xE8F0F8), Rgb(0x8C96A3), Rgb(0xD8DEE6)},  // mountain
+        {Rgb(0x0D1530), Rgb(0x3A2F6B), Rgb(0x1A1F3A), Rgb(0x2A2E45)},  // night city
+        {Rgb(0x5CC3E8), Rgb(0xCDEFF7), Rgb(0x1F8FA8), Rgb(0xE9D8A8)},  // coast
+    };
+    const Palette& m = kMaps[(index - 1 + 7) % 7];
+    constexpr int kWidth = 384;
+    constexpr int kHeight = 216;
+    const float w = static_cast<float>(kWidth);
+    const float h = static_cast<float>(kHeight);
+    Painter p(kWidth, kHeight);
+    p.VerticalGradient(m.skyTop, m.skyBottom);
+    if (index == 6)
+        for (int i = 0; i < 9; ++i) {
+            const float x = w * (0.05f + 0.11f * static_cast<float>(i));
+            const float top = h * (0.5f + 0.08f * static_cast<float>((i * 5) % 4));
+            p.RoundedRect(x, h * 0.3f, x + w * 0.08f, top, 2.0f, Rgb(0x222844));
+            for (float y = h * 0.34f; y < top - 8.0f; y += 12.0f)
+                p.RoundedRect(x + 6.0f, y, x + 12.0f, y + 5.0f, 1.0f, Rgb(0xF5D76E));
+        }
+    else
+        p.Circle({w * 0.82f, h * 0.78f}, h * 0.09f, Color(1.0f, 0.97f, 0.85f, 0.9f));
+    p.Polygon({{0.0f, h * 0.3f},
+               {0.0f, h * 0.5f},
+               {w * 0.2f, h * 0.62f},
+               {w * 0.42f, h * 0.46f},
+               {w * 0.62f, h * 0.58f},
+               {w * 0.85f, h * 0.44f},
+               {w, h * 0.52f},
+               {w, h * 0.3f}},
+              m.hills);
+    p.Polygon({{0.0f, 0.0f}, {0.0f, h * 0.34f}, {w, h * 0.34f}, {w, 0.0f}}, m.ground);
+    // A winding road.
+    p.Polygon({{w * 0.1f, 0.0f}, {w * 0.44f, h * 0.34f}, {w * 0.52f, h * 0.34f}, {w * 0.46f, 0.0f}},
+              Rgb(0x34373D));
+    p.Line({w * 0.28f, 0.0f}, {w * 0.48f, h * 0.34f}, 2.0f, Color(1, 1, 1, 0.7f));
+    p.RoundedRect(0.0f, 0.0f, w, 44.0f, 0.0f, Color(0.0f, 0.0f, 0.0f, 0.45f));
+    p.Label(fonts.bold, name, {w * 0.5f, 22.0f}, 26, w - 24.0f, Color::white());
+    return p.picture();
+}
+
+RgbaPixels ModeBadge(const ArtFonts& fonts, const std::string& mode) {
+    Color color = Rgb(0x3DAA4F);
+    int stars = 1;
+    if (mode == "Normal") {
+        color = Rgb(0x3B82D6);
+        stars = 2;
+    } else if (mode == "Hard") {
+        color = Rgb(0xE5484D);
+        stars = 3;
+    } else if (mode == "Challenge") {
+        color = Rgb(0x8E5BD6);
+        stars = 4;
+    }
+    Painter p = ItemCard(color);
+    p.Circle({kS * 0.5f, kS * 0.6f}, kS * 0.3f, color);
+    const float step = kS * 0.13f;
+    const float first = kS * 0.5f - step * static_cast<float>(stars - 1) * 0.5f;
+    for (int i = 0; i < stars; ++i)
+        p.Star({first + step * static_cast<float>(i), kS * 0.6f}, kS * 0.07f, kS * 0.03f,
+               Rgb(0xFFC928));
+    Caption(p, fonts, mode);
+    return p.picture();
+}
