@@ -76,7 +76,8 @@ OffscreenContext::~OffscreenContext() {
         eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(egl_->display, egl_->context);
     }
-    if (egl_->display != EGL_NO_DISPLAY) eglTerminate(egl_->display);
+    // The display stays initialised: it is the process's, and terminating it unloads the
+    // driver with memory of its own still held.
 }
 
 RgbaImage OffscreenContext::ReadPixels() const {

@@ -102,7 +102,7 @@ TestDrive TestDrive::Start(const TestDriveSettings& settings) {
     const int count = engine::Mathf::Max(settings.bikes, 1);
     for (int i = 0; i < count; ++i) {
         engine::BuildScope batch;
-        // The bike table has fewer bikes than a full grid may ask for: they come round again.
+        // Bikes 1 to 6 of the bike table in turn.
         const BikeTuning tuning = BikeTuningLoader::Load(1 + i % 6).tuning;
         Tressik& bike = BikeTemplate::Build(tuning, GridPlace(*drive.track, i));
         BikeModel::Dress(bike, tuning,

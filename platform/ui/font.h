@@ -30,6 +30,10 @@ public:
     virtual std::string name() const = 0;
     virtual GlyphMetrics Glyph(char32_t codepoint, int fontSize) const = 0;
     virtual LineMetrics Line(int fontSize) const = 0;
+    // Extra pen movement between two neighbouring characters.
+    virtual float Kerning(char32_t /*left*/, char32_t /*right*/, int /*fontSize*/) const {
+        return 0.0f;
+    }
     // Names the atlas texture in draw items.
     virtual std::string textureKey() const = 0;
 

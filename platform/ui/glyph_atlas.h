@@ -26,6 +26,10 @@ public:
     // Copies a bitmap in (rows top first, `pitch` bytes from one row to the next); nullopt
     // when it does not fit in the room left.
     std::optional<AtlasRect> Insert(int width, int height, const uint8_t* rowsTopFirst, int pitch);
+    // Whether a bitmap of this size fits at all, in the empty atlas.
+    bool FitsWhenEmpty(int width, int height) const {
+        return width + 2 * gap_ <= width_ && height + 2 * gap_ <= height_;
+    }
     // Empties the atlas: every place handed out so far is void.
     void Clear();
 

@@ -35,8 +35,13 @@ std::vector<Char> Characters(std::string_view text, const TextSettings& settings
                              const Font& font) {
     std::vector<Char> chars;
     for (const TextRun& run : ParseRichText(text, settings.color, settings.richText))
-        for (char32_t c : run.text)
+        for (char32_t c : run.text) {
+            // Kerning widens or narrows the advance of the left character of a pair.
+            if (!chars.empty())
+                chars.back().glyph.advance +=
+                    font.Kerning(chars.back().codepoint, c, settings.fontSize);
             chars.push_back(Char{c, run.color, font.Glyph(c, settings.fontSize)});
+        }
     return chars;
 }
 

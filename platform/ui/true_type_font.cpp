@@ -66,7 +66,7 @@ struct TrueTypeFont::Face {
             bitmap.top = slot->bitmap_top;
             if (w > 0 && h > 0 && b.pixel_mode == FT_PIXEL_MODE_GRAY && b.pitch > 0) {
                 std::optional<AtlasRect> place = atlas.Insert(w, h, b.buffer, b.pitch);
-                if (!place) {
+                if (!place && atlas.FitsWhenEmpty(w, h)) {
                     // Full: start over. Glyphs handed out before are void; the renderer sees
                     // the atlas generation change and lays its canvas out again.
                     atlas.Clear();

@@ -32,7 +32,7 @@ public:
     std::string textureKey() const override { return "font:" + name_; }
 
     // The pen adjustment between two characters (negative pulls them together).
-    float Kerning(char32_t left, char32_t right, int fontSize) const;
+    float Kerning(char32_t left, char32_t right, int fontSize) const override;
     bool HasGlyph(char32_t codepoint) const;
 
     // Screen pixels per canvas unit for the glyphs asked for next; kept within 0.1 to 8.

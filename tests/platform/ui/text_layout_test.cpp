@@ -94,3 +94,31 @@ TEST(TextLayoutTest, GlyphsTakeTheirRunColourAndTagsTakeNoRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fixed-metric glyphs with the pair "AV" pulled 3 units together.
+class KernedFont final : public Font {
+public:
+    std::string name() const override { return "Kerned"; }
+    GlyphMetrics Glyph(char32_t c, int size) const override { return base.Glyph(c, size); }
+    LineMetrics Line(int size) const override { return base.Line(size); }
+    std::string textureKey() const override { return base.textureKey(); }
+    float Kerning(char32_t l, char32_t r, int) const override {
+        return l == U'A' && r == U'V' ? -3.0f : 0.0f;
+    }
+    FixedMetricFont base;
+};
+
+TEST(TextLayoutTest, KerningMovesTheFollowingGlyph) {
+    KernedFont font;
+    TextSettings s = Settings();
+    s.font = &font;
+    const TextLayout layout = LayoutText("AVA", s, Rect(0, 0, 200, 100));
+    ASSERT_EQ(layout.glyphs.size(), 3u);
+    EXPECT_FLOAT_EQ(layout.glyphs[1].quad.x - layout.glyphs[0].quad.x, 7.0f);
+    EXPECT_FLOAT_EQ(layout.glyphs[2].quad.x - layout.glyphs[1].quad.x, 10.0f);
+    EXPECT_FLOAT_EQ(layout.width, 27.0f);
+}
+
+}  // namespace

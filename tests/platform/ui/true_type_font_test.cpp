@@ -119,10 +119,13 @@ TEST(TrueTypeFontTest, AFullAtlasStartsOverAndGlyphsAfterThatAreValid) {
     EXPECT_TRUE(last.visible);
     // The last glyph is still where it says after the reset.
     EXPECT_EQ(font->Glyph(U'Z', 48).uv, last.uv);
-    // A glyph larger than the whole atlas is skipped with a warning.
+    // A glyph larger than the whole atlas is skipped with a warning, and voids nothing.
+    const uint64_t before = font->atlas().generation();
     LogCapture log;
     EXPECT_FALSE(font->Glyph(U'W', 400).visible);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "larger than its atlas"));
+    EXPECT_EQ(font->atlas().generation(), before);
+    EXPECT_EQ(font->Glyph(U'Z', 48).uv, last.uv);
 }
 
 TEST(TrueTypeFontTest, TextLaysOutWithTheFacesAdvances) {
