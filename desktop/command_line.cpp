@@ -6,7 +6,7 @@
 const char* const kUsage =
     "Usage: motocircuit [--headless] [--seconds N] [--autopilot] [--data-dir PATH]\n"
     "  --headless      run without a window or sound device and print figures\n"
-    "  --seconds N     stop after N simulated seconds (headless)\n"
+    "  --seconds N     stop after N seconds (headless: of game time, 10 when not given)\n"
     "  --autopilot     let the autopilot drive\n"
     "  --data-dir PATH keep saves and preferences in PATH\n";
 

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "desktop/audio_output.h"
 #include "desktop/desktop_events.h"
 #include "desktop/game_window.h"
 #include "desktop/gl_renderer.h"
 #include "game/race/test_drive.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
@@ -18,6 +20,7 @@
 #include "platform/render/render_system.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
+#include "platform/tween/tween_manager.h"
 
 namespace {
 
@@ -45,6 +48,9 @@ int RunHeadless(const CommandLine& options) {
     engine::Runtime runtime;
     engine::PhysicsWorld physics(runtime);
     engine::InputSystem input(runtime);
+    engine::TweenManager tweens;
+    engine::AudioSystem audio(runtime);
+    const auto sound = StartAudioOutput(audio, runtime, true);
     engine::RenderSystem render(runtime);
     TestDriveSettings settings;
     settings.bikes = kGridSize;
@@ -96,6 +102,9 @@ int RunWindowed(const CommandLine& options) {
     engine::Runtime runtime;
     engine::PhysicsWorld physics(runtime);
     engine::InputSystem input(runtime);
+    engine::TweenManager tweens;
+    engine::AudioSystem audio(runtime);
+    const auto sound = StartAudioOutput(audio, runtime, false);
     engine::RenderSystem render(runtime);
     const std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
     if (!renderer) return 1;

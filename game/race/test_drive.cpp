@@ -1,5 +1,7 @@
 #include "game/race/test_drive.h"
 
+#include "platform/audio/audio_listener.h"
+
 #include "game/bike/bike_model.h"
 #include "game/bike/bike_template.h"
 #include "game/bike/bike_tuning_loader.h"
@@ -73,6 +75,7 @@ engine::Camera& AddChaseCamera(engine::Transform& target) {
     camera.fieldOfView = 60.0f;
     camera.nearClipPlane = 0.3f;
     camera.farClipPlane = 1500.0f;
+    eye.AddComponent<engine::AudioListener>();  // the player hears from the camera
     auto& chase = eye.AddComponent<ChaseCamera>();
     chase.target = &target;
     chase.Snap();
