@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/loop/runtime_system.h"
+#include "platform/math/vector2.h"
 #include "platform/ui/event_system.h"
 
 namespace engine {
 
-// The UI in the frame, once added to the runtime: hover re-checks with the input, then after
-// LateUpdate the canvas pass (screen fit, layout, rectangles) so the frame draws what the game
-// set. Its event system is the current one while it lives.
+// The UI in the frame, once added to the runtime: the input layer's fingers and mouse become
+// pointer events and hover re-checks, then after LateUpdate the canvas pass (screen fit,
+// layout, rectangles) so the frame draws what the game set. Its event system is the current
+// one while it lives.
 class UISystem final : public RuntimeSystem {
 public:
     EventSystem& events() { return events_; }
@@ -16,7 +18,10 @@ public:
     void OnLateUpdate() override;
 
 private:
+    void ForwardInput();
+
     EventSystem events_;
+    Vector2 lastMouse_;
 };
 
 }  // namespace engine

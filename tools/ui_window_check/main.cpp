@@ -1,0 +1,250 @@
+// Drives the main UI in the game window with real mouse events: switches screens through
+// clicks, counts coins up in the top bar and shows a toast, saving frames along the way and
+// printing PASS / FAIL per check. Under Xvfb:
+//   xvfb-run -s "-screen 0 1920x1080x24" ui_window_check 1920 1080 out-folder
+//
+//   ui_window_check WIDTH HEIGHT OUTPUT-FOLDER
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "desktop/desktop_events.h"
+#include "desktop/game_window.h"
+#include "desktop/gl.h"
+#include "desktop/gl_ui_renderer.h"
+#include "game/app/data_manager.h"
+#include "game/frontend/main_ui_builder.h"
+#include "game/frontend/placeholder_screen.h"
+#include "game/frontend/ui_currency.h"
+#include "game/frontend/ui_manager.h"
+#include "game/frontend/ui_toast.h"
+#include "game/frontend/ui_topbar.h"
+#include "platform/input/input_system.h"
+#include "platform/loop/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/png_image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class WindowCheck {
+public:
+    WindowCheck(GameWindow& window, GlUiRenderer& renderer, std::filesystem::path folder)
+        : window_(window), renderer_(renderer), folder_(std::move(folder)) {
+        runtime_.AddSystem(&uiSystem_);
+    }
+    ~WindowCheck() { runtime_.RemoveSystem(&uiSystem_); }
+    WindowCheck(const WindowCheck&) = delete;
+    WindowCheck& operator=(const WindowCheck&) = delete;
+
+    int Run();
+
+private:
+    // Frames at a steady 60 Hz, with the window's events handled as the game does.
+    void Frames(float seconds) {
+        for (float t = 0.0f; t < seconds; t += kFrame) {
+            events_.Pump();
+            runtime_.Step(kFrame);
+            Draw();
+            window_.Swap();
+        }
+    }
+    void Draw() {
+        glViewport(0, 0, window_.drawableWidth(), window_.drawableHeight());
+        glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        renderer_.DrawCanvases(window_.drawableWidth(), window_.drawableHeight());
+    }
+    void Save(const std::string& name) {
+        Draw();
+        glFinish();
+        engine::RgbaPixels frame;
+        frame.width = window_.drawableWidth();
+        frame.height = window_.drawableHeight();
+        frame.pixels.resize(static_cast<size_t>(frame.width) * frame.height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                     frame.pixels.data());
+        for (size_t i = 3; i < frame.pixels.size(); i += 4) frame.pixels[i] = 255;
+        std::string error;
+        const std::string path = (folder_ / (name + ".png")).string();
+        if (!engine::WritePngFile(path, frame, &error))
+            Check(false, "saved " + path + ": " + error);
+        else
+            std::printf("saved %s\n", path.c_str());
+    }
+    void Check(bool ok, const std::string& what) {
+        std::printf("%s %s\n", ok ? "PASS" : "FAIL", what.c_str());
+        if (!ok) ++failures_;
+    }
+    // A left click in the middle of the button, pushed as SDL events in window points.
+    void Click(const engine::Button& button) {
+        const auto corners = engine::RectTransformOf(button.gameObject()).GetWorldCorners();
+        const float x = (corners[0].x + corners[2].x) * 0.5f;
+        const float y = (corners[0].y + corners[2].y) * 0.5f;
+        int points = 0;
+        SDL_GetWindowSize(window_.handle(), &points, nullptr);
+        const float scale =
+            points > 0 ? static_cast<float>(window_.drawableWidth()) / static_cast<float>(points)
+                       : 1.0f;
+        const int wx = static_cast<int>(x / scale);
+        const int wy = static_cast<int>((static_cast<float>(engine::Screen::height()) - y) / scale);
+        const Uint32 id = SDL_GetWindowID(window_.handle());
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.windowID = id;
+        motion.motion.x = wx;
+        motion.motion.y = wy;
+        SDL_PushEvent(&motion);
+        Frames(0.1f);
+        for (Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+            SDL_Event press{};
+            press.type = type;
+            press.button.windowID = id;
+            press.button.button = SDL_BUTTON_LEFT;
+            press.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            press.button.clicks = 1;
+            press.button.x = wx;
+            press.button.y = wy;
+            SDL_PushEvent(&press);
+            Frames(2 * kFrame);
+        }
+    }
+    bool Shown(UIGameState state) {
+        return mainUi_.manager->lastStateActive == state &&
+               mainUi_.screens.at(state)->gameObject().activeInHierarchy();
+    }
+
+    GameWindow& window_;
+    GlUiRenderer& renderer_;
+    std::filesystem::path folder_;
+    engine::Runtime runtime_;
+    engine::InputSystem input_{runtime_};
+    engine::TweenManager tweens_;
+    engine::UISystem uiSystem_;
+    DesktopEvents events_{
+        runtime_, &input_.device(), {nullptr, [this] { window_.UpdateScreenSize(); }, nullptr}};
+    MainUI mainUi_;
+    int failures_ = 0;
+};
+
+int WindowCheck::Run() {
+    {
+        engine::BuildScope scope;
+        mainUi_ = BuildMainUI();
+    }
+    engine::Canvas::ForceUpdateCanvases();
+    Frames(kFrame);
+    mainUi_.manager->StartCoroutine(mainUi_.manager->InitGame(nullptr, nullptr));
+    Frames(1.2f);
+    mainUi_.manager->ShowTopBar({});
+    mainUi_.manager->SetUIActive(UIGameState::Home);
+    Frames(1.0f);
+    Check(Shown(UIGameState::Home), "home screen shown at start");
+    Save("01-home");
+
+    // The top bar's shop button, clicked with the mouse, opens the shop.
+    int shopClicks = 0;
+    mainUi_.topBar->shopButton->onClick.AddListener([&shopClicks] { ++shopClicks; });
+    mainUi_.manager->OnShopTopBar([this] { mainUi_.manager->SetUIActive(UIGameState::Shop); });
+    Click(*mainUi_.topBar->shopButton);
+    Frames(0.1f);
+    Save("02-to-shop-mid");
+    Frames(1.0f);
+    Save("03-shop");
+    Check(shopClicks == 1, "mouse click reached the top bar's shop button");
+    Check(Shown(UIGameState::Shop), "shop screen shown after the click");
+    Check(!mainUi_.screens.at(UIGameState::Home)->gameObject().activeSelf(), "home screen hidden");
+
+    // The placeholder's own back button returns home.
+    int backClicks = 0;
+    engine::Button& back = *mainUi_.screens.at(UIGameState::Shop)->backButton;
+    back.onClick.AddListener([&backClicks] { ++backClicks; });
+    Click(back);
+    Frames(0.1f);
+    Save("04-to-home-mid");
+    Frames(1.0f);
+    Check(backClicks == 1, "mouse click reached the shop screen's back button");
+    Check(Shown(UIGameState::Home), "home screen shown after the back click");
+
+    // New balances count up in the top bar.
+    DataManager& data = mainUi_.manager->gameObject().AddComponent<DataManager>();
+    data._player = PlayerModel{};
+    data._player->coinCurrency = 12345;
+    data._player->cashCurrency = 250;
+    mainUi_.manager->_dataManager = &data;
+    mainUi_.manager->UpdateMoney();
+    engine::Text& coins = *mainUi_.topBar->currencyUI->coinValueText;
+    Frames(0.1f);
+    Save("05-coins-mid");
+    const std::string midway = coins.text();
+    Frames(0.6f);
+    Save("06-coins");
+    Check(midway != "12345" && midway != "0", "coins counting midway (" + midway + ")");
+    Check(coins.text() == "12345", "coin text reached 12345 (" + coins.text() + ")");
+    Check(mainUi_.topBar->currencyUI->cashValueText->text() == "250", "cash text reached 250");
+
+    // A toast shows, then hides by itself.
+    UIToast& toast = *mainUi_.toast;
+    toast.Toast("Coins added to your wallet", true, ToastType::Notice, 1.0f);
+    Frames(0.3f);
+    Save("07-toast");
+    Check(toast.isShow && toast.gameObject().activeInHierarchy(), "toast visible");
+    Frames(2.5f);
+    Save("08-toast-gone");
+    Check(!toast.isShow && !toast.gameObject().activeSelf(), "toast hidden again");
+    mainUi_.manager->_dataManager = nullptr;
+    return failures_;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: ui_window_check WIDTH HEIGHT OUTPUT-FOLDER\n");
+        return 2;
+    }
+    const int width = std::atoi(argv[1]);
+    const int height = std::atoi(argv[2]);
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        std::fprintf(stderr, "ui_window_check: bad size %s x %s\n", argv[1], argv[2]);
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(argv[3], error);
+    if (error) {
+        std::fprintf(stderr, "ui_window_check: cannot create %s: %s\n", argv[3],
+                     error.message().c_str());
+        return 2;
+    }
+    GameWindow window;
+    std::string why;
+    if (!window.Open("Moto Circuit UI window check", width, height, why)) {
+        std::fprintf(stderr, "ui_window_check: %s\n", why.c_str());
+        return 1;
+    }
+    engine::FontLibrary::LoadDefaultFonts();
+    const auto renderer = GlUiRenderer::Create();
+    if (!renderer) return 1;
+    int failures = 0;
+    {
+        WindowCheck check(window, *renderer, argv[3]);
+        failures = check.Run();
+    }
+    std::printf("%s: %d failure(s)\n", failures == 0 ? "PASS" : "FAIL", failures);
+    return failures == 0 ? 0 : 1;
+}
