@@ -11,6 +11,19 @@ using mc::interop::MonoWrite;
 
 // Both ways for each root: our stream equals the framework's byte for byte and reads there to
 // the same graph; the framework's stream reads here to the same record.
+template <class Record>
+void ExpectMatchesTheFormatter(const char* name, const Record& record) {
+    const auto ours = WriteSaveStream(record);
+    const auto theirs = MonoWrite(name);
+    EXPECT_EQ(ours, theirs);
+    const auto check = MonoCheck(name, ours);
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+    std::string error;
+    const auto loaded = ReadSaveStream<Record>(theirs, &error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_TRUE(*loaded == record);
+}
+
 struct PlayerCase {
     const char* name;
     PlayerModel (*record)();
@@ -21,16 +34,7 @@ class PlayerInterop : public testing::TestWithParam<PlayerCase> {};
 
 TEST_P(PlayerInterop, MatchesTheFormatter) {
     MC_SKIP_WITHOUT_MONO();
-    const PlayerModel record = GetParam().record();
-    const auto ours = WriteSaveStream(record);
-    const auto theirs = MonoWrite(GetParam().name);
-    EXPECT_EQ(ours, theirs);
-    const auto check = MonoCheck(GetParam().name, ours);
-    EXPECT_EQ(check.exitCode, 0) << check.output;
-    std::string error;
-    const auto loaded = ReadSaveStream<PlayerModel>(theirs, &error);
-    ASSERT_TRUE(loaded) << error;
-    EXPECT_TRUE(*loaded == record);
+    ExpectMatchesTheFormatter(GetParam().name, GetParam().record());
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, PlayerInterop,
@@ -48,16 +52,7 @@ class EventInterop : public testing::TestWithParam<EventCase> {};
 
 TEST_P(EventInterop, MatchesTheFormatter) {
     MC_SKIP_WITHOUT_MONO();
-    const EventData record = GetParam().record();
-    const auto ours = WriteSaveStream(record);
-    const auto theirs = MonoWrite(GetParam().name);
-    EXPECT_EQ(ours, theirs);
-    const auto check = MonoCheck(GetParam().name, ours);
-    EXPECT_EQ(check.exitCode, 0) << check.output;
-    std::string error;
-    const auto loaded = ReadSaveStream<EventData>(theirs, &error);
-    ASSERT_TRUE(loaded) << error;
-    EXPECT_TRUE(*loaded == record);
+    ExpectMatchesTheFormatter(GetParam().name, GetParam().record());
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, EventInterop,
