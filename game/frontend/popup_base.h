@@ -17,8 +17,9 @@ class RectTransform;
 using Action = std::function<void()>;
 
 // Base of every screen and popup: shows itself with a slide from a screen edge or a fade, on
-// real time, and hides the same way. Completion actions run in this order: the action handed
-// to Show or Hide, then the editor-wired handlers, then the class's own hook.
+// real time, and hides the same way. Show's start and completion run the action handed to
+// Show, then the editor-wired handlers, then the class's own hook; a completed hide runs the
+// action the last Show stored, the handlers, then the action handed to Hide.
 class PopupBase : public engine::Component {
 public:
     // The id a full screen registers under; NONE for popups.

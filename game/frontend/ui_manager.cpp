@@ -41,8 +41,14 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
     gameStatesUI.clear();
     FindUnwiredPopups();
     RegisterScreens();
-    for (auto& [id, screen] : gameStatesUI)
-        if (screen) screen->Hide();
+    // In registration order, as the screens were listed.
+    for (const auto& entry : gameUI) {
+        PopupBase* screen = entry.get();
+        if (!screen || screen->state == UIGameState::NONE) continue;
+        if (auto found = gameStatesUI.find(screen->state);
+            found != gameStatesUI.end() && found->second.get() == screen)
+            screen->Hide();
+    }
     if (gameStatesUI.contains(UIGameState::Garage) && popupTopBar) popupTopBar->InitUIManager(this);
     HidePopups();
     co_await engine::WaitForEndOfFrame();
