@@ -7,6 +7,7 @@
 #include "game/race/route/way_point_controller.h"
 #include "platform/core/log.h"
 #include "platform/math/mathf.h"
+#include "platform/math/quaternion.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/transform.h"
 
@@ -22,6 +23,17 @@ void LineTrackMaker::GenerateLine(Tressik* _player, WayPointController* _wayPoin
     line->SetPositions(std::move(points));
     line->startWidth = kLineWidth;
     line->endWidth = kLineWidth;
+}
+
+void LineTrackMaker::FixedUpdate() {
+    engine::Transform* camera = minimapCam.get();
+    const Tressik* bike = player.get();
+    if (!camera || !bike) return;
+    const Vector3 at = bike->transform().position();
+    camera->SetPosition({at.x, camera->position().y, at.z});
+    const engine::Transform* rotator = bike->bikeReferences.Rotator.get();
+    const Vector3 heading = rotator ? rotator->forward() : bike->transform().forward();
+    camera->SetRotation(engine::Quaternion::LookRotation(Vector3::down(), heading));
 }
 
 std::vector<Vector3> LineTrackMaker::LinePoints(WayPointController& route, float spacing) {

@@ -1,5 +1,6 @@
 #include "tests/game/race/route/route_fixture.h"
 
+#include "game/bike/tressik.h"
 #include "game/race/route/line_track_maker.h"
 #include "game/race/route/waypoint_helper.h"
 #include "platform/core/log.h"
@@ -113,6 +114,27 @@ TEST_F(RouteTest, MinimapLineClosesALoopAndRunsOnPastAnOpenEnd) {
     EXPECT_TRUE(engine::Near(Vector3(0, 0, 0), open.front()));
     EXPECT_TRUE(engine::Near(Vector3(0, 0, 30), open[6], 1e-4f));
     EXPECT_TRUE(engine::Near(Vector3(0, 0, 230), open.back(), 1e-3f));
+}
+
+TEST_F(RouteTest, MinimapCameraStaysOverThePlayerAndTurnsWithItsHeading) {
+    GameObject& camera = GameObject::Create("MinimapCam");
+    camera.transform().SetPosition({0, 50, 0});
+    GameObject& bikeObject = GameObject::Create("Bike");
+    auto& bike = bikeObject.AddComponent<Tressik>();
+    GameObject& rotator = GameObject::Create("Rotator", &bikeObject.transform());
+    rotator.transform().SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    bike.bikeReferences.Rotator = &rotator.transform();
+    bikeObject.transform().SetPosition({7, 2, -3});
+
+    auto& maker = GameObject::Create("Minimap").AddComponent<LineTrackMaker>();
+    maker.FixedUpdate();  // no player yet: the camera stays
+    EXPECT_TRUE(engine::Near(Vector3(0, 50, 0), camera.transform().position()));
+    maker.minimapCam = &camera.transform();
+    maker.GenerateLine(&bike, &Square());
+    maker.FixedUpdate();
+    EXPECT_TRUE(engine::Near(Vector3(7, 50, -3), camera.transform().position()));
+    EXPECT_TRUE(engine::Near(Vector3::down(), camera.transform().forward(), 1e-5f));
+    EXPECT_TRUE(engine::Near(Vector3::right(), camera.transform().up(), 1e-5f));
 }
 
 TEST_F(RouteTest, MinimapLineWithoutSpacingFallsBackToTheDefault) {
