@@ -34,6 +34,9 @@ RouteLayout RouteBuilder::FromCentreLine(const TrackCentreLine& line, float spac
         placement.rightVector = sample.right;
         placement.upVector = sample.up;
         placement.radius = sample.width / 2.0f;
+        // Left-handed: forward is right crossed with up.
+        placement.rotation =
+            engine::Quaternion::LookRotation(Vector3::Cross(sample.right, sample.up), sample.up);
         layout.waypoints.push_back(placement);
     }
     return layout;
@@ -49,7 +52,7 @@ WayPointController& RouteBuilder::Build(const RouteLayout& layout, engine::Trans
         char name[32];
         std::snprintf(name, sizeof name, "Waypoint %03d", static_cast<int>(i) + 1);
         GameObject& object = GameObject::Create(name, &root.transform());
-        object.transform().SetPosition(placement.position);
+        object.transform().SetPositionAndRotation(placement.position, placement.rotation);
         auto& waypoint = object.AddComponent<Ferrowin::BasicWaypoint>();
         waypoint.radius = placement.radius;
         waypoint.rightVector = placement.rightVector;
@@ -61,6 +64,24 @@ WayPointController& RouteBuilder::Build(const RouteLayout& layout, engine::Trans
     return route;
 }
 
+RouteLayout RouteBuilder::FromDescription(const TrackDescription& track) {
+    RouteLayout layout;
+    layout.looped = track.looped;
+    for (const TrackWaypoint& authored : track.waypoints) {
+        WaypointPlacement placement;
+        placement.position = authored.position;
+        placement.rotation = engine::Quaternion::Euler(authored.rotation);
+        placement.rightVector = authored.right;
+        placement.upVector = authored.up;
+        placement.radius = authored.radius;
+        layout.waypoints.push_back(placement);
+    }
+    return layout;
+}
+
 WayPointController& RouteBuilder::BuildForTrack(const Track& track) {
-    return Build(FromCentreLine(track.centreLine()), &track.transform());
+    const RouteLayout layout = track.description.waypoints.empty()
+                                   ? FromCentreLine(track.centreLine())
+                                   : FromDescription(track.description);
+    return Build(layout, &track.transform());
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ class Transform;
 }
 
 class Track;
+struct TrackDescription;
 class WayPointController;
 struct TrackCentreLine;
 
@@ -19,6 +21,7 @@ struct WaypointPlacement {
     engine::Vector3 rightVector;
     engine::Vector3 upVector;
     float radius = 5.0f;
+    engine::Quaternion rotation = engine::Quaternion::identity();
 };
 
 struct RouteLayout {
@@ -42,6 +45,10 @@ public:
     static WayPointController& Build(const RouteLayout& layout,
                                      engine::Transform* parent = nullptr);
 
-    // The route of a built track, as a child of the track's root.
+    // The waypoints a track description carries.
+    static RouteLayout FromDescription(const TrackDescription& track);
+
+    // The route of a built track, as a child of the track's root: its authored waypoints, or
+    // ones laid along its centre line when it has none.
     static WayPointController& BuildForTrack(const Track& track);
 };

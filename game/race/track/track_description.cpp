@@ -54,6 +54,30 @@ void ReadRamps(ContentFields& root, TrackDescription& track) {
     }
 }
 
+void ReadWaypoints(ContentFields& root, TrackDescription& track) {
+    const json* waypoints = root.Array("waypoints");
+    if (!waypoints) return;
+    for (size_t i = 0; i < waypoints->size(); ++i) {
+        const std::string path = root.Name("waypoints") + "[" + std::to_string(i) + "]";
+        const json& item = (*waypoints)[i];
+        if (!item.is_object()) {
+            root.errors().Fail(path, "expected an object");
+            continue;
+        }
+        TrackWaypoint waypoint;
+        ContentFields fields(&item, path, root.errors());
+        if (!item.contains("position")) root.errors().Fail(path, "a waypoint needs a position");
+        fields.Vector("position", waypoint.position);
+        fields.Vector("rotation", waypoint.rotation);
+        fields.Vector("right", waypoint.right);
+        fields.Vector("up", waypoint.up);
+        fields.Float("radius", waypoint.radius, ContentRange::Positive);
+        track.waypoints.push_back(waypoint);
+    }
+    if (track.waypoints.size() == 1)
+        root.errors().Fail(root.Name("waypoints"), "a route needs at least two waypoints");
+}
+
 }  // namespace
 
 TrackDescriptionLoad TrackDescriptionLoader::Parse(const json& document,
@@ -80,6 +104,7 @@ TrackDescriptionLoad TrackDescriptionLoader::Parse(const json& document,
     root.Float("groundMargin", track.groundMargin, ContentRange::NotNegative);
     ReadPoints(root, track);
     ReadRamps(root, track);
+    ReadWaypoints(root, track);
     return load;
 }
 

@@ -25,6 +25,16 @@ struct TrackRamp {
     float width = 6.0f;
 };
 
+// One authored waypoint of the race route: its pose, the road's right and up there, and how
+// far from its centre a racer still counts as on it.
+struct TrackWaypoint {
+    engine::Vector3 position;
+    engine::Vector3 rotation;  // Euler angles, degrees
+    engine::Vector3 right{1.0f, 0.0f, 0.0f};
+    engine::Vector3 up{0.0f, 1.0f, 0.0f};
+    float radius = 5.0f;
+};
+
 struct TrackDescription {
     std::string name;
     bool looped = true;
@@ -35,6 +45,8 @@ struct TrackDescription {
     float groundMargin = 50.0f;  // how far it reaches past the track
     std::vector<TrackPoint> points;
     std::vector<TrackRamp> ramps;
+    // The race route, looped or open as the track is; laid from the centre line when empty.
+    std::vector<TrackWaypoint> waypoints;
 };
 
 struct TrackDescriptionLoad {

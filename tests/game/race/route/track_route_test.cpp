@@ -19,7 +19,7 @@ float ToCentreLine(const TrackCentreLine& line, const Vector3& point) {
 
 }  // namespace
 
-TEST_F(RouteTest, EveryTrackGetsARouteAlongItsRoad) {
+TEST_F(RouteTest, EveryTrackCarriesARouteAlongItsRoad) {
     const auto folder = engine::Resources::ContentFolder() / "tracks";
     int tracks = 0;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
@@ -28,8 +28,9 @@ TEST_F(RouteTest, EveryTrackGetsARouteAlongItsRoad) {
         const std::string name = file.path().stem().string();
         const TrackDescriptionLoad load = TrackDescriptionLoader::Load(name);
         ASSERT_TRUE(load.ok()) << name;
+        ASSERT_FALSE(load.track.waypoints.empty()) << name << " carries no waypoints";
         const TrackCentreLine line = TrackMeshBuilder::SampleCentreLine(load.track);
-        const RouteLayout layout = RouteBuilder::FromCentreLine(line);
+        const RouteLayout layout = RouteBuilder::FromDescription(load.track);
         WayPointController& route = RouteBuilder::Build(layout);
 
         EXPECT_EQ(route.LoopedPath, load.track.looped) << name;
@@ -59,8 +60,7 @@ TEST_F(RouteTest, EveryTrackGetsARouteAlongItsRoad) {
 
 TEST_F(RouteTest, TheTestTrackIsALoop) {
     const TrackDescriptionLoad load = TrackDescriptionLoader::Load("test_track");
-    const RouteLayout layout =
-        RouteBuilder::FromCentreLine(TrackMeshBuilder::SampleCentreLine(load.track));
+    const RouteLayout layout = RouteBuilder::FromDescription(load.track);
     EXPECT_TRUE(layout.looped);
     WayPointController& route = RouteBuilder::Build(layout);
     EXPECT_EQ(route.Waypoints.back()->nextPoint.get(), route.firstWayPoint.get());

@@ -32,6 +32,12 @@ TEST(TrackDescriptionLoader, ErrorsNameTheFileAndField) {
         {R"({"looped": false, "samplesPerSegment": 0,
              "points": [{"position": [0,0,0]}, {"position": [0,0,9]}]})",
          "tracks/t.json: samplesPerSegment: must be within 1 and 64"},
+        {R"({"looped": false, "points": [{"position": [0,0,0]}, {"position": [0,0,9]}],
+             "waypoints": [{"position": [0,1,0]}, {"position": [0,1,9], "radius": 0}]})",
+         "tracks/t.json: waypoints[1].radius: must be above 0"},
+        {R"({"looped": false, "points": [{"position": [0,0,0]}, {"position": [0,0,9]}],
+             "waypoints": [{"position": [0,1,0]}]})",
+         "tracks/t.json: waypoints: a route needs at least two waypoints"},
     };
     for (const auto& c : cases) {
         const TrackDescriptionLoad load =
