@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the save-stream reader. Whatever it accepts must write back and read
-// again to the same graph.
+// again to a graph that prints the same (shape, members, values, shared objects). Identity of
+// texts is not compared: equal texts may come back shared where the input had them apart.
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -22,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;  // e.g. one class name read with two member layouts
     }
     const ReadResult again = Read(bytes);
-    if (!again.ok() || !SameGraph(again.root, read.root)) std::abort();
+    if (!again.ok() || Dump(again.root) != Dump(read.root)) std::abort();
     return 0;
 }
