@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build/fuzz and runs each for a bounded time.
-#   FUZZ_SECONDS   seconds per target (default 60)
+#   FUZZ_SECONDS   seconds per target (default 45)
+#   FUZZ_SEED      libFuzzer's seed (default 1, so a CI run replays a known sequence;
+#                  set another to explore)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/packages.sh"
@@ -9,6 +11,7 @@ source "$root/scripts/packages.sh"
 
 build_dir="$root/build/fuzz"
 seconds="${FUZZ_SECONDS:-45}"
+seed="${FUZZ_SEED:-1}"
 # Release, without debug info: clang 14 fails on coroutine debug info under the sanitizers.
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_COMPILER=clang++ -DMC_FUZZ=ON -DMC_BUILD_BENCH=OFF -DMC_BUILD_DESKTOP=OFF >/dev/null
@@ -20,7 +23,7 @@ for target in nrbf_reader save_record; do
     artifacts="$build_dir/artifacts/$target/"
     mkdir -p "$corpus" "$artifacts"
     echo "== fuzzing $target for ${seconds}s"
-    "$build_dir/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len=65536 \
+    "$build_dir/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -seed="$seed" -max_len=65536 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts" \
         "$corpus" "$root/tests/fuzz/corpus/$target"
 done

@@ -39,6 +39,10 @@ public:
             result.error = "nrbf: " + shapeError;
         } else if (root == nodes_.end()) {
             result.error = "nrbf: no record with the root id " + std::to_string(rootId);
+        } else if (const auto* object = std::get_if<ObjectPtr>(&root->second);
+                   object && (*object)->isValueType) {
+            // The formatter boxes its root; an inline value record as root is not its stream.
+            result.error = "nrbf: the root is a value written inline in another record";
         } else if (const auto* object = std::get_if<ObjectPtr>(&root->second)) {
             result.root = *object;
             result.endOffset = source_.offset();
