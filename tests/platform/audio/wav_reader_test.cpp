@@ -45,7 +45,7 @@ Bytes Floats(std::initializer_list<float> values) {
     return b;
 }
 
-struct WavSpec {
+struct WavLayout {
     uint16_t format = 1;
     uint16_t channels = 1;
     uint32_t rate = 48000;
@@ -60,7 +60,7 @@ struct WavSpec {
     int fmtBytes = -1;  // cuts the fmt chunk to this size
 };
 
-Bytes Build(const WavSpec& s) {
+Bytes Build(const WavLayout& s) {
     Bytes fmt;
     Put16(fmt, s.extensible ? 0xFFFE : s.format);
     Put16(fmt, s.channels);
@@ -95,7 +95,7 @@ Bytes Build(const WavSpec& s) {
 
 struct WavCase {
     const char* label;
-    WavSpec spec;
+    WavLayout layout;
     std::function<void(Bytes&)> damage;
     std::vector<float> samples;  // expected, interleaved; empty for a refused file
     const char* fault = "";
@@ -193,7 +193,7 @@ std::vector<WavCase> Cases() {
 
 TEST(WavReader, DecodesGoodFilesAndRefusesBadOnesWithALogLine) {
     for (const WavCase& c : Cases()) {
-        Bytes bytes = Build(c.spec);
+        Bytes bytes = Build(c.layout);
         if (c.damage) c.damage(bytes);
         LogCapture log;
         const AudioClipPtr clip = DecodeWav(bytes, "case");
@@ -204,8 +204,8 @@ TEST(WavReader, DecodesGoodFilesAndRefusesBadOnesWithALogLine) {
             continue;
         }
         ASSERT_NE(clip, nullptr) << c.label << ": " << log.Lines().at(0).text;
-        EXPECT_EQ(clip->channels(), c.spec.channels) << c.label;
-        EXPECT_EQ(clip->frequency(), static_cast<int>(c.spec.rate)) << c.label;
+        EXPECT_EQ(clip->channels(), c.layout.channels) << c.label;
+        EXPECT_EQ(clip->frequency(), static_cast<int>(c.layout.rate)) << c.label;
         EXPECT_EQ(std::vector<float>(clip->data().begin(), clip->data().end()), c.samples)
             << c.label;
     }
