@@ -1,8 +1,8 @@
 #include "desktop/gl_textures.h"
 
-#include "desktop/png_file.h"
 #include "platform/core/log.h"
 #include "platform/storage/resources.h"
+#include "platform/ui/png_image.h"
 
 namespace {
 
@@ -38,11 +38,11 @@ GLuint GlTextures::White() {
 
 GLuint GlTextures::Get(const std::string& contentPath) {
     if (auto found = textures_.find(contentPath); found != textures_.end()) return found->second;
-    const bool safe = contentPath.find("..") == std::string::npos && !contentPath.empty() &&
-                      contentPath.front() != '/';
+    const bool safe = engine::Resources::IsSafePath(contentPath);
     const auto file = engine::Resources::ContentFolder() / (contentPath + ".png");
     std::string error = "not a content path";
-    const std::optional<RgbaImage> image = safe ? ReadPng(file, &error) : std::nullopt;
+    const std::optional<engine::RgbaPixels> image =
+        safe ? engine::ReadPngFile(file, &error) : std::nullopt;
     GLuint id = 0;
     if (image) {
         id = Upload(image->width, image->height, image->pixels.data());

@@ -80,8 +80,8 @@ OffscreenContext::~OffscreenContext() {
     // driver with memory of its own still held.
 }
 
-RgbaImage OffscreenContext::ReadPixels() const {
-    RgbaImage image;
+engine::RgbaPixels OffscreenContext::ReadPixels() const {
+    engine::RgbaPixels image;
     image.width = width_;
     image.height = height_;
     image.pixels.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4u);

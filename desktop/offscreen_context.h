@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/png_file.h"
+#include "platform/ui/png_image.h"
 
 // An OpenGL 3.3 core context without a window or display (EGL, surfaceless, e.g. Mesa's
 // software renderer) drawing into a framebuffer of a fixed size: for rendering in tests.
@@ -18,7 +18,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // The framebuffer as it is now.
-    RgbaImage ReadPixels() const;
+    engine::RgbaPixels ReadPixels() const;
 
 private:
     OffscreenContext() = default;

@@ -1,8 +1,8 @@
 #include "game/frontend/word_ids.h"
 
-#include <cctype>
 #include <charconv>
 
+#include "game/app/shared/helpers.h"
 #include "platform/localization/localization.h"
 
 namespace {
@@ -99,15 +99,6 @@ constexpr WordEntry kWords[] = {
     {WordIDs::fullticket, "fullticket"},
 };
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 std::string_view WordIdName(WordIDs id) {
@@ -118,7 +109,7 @@ std::string_view WordIdName(WordIDs id) {
 
 std::optional<WordIDs> ParseWordId(std::string_view text) {
     for (const WordEntry& entry : kWords)
-        if (EqualsIgnoreCase(entry.name, text)) return entry.id;
+        if (Helpers::EqualsIgnoreCase(entry.name, text)) return entry.id;
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())

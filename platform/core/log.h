@@ -28,6 +28,16 @@ public:
 
 std::string_view LogLevelName(LogLevel level);
 
+// Runs `fn`; a failure it throws is logged and goes no further, so the caller carries on.
+template <class Fn>
+void RunLoggingFailures(Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    }
+}
+
 // Collects every line written while it lives (for tests), instead of printing it.
 // Captures nest: the innermost one gets the lines.
 class LogCapture {

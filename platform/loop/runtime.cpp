@@ -12,16 +12,6 @@ namespace engine {
 namespace {
 Runtime* current = nullptr;
 
-// Runs one component hook; a failure is logged and the loop goes on.
-template <class Fn>
-void Guarded(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(e);
-    }
-}
-
 bool Alive(const std::shared_ptr<ObjectLife>& life) {
     return life && life->object;
 }
@@ -140,7 +130,7 @@ void Runtime::ForEachUpdatable(Hook&& hook) {
         Component* c = components_[i];
         if (!c || !c->started_ || !c->enabled_ || c->destroying_) continue;
         if (!c->gameObject_->activeInHierarchy()) continue;
-        Guarded([&] { hook(*c); });
+        RunLoggingFailures([&] { hook(*c); });
     }
 }
 
@@ -155,7 +145,7 @@ void Runtime::RunPendingStarts() {
             // An object already on its way out is not started.
             if (c->destroyRequested_ || c->gameObject_->destroyRequested_) continue;
             c->started_ = true;
-            Guarded([&] { c->Start(); });
+            RunLoggingFailures([&] { c->Start(); });
         }
     }
 }
@@ -195,12 +185,12 @@ void Runtime::Activate(Component& c) {
     auto life = c.life();
     if (!c.awoken_) {
         c.awoken_ = true;
-        Guarded([&] { c.Awake(); });
+        RunLoggingFailures([&] { c.Awake(); });
         if (!Alive(life) || c.destroying_) return;
     }
     if (c.enabled_ && !c.enabledCalled_ && c.gameObject_->activeInHierarchy()) {
         c.enabledCalled_ = true;
-        Guarded([&] { c.OnEnable(); });
+        RunLoggingFailures([&] { c.OnEnable(); });
         if (!Alive(life) || c.destroying_) return;
     }
     if (c.enabled_ && !c.started_) pendingStart_.push_back(life);
@@ -209,7 +199,7 @@ void Runtime::Activate(Component& c) {
 void Runtime::Deactivate(Component& c) {
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
-        Guarded([&] { c.OnDisable(); });
+        RunLoggingFailures([&] { c.OnDisable(); });
     }
     routines_.StopAllOf(&c);
 }
@@ -240,7 +230,7 @@ void Runtime::OnComponentEnabledChanged(Component& c) {
         Activate(c);
     else if (c.enabledCalled_) {
         c.enabledCalled_ = false;
-        Guarded([&] { c.OnDisable(); });
+        RunLoggingFailures([&] { c.OnDisable(); });
     }
 }
 
@@ -281,7 +271,7 @@ void Runtime::DestroyComponent(Component& c) {
     const bool wasActive = c.awoken_ && c.gameObject_->activeInHierarchy();
     if (wasActive) Deactivate(c);
     c.destroying_ = true;
-    if (c.awoken_) Guarded([&] { c.OnDestroy(); });
+    if (c.awoken_) RunLoggingFailures([&] { c.OnDestroy(); });
     routines_.StopAllOf(&c);
     delayedCalls_.CancelOwnedBy(&c);
     components_[c.runtimeIndex_] = nullptr;
@@ -306,7 +296,7 @@ void Runtime::DestroyGameObject(GameObject& root) {
         for (auto& c : go->components_) {
             if (c->isTransform_) continue;
             c->destroying_ = true;
-            if (c->awoken_) Guarded([&] { c->OnDestroy(); });
+            if (c->awoken_) RunLoggingFailures([&] { c->OnDestroy(); });
             routines_.StopAllOf(c.get());
             delayedCalls_.CancelOwnedBy(c.get());
             components_[c->runtimeIndex_] = nullptr;
@@ -345,7 +335,7 @@ void Runtime::Quit() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->awoken_ && !c->destroying_) Guarded([&] { c->OnApplicationQuit(); });
+        if (c && c->awoken_ && !c->destroying_) RunLoggingFailures([&] { c->OnApplicationQuit(); });
     }
     routines_.StopAll();
     scenes_->UnloadEverything();

@@ -30,15 +30,6 @@ void Receivers(const ColliderEntry& entry, std::vector<WeakRef<Component>>& out)
     for (Component* c : bodyObject.GetComponents<Component>()) out.emplace_back(c);
 }
 
-template <class Fn>
-void Guarded(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(e);
-    }
-}
-
 Collision Describe(const PairContact& contact, bool forA, bool withPoints) {
     const ColliderEntry& self = forA ? *contact.a : *contact.b;
     const ColliderEntry& other = forA ? *contact.b : *contact.a;
@@ -143,7 +134,7 @@ void PhysicsWorldImpl::DeliverPair(const ColliderPair& pair, const PairContact& 
                 if (!stillThere()) return;
                 Component* c = receiver.get();
                 if (!c) continue;
-                Guarded([&] {
+                RunLoggingFailures([&] {
                     if (phase == ContactPhase::Enter) c->OnTriggerEnter(*other);
                     if (phase == ContactPhase::Stay) c->OnTriggerStay(*other);
                     if (phase == ContactPhase::Exit) c->OnTriggerExit(*other);
@@ -156,7 +147,7 @@ void PhysicsWorldImpl::DeliverPair(const ColliderPair& pair, const PairContact& 
             if (!stillThere()) return;
             Component* c = receiver.get();
             if (!c) continue;
-            Guarded([&] {
+            RunLoggingFailures([&] {
                 if (phase == ContactPhase::Enter) c->OnCollisionEnter(collision);
                 if (phase == ContactPhase::Stay) c->OnCollisionStay(collision);
                 if (phase == ContactPhase::Exit) c->OnCollisionExit(collision);

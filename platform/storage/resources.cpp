@@ -17,8 +17,9 @@ namespace {
 std::mutex contentMutex;
 std::filesystem::path contentOverride;  // guarded by contentMutex
 
-// Only plain relative paths that stay inside the content folder.
-bool IsSafeResourcePath(std::string_view path) {
+}  // namespace
+
+bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
     if (path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos)
         return false;
@@ -29,8 +30,10 @@ bool IsSafeResourcePath(std::string_view path) {
     return true;
 }
 
+namespace {
+
 std::optional<std::filesystem::path> FindResource(std::string_view path) {
-    if (!IsSafeResourcePath(path)) {
+    if (!Resources::IsSafePath(path)) {
         Log::Error("[Resources] refused path outside the content folder: \"" + std::string(path) +
                    "\"");
         return std::nullopt;

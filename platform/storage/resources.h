@@ -20,6 +20,10 @@ public:
     // LoadText parsed as JSON; a parse error is logged with the file and position.
     static std::optional<nlohmann::json> LoadJson(std::string_view path);
 
+    // A plain relative path that stays inside the content folder: not absolute, no "..", no
+    // backslashes or NULs.
+    static bool IsSafePath(std::string_view path);
+
     static std::filesystem::path ContentFolder();
     // An empty path clears the override.
     static void SetContentFolder(const std::filesystem::path& folder);

@@ -20,15 +20,6 @@ uint32_t ReadBigEndian32(const unsigned char* bytes) {
            uint32_t{bytes[3]};
 }
 
-bool IsSafeContentPath(std::string_view path) {
-    if (path.empty()) return false;
-    const std::filesystem::path p{std::string(path)};
-    if (p.is_absolute()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
-
 }  // namespace
 
 Rect Sprite::uvRect() const {
@@ -79,7 +70,7 @@ std::optional<PngSize> ReadPngSize(const std::filesystem::path& file) {
 SpritePtr Sprites::Load(std::string_view path) {
     std::string key(path);
     if (key.size() > 4 && key.compare(key.size() - 4, 4, ".png") == 0) key.resize(key.size() - 4);
-    if (!IsSafeContentPath(key)) {
+    if (!Resources::IsSafePath(key)) {
         Log::Error("Sprite path refused: " + std::string(path));
         return nullptr;
     }

@@ -20,22 +20,13 @@ const std::shared_ptr<const RgbaPixels>& MissingPicture() {
     return missing;
 }
 
-bool IsSafeContentPath(std::string_view path) {
-    if (path.empty()) return false;
-    const std::filesystem::path p{std::string(path)};
-    if (p.is_absolute()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
-
 }  // namespace
 
 std::shared_ptr<const RgbaPixels> SpritePixels::Load(std::string_view texturePath) {
     std::lock_guard lock(cacheMutex);
     if (auto it = cache.find(texturePath); it != cache.end()) return it->second;
     std::shared_ptr<const RgbaPixels> pixels;
-    if (!IsSafeContentPath(texturePath)) {
+    if (!Resources::IsSafePath(texturePath)) {
         Log::Error("[UI] sprite texture path refused: " + std::string(texturePath) +
                    "; drawn as the missing-picture check");
         pixels = MissingPicture();

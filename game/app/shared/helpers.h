@@ -103,7 +103,7 @@ public:
                                    engine::RectTransform* viewport, engine::ScrollRect* scrollRect,
                                    bool immediately, float duration);
 
-private:
+    // ASCII letters compared without case, as enum and key names are.
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 };
 

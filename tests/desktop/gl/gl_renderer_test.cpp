@@ -55,7 +55,7 @@ protected:
     RenderSystem render{runtime};
     std::unique_ptr<GlRenderer> renderer;
     MeshPtr mesh = PrimitiveMeshes::Box({2, 2, 2});
-    RgbaImage image;
+    engine::RgbaPixels image;
 };
 
 TEST_F(GlRendererTest, AMeshIsUploadedOnceAndAgainOnlyAfterItChanged) {

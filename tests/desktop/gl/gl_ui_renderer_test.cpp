@@ -63,7 +63,7 @@ struct Area {
     int green = 0;
 };
 
-Area Count(const RgbaImage& frame, int x0, int y0, int x1, int y1) {
+Area Count(const engine::RgbaPixels& frame, int x0, int y0, int x1, int y1) {
     Area area;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
@@ -129,7 +129,7 @@ TEST_F(GlUiRendererTest, DrawsTextSpritesBlendingAndClippingOffScreen) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     renderer->DrawCanvases(kWidth, kHeight);
-    const RgbaImage frame = context->ReadPixels();
+    const engine::RgbaPixels frame = context->ReadPixels();
 
     const Area title = Count(frame, 10, 120, 210, 170);
     EXPECT_GT(title.bright, 200);

@@ -6,13 +6,13 @@
 #include <set>
 
 #include "desktop/gl_renderer.h"
-#include "desktop/png_file.h"
 #include "game/bike/tressik.h"
 #include "game/race/test_drive.h"
 #include "platform/loop/runtime.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/png_image.h"
 #include "platform/ui/screen.h"
 
 namespace {
@@ -27,7 +27,7 @@ struct Difference {
 };
 
 // Where two frames differ, and the middle of that area.
-Difference Compare(const RgbaImage& a, const RgbaImage& b) {
+Difference Compare(const engine::RgbaPixels& a, const engine::RgbaPixels& b) {
     Difference d;
     double sumX = 0.0, sumY = 0.0;
     for (int y = 0; y < a.height; ++y)
@@ -47,10 +47,10 @@ Difference Compare(const RgbaImage& a, const RgbaImage& b) {
     return d;
 }
 
-void Keep(const RgbaImage& frame, const char* name) {
+void Keep(const engine::RgbaPixels& frame, const char* name) {
     const auto file = std::filesystem::path(::testing::TempDir()) / name;
     std::string error;
-    if (WritePng(file, frame, &error))
+    if (engine::WritePngFile(file, frame, &error))
         std::printf("frame kept in %s\n", file.c_str());
     else
         std::printf("frame not kept: %s\n", error.c_str());
@@ -76,7 +76,7 @@ TEST(OffscreenRenderTest, TheTestTrackFrameShowsTheBikeWhereTheCameraLooks) {
     ASSERT_NE(drive.player(), nullptr);
     runtime.Run(1.0f);
 
-    const RgbaImage frame = context->ReadPixels();
+    const engine::RgbaPixels frame = context->ReadPixels();
     Keep(frame, "test_track_frame.png");
     std::set<uint32_t> colours;
     for (size_t i = 0; i + 3 < frame.pixels.size(); i += 4 * 7)
@@ -91,7 +91,7 @@ TEST(OffscreenRenderTest, TheTestTrackFrameShowsTheBikeWhereTheCameraLooks) {
     for (auto* part : drive.player()->gameObject().GetComponentsInChildren<engine::MeshRenderer>())
         part->SetEnabled(false);
     runtime.Step(0.0f);  // the same moment, drawn without the bike
-    const RgbaImage without = context->ReadPixels();
+    const engine::RgbaPixels without = context->ReadPixels();
     const Difference bike = Compare(frame, without);
     EXPECT_GT(bike.pixels, kWidth * kHeight / 100) << "the bike is too small or missing";
     EXPECT_LT(bike.pixels, kWidth * kHeight / 3);

@@ -1,4 +1,4 @@
-#include "desktop/png_file.h"
+#include "platform/ui/png_image.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,15 @@
 namespace {
 
 TEST(PngFileTest, PixelsSurviveAWriteAndReadWithTheBottomRowFirst) {
-    RgbaImage image;
+    engine::RgbaPixels image;
     image.width = 3;
     image.height = 2;
     image.pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0,   0,   255, 128,  // bottom row
                     9,   8, 7, 255, 1, 2,   3, 4,   200, 100, 50,  25};  // top row
     const auto file = std::filesystem::path(::testing::TempDir()) / "round_trip.png";
     std::string error;
-    ASSERT_TRUE(WritePng(file, image, &error)) << error;
-    const auto back = ReadPng(file, &error);
+    ASSERT_TRUE(engine::WritePngFile(file, image, &error)) << error;
+    const auto back = engine::ReadPngFile(file, &error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(3, back->width);
     EXPECT_EQ(2, back->height);
@@ -26,14 +26,14 @@ TEST(PngFileTest, BrokenFilesAreRefusedWithAReason) {
     const auto file = std::filesystem::path(::testing::TempDir()) / "not_a.png";
     std::ofstream(file) << "plain text";
     std::string error;
-    EXPECT_FALSE(ReadPng(file, &error));
+    EXPECT_FALSE(engine::ReadPngFile(file, &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(ReadPng("/no/such/file.png", &error));
-    RgbaImage wrongSize;
+    EXPECT_FALSE(engine::ReadPngFile("/no/such/file.png", &error));
+    engine::RgbaPixels wrongSize;
     wrongSize.width = 4;
     wrongSize.height = 4;
-    EXPECT_FALSE(
-        WritePng(std::filesystem::path(::testing::TempDir()) / "x.png", wrongSize, &error));
+    EXPECT_FALSE(engine::WritePngFile(std::filesystem::path(::testing::TempDir()) / "x.png",
+                                      wrongSize, &error));
 }
 
 }  // namespace
