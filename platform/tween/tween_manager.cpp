@@ -69,33 +69,29 @@ void TweenManager::Advance(UpdateType type, float scaledDelta, float unscaledDel
     }
 }
 
-int TweenManager::Kill(const Match& match, bool complete) {
+int TweenManager::ForEachMatching(const Match& match,
+                                  const std::function<void(detail::TweenCore&)>& action) {
     Scope scope(*this);
     int touched = 0;
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<detail::TweenCore> core = tweens_[i];
+        const std::shared_ptr<detail::TweenCore> core = tweens_[i];  // kept alive while it runs
         if (!IsLiveRoot(*core) || !match(*core)) continue;
         ++touched;
-        Guarded(*core, [&] { core->KillNow(complete); });
+        Guarded(*core, [&] { action(*core); });
     }
     return touched;
 }
 
+int TweenManager::Kill(const Match& match, bool complete) {
+    return ForEachMatching(match, [&](detail::TweenCore& core) { core.KillNow(complete); });
+}
+
 int TweenManager::Complete(const Match& match, bool withCallbacks) {
-    Scope scope(*this);
-    int touched = 0;
-    const size_t count = tweens_.size();
-    for (size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<detail::TweenCore> core = tweens_[i];
-        if (!IsLiveRoot(*core) || !match(*core)) continue;
-        ++touched;
-        Guarded(*core, [&] {
-            core->CompleteNow(withCallbacks);
-            core->KillNow(false);
-        });
-    }
-    return touched;
+    return ForEachMatching(match, [&](detail::TweenCore& core) {
+        core.CompleteNow(withCallbacks);
+        core.KillNow(false);
+    });
 }
 
 bool TweenManager::Any(const Match& match) const {

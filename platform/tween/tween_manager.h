@@ -58,6 +58,8 @@ public:
 
 private:
     void Compact();
+    // Runs `action` on every live root tween `match` accepts; returns how many.
+    int ForEachMatching(const Match& match, const std::function<void(detail::TweenCore&)>& action);
 
     Runtime* runtime_ = nullptr;
     TweenManager* previous_ = nullptr;
