@@ -1,6 +1,7 @@
 # Shared compile settings for every target of the project.
 add_library(mc_settings INTERFACE)
-target_compile_options(mc_settings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+target_compile_options(mc_settings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+                                             -Wnon-virtual-dtor -Woverloaded-virtual)
 # GCC 12 reports std::string inserts as overlapping copies at -O2 (a known false positive).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(mc_settings INTERFACE -Wno-restrict)

@@ -1,6 +1,6 @@
 #include "game/bike/bike_model_parts.h"
 
-#include "game/race/game_layers.h"
+#include "game/app/shared/game_layers.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitive_meshes.h"

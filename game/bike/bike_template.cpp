@@ -1,9 +1,9 @@
 #include "game/bike/bike_template.h"
 
+#include "game/app/shared/game_layers.h"
 #include "game/bike/bike_suspension_rules.h"
 #include "game/bike/bike_tuning_loader.h"
 #include "game/bike/tressik.h"
-#include "game/race/game_layers.h"
 #include "platform/loop/runtime.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/primitive_colliders.h"

@@ -1,6 +1,6 @@
 #include "game/bike/bike_tuning_loader.h"
 
-#include "game/race/content_fields.h"
+#include "game/app/shared/content_fields.h"
 #include "platform/core/log.h"
 #include "platform/storage/resources.h"
 

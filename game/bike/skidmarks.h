@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/app/shared/mesh_data.h"
 #include "game/bike/skidmark_strips.h"
-#include "game/race/track/mesh_data.h"
 #include "platform/scene/component.h"
 
 namespace Quendal {

@@ -1,7 +1,7 @@
 #include "game/race/track/test_track.h"
 
+#include "game/app/shared/game_layers.h"
 #include "game/bike/skidmarks.h"
-#include "game/race/game_layers.h"
 #include "game/race/track/track_builder.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"

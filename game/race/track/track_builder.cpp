@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/race/game_layers.h"
+#include "game/app/shared/game_layers.h"
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/physics/mesh_collider.h"

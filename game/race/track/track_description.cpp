@@ -1,6 +1,6 @@
 #include "game/race/track/track_description.h"
 
-#include "game/race/content_fields.h"
+#include "game/app/shared/content_fields.h"
 #include "platform/core/log.h"
 #include "platform/storage/resources.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/race/track/mesh_data.h"
+#include "game/app/shared/mesh_data.h"
 #include "game/race/track/track_description.h"
 
 // One sample of the road's centre line with its frame.

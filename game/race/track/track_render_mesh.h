@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/race/track/mesh_data.h"
+#include "game/app/shared/mesh_data.h"
 #include "platform/render/mesh.h"
 
 // A render mesh from a CPU mesh; its bounds as the CPU mesh has them.

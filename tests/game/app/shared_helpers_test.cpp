@@ -86,7 +86,8 @@ TEST(ColorExtendTest, HexCodesTagsAndAlpha) {
     engine::LogCapture capture;
     EXPECT_EQ(ColorExtend::ConverterColor(Color(NAN, 0, 0, 1), 255.0f), "#BE0A00");
     EXPECT_TRUE(capture.Contains("RGBConverter: "));
-    EXPECT_EQ(ColorExtend::ConvertStringColor("x", Color(NAN, 0, 0, 1)), "<color=#BE0A00>x</color>");
+    EXPECT_EQ(ColorExtend::ConvertStringColor("x", Color(NAN, 0, 0, 1)),
+              "<color=#BE0A00>x</color>");
 }
 
 TEST(UtilsTest, RandomNamesComeFromTheListWithoutRepeats) {

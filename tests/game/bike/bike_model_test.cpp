@@ -1,8 +1,8 @@
 #include "game/bike/bike_model.h"
 
+#include "game/app/shared/game_layers.h"
 #include "game/bike/skidmarks.h"
 #include "game/bike/skidmarks_view.h"
-#include "game/race/game_layers.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"

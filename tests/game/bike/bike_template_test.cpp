@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/app/shared/game_layers.h"
 #include "game/bike/bike_template.h"
 #include "game/bike/tressik.h"
-#include "game/race/game_layers.h"
 #include "platform/loop/runtime.h"
 #include "platform/physics/physics_world.h"
 

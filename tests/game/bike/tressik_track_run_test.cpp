@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/race/game_layers.h"
+#include "game/app/shared/game_layers.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
 #include "tests/game/bike/bike_track_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/bike/input_manager.h"
 #include "game/bike/tressik.h"
+#include "game/race/drivers/input_manager.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
 #include "platform/loop/runtime.h"

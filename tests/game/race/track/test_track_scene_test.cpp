@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/app/shared/game_layers.h"
 #include "game/bike/skidmarks.h"
-#include "game/race/game_layers.h"
 #include "game/race/track/test_track.h"
 #include "game/race/track/track.h"
 #include "platform/loop/runtime.h"

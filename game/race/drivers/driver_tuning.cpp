@@ -1,8 +1,8 @@
-#include "game/bike/driver_tuning.h"
+#include "game/race/drivers/driver_tuning.h"
 
-#include "game/bike/car_input.h"
+#include "game/app/shared/content_fields.h"
 #include "game/bike/tressik.h"
-#include "game/race/content_fields.h"
+#include "game/race/drivers/car_input.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/resources.h"

@@ -1,10 +1,10 @@
-#include "game/bike/kart_input.h"
+#include "game/race/drivers/kart_input.h"
 
 #include <algorithm>
 
 #include "game/bike/item_caster.h"
-#include "game/bike/kart_input_rules.h"
 #include "game/bike/tressik.h"
+#include "game/race/drivers/kart_input_rules.h"
 #include "game/race/route/basic_waypoint.h"
 #include "game/race/route/way_point_controller.h"
 #include "platform/core/random.h"

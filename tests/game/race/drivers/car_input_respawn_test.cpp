@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "game/race/route/basic_waypoint.h"
-#include "tests/game/bike/driver_track_fixture.h"
+#include "tests/game/race/drivers/driver_track_fixture.h"
 #include "tests/platform/math/math_test_support.h"
 
 using engine::Vector3;

@@ -1,4 +1,4 @@
-#include "game/bike/mobile_input.h"
+#include "game/race/drivers/mobile_input.h"
 
 #include "platform/math/mathf.h"
 

@@ -1,6 +1,6 @@
-#include "game/bike/kart_input_player.h"
+#include "game/race/drivers/kart_input_player.h"
 
-#include "game/bike/input_manager.h"
+#include "game/race/drivers/input_manager.h"
 
 namespace Ferrowin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bike/car_input.h"
+#include "game/race/drivers/car_input.h"
 
 // The autopilot of the test drive: the player's driver with its hands off, holding full
 // throttle and steering along the route the way the player's driver does when it hands the

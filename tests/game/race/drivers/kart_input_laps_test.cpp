@@ -1,7 +1,7 @@
 #include "tests/game/race/route/route_fixture.h"
 
-#include "game/bike/kart_input.h"
 #include "game/bike/tressik.h"
+#include "game/race/drivers/kart_input.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 

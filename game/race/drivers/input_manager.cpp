@@ -1,4 +1,4 @@
-#include "game/bike/input_manager.h"
+#include "game/race/drivers/input_manager.h"
 
 #include "platform/input/input.h"
 

@@ -1,4 +1,4 @@
-#include "game/race/track/mesh_data.h"
+#include "game/app/shared/mesh_data.h"
 
 void MeshData::RecalculateBounds() {
     if (positions.empty()) {

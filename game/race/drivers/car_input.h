@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/app/enums.h"
-#include "game/bike/kart_input.h"
+#include "game/race/drivers/kart_input.h"
 #include "platform/core/event.h"
 
 // The player's driver: fills the targets from the player's controls in the chosen scheme,

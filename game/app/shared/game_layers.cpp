@@ -1,4 +1,4 @@
-#include "game/race/game_layers.h"
+#include "game/app/shared/game_layers.h"
 
 #include "platform/physics/layer_mask.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bike/kart_input.h"
+#include "game/race/drivers/kart_input.h"
 
 namespace Ferrowin {
 

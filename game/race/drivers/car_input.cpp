@@ -1,9 +1,9 @@
-#include "game/bike/car_input.h"
+#include "game/race/drivers/car_input.h"
 
 #include "game/app/data_manager.h"
-#include "game/bike/input_manager.h"
-#include "game/bike/route_steering.h"
 #include "game/bike/tressik.h"
+#include "game/race/drivers/input_manager.h"
+#include "game/race/drivers/route_steering.h"
 #include "game/race/route/basic_waypoint.h"
 #include "game/race/route/way_point_controller.h"
 #include "platform/input/input.h"

@@ -1,4 +1,4 @@
-#include "game/race/content_fields.h"
+#include "game/app/shared/content_fields.h"
 
 #include <algorithm>
 #include <cmath>

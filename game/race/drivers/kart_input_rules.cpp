@@ -1,4 +1,4 @@
-#include "game/bike/kart_input_rules.h"
+#include "game/race/drivers/kart_input_rules.h"
 
 #include <cmath>
 

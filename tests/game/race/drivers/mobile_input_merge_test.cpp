@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/bike/mobile_input.h"
+#include "game/race/drivers/mobile_input.h"
 
 using Ferrowin::MobileInputMerge;
 using Ferrowin::MobileInputStruct;

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "platform/input/input_system.h"
-#include "tests/game/bike/driver_track_fixture.h"
+#include "tests/game/race/drivers/driver_track_fixture.h"
 
 using engine::GamepadAxis;
 using engine::KeyCode;

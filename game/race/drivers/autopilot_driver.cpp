@@ -1,7 +1,7 @@
-#include "game/race/autopilot_driver.h"
+#include "game/race/drivers/autopilot_driver.h"
 
-#include "game/bike/route_steering.h"
 #include "game/bike/tressik.h"
+#include "game/race/drivers/route_steering.h"
 
 using engine::Vector3;
 

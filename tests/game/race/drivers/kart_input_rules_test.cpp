@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/bike/kart_input_rules.h"
+#include "game/race/drivers/kart_input_rules.h"
 #include "platform/core/log.h"
 
 using engine::Vector3;

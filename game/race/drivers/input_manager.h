@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/bike/mobile_input.h"
+#include "game/race/drivers/mobile_input.h"
 #include "platform/loop/routine.h"
 #include "platform/math/vector2.h"
 #include "platform/scene/component.h"

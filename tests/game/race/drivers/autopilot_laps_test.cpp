@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "game/race/route/basic_waypoint.h"
-#include "tests/game/bike/driver_track_fixture.h"
+#include "tests/game/race/drivers/driver_track_fixture.h"
 
 TEST_F(DriverOnTestTrack, AutopilotDrivesFiveLapsWithProgressContinuousAcrossTheLine) {
     UseControlType(ControlType::TiltAutoGas);  // the autopilot steers, the throttle is full

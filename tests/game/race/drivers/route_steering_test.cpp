@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/bike/route_steering.h"
+#include "game/race/drivers/route_steering.h"
 
 using Ferrowin::RouteSteering;
 

@@ -1,4 +1,4 @@
-#include "game/bike/route_steering.h"
+#include "game/race/drivers/route_steering.h"
 
 #include "platform/math/mathf.h"
 
