@@ -10,6 +10,7 @@
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 
@@ -41,8 +42,12 @@ struct StripBatch {
 };
 
 struct LightDraw {
+    LightType type = LightType::Directional;
     Vector3 direction;  // the way the light travels, unit
+    Vector3 position;   // point and spot lights
     Color color;        // times the intensity
+    float range = 0.0f;
+    float spotAngle = 0.0f;  // degrees, the full cone
 };
 
 // What one camera sees, in the order the back end draws it.
@@ -69,6 +74,10 @@ struct DrawList {
     Color ambientLight;
     Color skyColor;
     Color horizonColor;
+    bool fog = false;
+    Color fogColor;
+    float fogStartDistance = 0.0f;
+    float fogEndDistance = 0.0f;
     std::vector<LightDraw> lights;
     std::vector<CameraView> views;  // by camera depth
 

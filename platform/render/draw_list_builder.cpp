@@ -137,11 +137,17 @@ void BuildDrawList(DrawList& list, int screenWidth, int screenHeight) {
     list.ambientLight = RenderSettings::ambientLight;
     list.skyColor = RenderSettings::skyColor;
     list.horizonColor = RenderSettings::horizonColor;
+    list.fog = RenderSettings::fog;
+    list.fogColor = RenderSettings::fogColor;
+    list.fogStartDistance = RenderSettings::fogStartDistance;
+    list.fogEndDistance = RenderSettings::fogEndDistance;
 
     const RenderRegistry& registry = RenderRegistry::Get();
-    for (const Light* light : registry.lights)
-        list.lights.push_back(
-            {light->transform().forward().normalized(), light->color * light->intensity});
+    for (const Light* light : registry.lights) {
+        const Transform& transform = light->transform();
+        list.lights.push_back({light->type, transform.forward().normalized(), transform.position(),
+                               light->color * light->intensity, light->range, light->spotAngle});
+    }
 
     const std::vector<Camera*> cameras = Camera::allCameras();
     list.views.resize(cameras.size());
