@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/render/material.h"
+#include "platform/scene/component.h"
+#include "platform/scene/weak_ref.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+// On a crash ragdoll: takes the live racer's material, so the ragdoll wears its colours.
+class ChangeMaterial : public engine::Component {
+public:
+    engine::WeakRef<engine::MeshRenderer> meshRenderer;
+
+    void _ChangeMaterial(const engine::MaterialPtr& material);
+};

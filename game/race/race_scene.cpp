@@ -1,0 +1,160 @@
+#include "game/race/race_scene.h"
+
+#include "game/app/data_manager.h"
+#include "game/bike/skidmarks.h"
+#include "game/bike/skidmarks_view.h"
+#include "game/race/chase_camera.h"
+#include "game/race/drivers/input_manager.h"
+#include "game/race/finish_trigger.h"
+#include "game/race/game_controller.h"
+#include "game/race/item_trigger.h"
+#include "game/race/opponent_difficulty.h"
+#include "game/race/partners/camera_controller.h"
+#include "game/race/race_text_overlay.h"
+#include "game/race/racer_template.h"
+#include "game/race/route/basic_waypoint.h"
+#include "game/race/route/route_builder.h"
+#include "game/race/route/way_point_controller.h"
+#include "game/race/track/test_track.h"
+#include "game/race/track/track.h"
+#include "game/race/track/track_model.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/core/log.h"
+#include "platform/loop/runtime.h"
+#include "platform/math/mathf.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kTestGridSlots = 8;
+
+void AddSun(bool night) {
+    GameObject& sun = GameObject::Create("Sun");
+    sun.transform().SetRotation(engine::Quaternion::Euler(48.0f, -35.0f, 0.0f));
+    auto& light = sun.AddComponent<engine::Light>();
+    light.color =
+        night ? engine::Color(0.45f, 0.5f, 0.75f, 1.0f) : engine::Color(1.0f, 0.96f, 0.88f, 1.0f);
+    light.intensity = night ? 0.25f : 0.85f;
+}
+
+}  // namespace
+
+RaceTrackParts BuildTestRaceTrack() {
+    RaceTrackParts parts;
+    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
+    if (!scenes.IsRegistered(TestTrackScene::Name)) TestTrackScene::Register(scenes);
+    scenes.LoadScene(TestTrackScene::Name);
+    parts.track = engine::Runtime::Current().FindObjectOfType<Track>();
+    if (!parts.track) return parts;
+    TrackModel::Dress(*parts.track);
+    parts.route = &RouteBuilder::BuildForTrack(*parts.track);
+    const float width = parts.track->centreLine().samples.empty()
+                            ? 14.0f
+                            : parts.track->centreLine().samples.front().width;
+
+    GameObject& grid = GameObject::Create("Grid", &parts.track->transform());
+    for (int i = 0; i < kTestGridSlots; ++i) {
+        // Staggered across the road, slot 0 at the front.
+        const float along = -10.0f - 4.0f * static_cast<float>(i);
+        const float side = (static_cast<float>(i % 4) - 1.5f) * (width / 5.0f);
+        const RoutePoint at = parts.route->GetRoutePoint(parts.route->Length + along);
+        GameObject& slot = GameObject::Create("Slot" + std::to_string(i), &grid.transform());
+        slot.transform().SetPositionAndRotation(
+            at.Position + at.RightDir * side,
+            engine::Quaternion::LookRotation(at.Direction, Vector3::up()));
+    }
+    parts.grid = &grid.transform();
+
+    const Ferrowin::BasicWaypoint* first = parts.route->firstWayPoint.get();
+    GameObject& finish = GameObject::Create("Finish", &parts.track->transform());
+    if (first)
+        finish.transform().SetPositionAndRotation(first->transform().position(),
+                                                  first->transform().rotation());
+    auto& box = finish.AddComponent<engine::BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetSize({width + 4.0f, 6.0f, 1.0f});
+    parts.finish = &finish;
+    return parts;
+}
+
+bool RaceScene::SelectLevel(const std::string& map) {
+    DataManager* data = DataManager::Instance;
+    ModeLevelData* mode = data ? data->currentMode() : nullptr;
+    if (!mode) return false;
+    for (size_t i = 0; i < mode->listLevel.size(); ++i) {
+        if (mode->listLevel[i].sceneName != map) continue;
+        mode->currentLevelIndex = static_cast<int32_t>(i) + 1;
+        return true;
+    }
+    return false;
+}
+
+RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
+    RaceScene scene;
+    GameObject::Create("InputManager").AddComponent<Ferrowin::InputManager>();
+    scene.parts = BuildTestRaceTrack();
+    if (!scene.parts.track || !scene.parts.route || !scene.parts.grid) {
+        engine::Log::Error("[RaceScene] the track " + settings.map + " was not built");
+        return scene;
+    }
+    if (!SelectLevel(settings.map))
+        engine::Log::Warning("[RaceScene] no level races on " + settings.map +
+                             ": the current level's laps");
+    if (auto* marks = engine::Runtime::Current().FindObjectOfType<Quendal::Skidmarks>())
+        marks->gameObject().AddComponent<SkidmarksView>();
+    AddSun(settings.suffix == "night");
+
+    FinishTrigger* finish = nullptr;
+    if (scene.parts.finish) {
+        finish = &scene.parts.finish->AddComponent<FinishTrigger>();
+        // The celebration has its own trigger: it hides itself after the player's finish.
+        GameObject& fx = GameObject::Create("FinishFX", &scene.parts.finish->transform());
+        fx.transform().SetLocalPosition(Vector3::zero());
+        auto& fxBox = fx.AddComponent<engine::BoxCollider>();
+        fxBox.SetIsTrigger(true);
+        fxBox.SetSize({20.0f, 6.0f, 1.0f});
+        fx.AddComponent<FinishFXTrigger>();
+    }
+
+    GameObject& eye = GameObject::Create("Main Camera");
+    eye.SetTag("MainCamera");
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.fieldOfView = 60.0f;
+    camera.nearClipPlane = 0.3f;
+    camera.farClipPlane = 1500.0f;
+    eye.AddComponent<engine::AudioListener>();
+    auto& chase = eye.AddComponent<ChaseCamera>();
+    auto& rig = eye.AddComponent<CameraController>();
+    rig.chase = &chase;
+    rig.flyBySeconds = settings.flyBySeconds;
+    scene.camera = &camera;
+
+    GameObject::Create("UIGameplay").AddComponent<RaceTextOverlay>();
+
+    engine::BuildScope batch;
+    GameObject& root = GameObject::Create("GameController");
+    auto& race = root.AddComponent<GameController>();
+    race.spawnParent = scene.parts.grid;
+    race.wayPointController = scene.parts.route;
+    race.cameraController = &rig;
+    race.raceCameraTransform = &eye.transform();
+    race.finishTrigger = finish;
+    race.aiCount = settings.opponents;
+    race.skidmarks = engine::Runtime::Current().FindObjectOfType<Quendal::Skidmarks>();
+    GameObject& ragdollTarget = GameObject::Create("RefCharacterRagd", &root.transform());
+    race.refCharacterRagd = &ragdollTarget.transform();
+    const bool autopilot = settings.autopilot;
+    race.racerFactory = [autopilot](const CarData& bike, bool isAI, const Vector3& position,
+                                    const engine::Quaternion& rotation) -> GameObject& {
+        return RacerTemplate::Build(bike, isAI, position, rotation, autopilot);
+    };
+    scene.controller = &race;
+    return scene;
+}

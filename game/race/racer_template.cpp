@@ -1,0 +1,113 @@
+#include "game/race/racer_template.h"
+
+#include "game/app/car_data.h"
+#include "game/app/shared/game_layers.h"
+#include "game/bike/bike_model.h"
+#include "game/bike/bike_template.h"
+#include "game/bike/bike_tuning_loader.h"
+#include "game/bike/tressik.h"
+#include "game/race/car_prop_manager.h"
+#include "game/race/drivers/ai_collision_detect.h"
+#include "game/race/drivers/ai_controller.h"
+#include "game/race/drivers/autopilot_driver.h"
+#include "game/race/drivers/driver_tuning.h"
+#include "game/race/game_controller.h"
+#include "game/race/health_manager.h"
+#include "game/race/partners/ragdoll_activator.h"
+#include "game/race/rigidbody_pause.h"
+#include "game/race/ui_fake_player.h"
+#include "platform/core/random.h"
+#include "platform/loop/runtime.h"
+#include "platform/math/mathf.h"
+#include "platform/physics/physics.h"
+#include "platform/render/light.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+const engine::Color kPaints[] = {{0.12f, 0.45f, 0.85f, 1.0f}, {0.16f, 0.62f, 0.28f, 1.0f},
+                                 {0.95f, 0.62f, 0.1f, 1.0f},  {0.55f, 0.25f, 0.7f, 1.0f},
+                                 {0.1f, 0.1f, 0.12f, 1.0f},   {0.92f, 0.92f, 0.9f, 1.0f},
+                                 {0.85f, 0.15f, 0.2f, 1.0f},  {0.1f, 0.7f, 0.75f, 1.0f}};
+
+// The road under a pose, so the grid may stand at any height over it.
+Vector3 GroundUnder(const Vector3& position) {
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(position + Vector3::up() * 3.0f, Vector3::down(), hit, 20.0f,
+                                 GameLayers::DrivableMask(),
+                                 engine::QueryTriggerInteraction::Ignore))
+        return hit.point;
+    return position;
+}
+
+const DriverTuning& Tuning() {
+    static const DriverTuning tuning = DriverTuningLoader::Load(DriverTuningLoader::kPlayer).tuning;
+    return tuning;
+}
+
+}  // namespace
+
+GameObject& RacerTemplate::Build(const CarData& data, bool isAI, const Vector3& position,
+                                 const engine::Quaternion& rotation, bool autopilot) {
+    engine::BuildScope batch;
+    const BikeTuning tuning = BikeTuningLoader::Load(data.id).tuning;
+    BikeSpawn spawn;
+    spawn.position = GroundUnder(position) + Vector3::up() * GameController::kSpawnDrop;
+    spawn.heading = rotation.eulerAngles().y;
+    spawn.name = isAI ? "AI " + data.name : "Player";
+    Tressik& bike = BikeTemplate::Build(tuning, spawn);
+    GameObject& root = bike.gameObject();
+    root.SetTag(isAI ? "AICar" : "Player");
+    std::optional<engine::Color> paint;
+    if (isAI) paint = kPaints[engine::GlobalRandom().Range(0, 8)];
+    BikeModel::Dress(bike, tuning, paint);
+
+    engine::Transform& rotator = *bike.bikeReferences.Rotator;
+    Ferrowin::KartInput* input = nullptr;
+    if (isAI) {
+        auto& ai = root.AddComponent<AIController>();
+        GameObject& sensor = GameObject::Create("MidSensor", &rotator);
+        sensor.transform().SetLocalPosition({0.0f, 0.6f, 1.6f});
+        ai.midSensor = &sensor.transform();
+        ai.layerMask = 1 << GameLayers::Bike;
+        input = &ai;
+    } else if (autopilot) {
+        input = &root.AddComponent<AutopilotDriver>();
+    } else {
+        input = &PlayerDriverTemplate::Attach(bike, Tuning());
+    }
+    input->steerAmount = Tuning().steerAmount;
+    input->deltaFocusDistance = Tuning().deltaFocusDistance;
+    input->minAccel = Tuning().minAccel;
+
+    auto& hub = root.AddComponent<CarPropManager>();
+    hub.isAI = isAI;
+    if (!isAI) hub.m_healthManager = &root.AddComponent<HealthManager>();
+    root.AddComponent<RigidbodyPause>();
+    auto& detect = root.AddComponent<AICollisionDetect>();
+    detect.carPropManager = &hub;
+    hub.collisionDetect = &detect;
+    auto& ragdoll = root.AddComponent<RagdollActivator>();
+    ragdoll.bikeController = &bike;
+    ragdoll.carPropManager = &hub;
+
+    GameObject& tag = GameObject::Create(root.name() + " Tag", &root.transform());
+    tag.transform().SetLocalPosition({0.0f, 2.3f, 0.0f});
+    tag.AddComponent<UIFakePlayer>();
+
+    GameObject& lamp = GameObject::Create("NightLight", &rotator);
+    lamp.transform().SetLocalPosition({0.0f, 1.0f, 1.0f});
+    lamp.transform().SetLocalRotation(engine::Quaternion::Euler(12.0f, 0.0f, 0.0f));
+    auto& light = lamp.AddComponent<engine::Light>();
+    light.type = engine::LightType::Spot;
+    light.range = 40.0f;
+    light.spotAngle = 50.0f;
+    light.intensity = 1.6f;
+    lamp.SetActive(false);
+    hub.lightOnNight = &lamp;
+    return root;
+}
