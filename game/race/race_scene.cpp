@@ -99,6 +99,8 @@ bool RaceScene::SelectLevel(const std::string& map) {
 RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     RaceScene scene;
     GameObject::Create("InputManager").AddComponent<Ferrowin::InputManager>();
+    // The difficulty lives with the persistent part of the game; a lone race brings its own.
+    if (!AIGameLevel::Instance()) AIGameLevel::Create();
     scene.parts = BuildTestRaceTrack();
     if (!scene.parts.track || !scene.parts.route || !scene.parts.grid) {
         engine::Log::Error("[RaceScene] the track " + settings.map + " was not built");
