@@ -4,7 +4,12 @@
 #include <cstdlib>
 
 const char* const kUsage =
-    "Usage: motocircuit [--headless] [--seconds N] [--autopilot] [--data-dir PATH]\n"
+    "Usage: motocircuit [--race MAP] [--suffix day|dusk|fog|night] [--seed N] [--headless]\n"
+    "                   [--seconds N] [--autopilot] [--test-drive] [--data-dir PATH]\n"
+    "  --race MAP      race on map1 .. map7 (map1 when not given)\n"
+    "  --suffix S      the track's light: day, dusk, fog or night\n"
+    "  --seed N        the race's random seed, for a race that plays the same again\n"
+    "  --test-drive    the test track without a race\n"
     "  --headless      run without a window or sound device and print figures\n"
     "  --seconds N     stop after N seconds (headless: of game time, 10 when not given)\n"
     "  --autopilot     let the autopilot drive\n"
@@ -34,6 +39,25 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.seconds = seconds;
+        } else if (arg == "--test-drive") {
+            o.testDrive = true;
+        } else if (arg == "--race" || arg == "--suffix") {
+            const std::string* v = value();
+            if (!v || v->empty()) {
+                result.error = arg + " needs a name";
+                return result;
+            }
+            (arg == "--race" ? o.race : o.suffix) = *v;
+        } else if (arg == "--seed") {
+            const std::string* v = value();
+            char* end = nullptr;
+            const unsigned long seed = v ? std::strtoul(v->c_str(), &end, 10) : 0;
+            if (!v || v->empty() || end == v->c_str() || *end != '\0' || (*v)[0] == '-' ||
+                seed > 0xffffffffUL) {
+                result.error = "--seed needs a whole number from 0 to 4294967295";
+                return result;
+            }
+            o.seed = static_cast<uint32_t>(seed);
         } else if (arg == "--data-dir") {
             const std::string* v = value();
             if (!v || v->empty()) {

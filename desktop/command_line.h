@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@ struct CommandLine {
     float seconds = 0.0f;  // headless run length; 0 = until closed
     std::string dataDir;
     bool help = false;
+    bool testDrive = false;      // the test drive instead of a race
+    std::string race = "map1";   // the race's map
+    std::string suffix = "day";  // its light: day, dusk, fog or night
+    std::optional<uint32_t> seed;
 };
 
 // Parses the arguments; an unknown flag or a bad value gives an error text.

@@ -4,6 +4,7 @@
 
 #include "desktop/command_line.h"
 #include "desktop/game_session.h"
+#include "desktop/race_session.h"
 #include "platform/storage/data_folder.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.dataDir.empty()) engine::SetDataFolderOverride(options.dataDir);
-    return options.headless ? RunHeadless(options) : RunWindowed(options);
+    if (options.testDrive) return options.headless ? RunHeadless(options) : RunWindowed(options);
+    return options.headless ? RunRaceHeadless(options) : RunRaceWindowed(options);
 }
