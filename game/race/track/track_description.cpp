@@ -136,10 +136,6 @@ void ReadPickups(ContentFields& root, TrackDescription& track) {
         std::string type = "coin";
         f.String("type", type);
         row.itemType = ItemTypeOf(type);
-        if (row.itemType < 0) {
-            f.errors().Fail(path + ".type", "\"" + type + "\" is not coin, cash or nitro");
-            return;
-        }
         f.Float("value", row.value, ContentRange::NotNegative);
         f.Float("distance", row.distance);
         f.Float("offset", row.offset);
@@ -150,7 +146,10 @@ void ReadPickups(ContentFields& root, TrackDescription& track) {
             row.count = 1;
         }
         f.Float("spacing", row.spacing, ContentRange::Positive);
-        track.pickups.push_back(row);
+        if (row.itemType < 0)
+            f.errors().Fail(path + ".type", "\"" + type + "\" is not coin, cash or nitro");
+        else
+            track.pickups.push_back(row);
     });
 }
 
