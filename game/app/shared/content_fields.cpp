@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 using nlohmann::json;
 
@@ -57,6 +59,13 @@ void ContentFields::Int(const char* key, int& out) {
     const json* value = Find(key);
     if (!value) return;
     if (!value->is_number_integer()) return errors_.Fail(Name(key), "expected a whole number");
+    // Read wide first: a number past the int's range must not wrap round into a small one.
+    const bool fits = value->is_number_unsigned()
+                          ? value->get<std::uint64_t>() <=
+                                static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : value->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                value->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) return errors_.Fail(Name(key), "out of range");
     out = value->get<int>();
 }
 

@@ -33,7 +33,9 @@ struct TrackMeshes {
     MeshData road;
     MeshData fences;  // a wall along each edge of the road
     MeshData ramps;
-    MeshData ground;  // a plane under and around everything
+    MeshData ground;   // a plane under and around everything
+    MeshData skirts;   // drawn only: embankment walls and bridge decks under raised road
+    MeshData tunnels;  // drawn only: walls and roofs over the tunnels
 };
 
 class TrackMeshBuilder {
