@@ -273,7 +273,10 @@ void GameController::SpawnPLayer() {
     const float speedDefault = level ? level->speedDefault : 0.0f;
     const float opponentSpeed = speedDefault - data->remoteConfig.DecreaseSpeed;
 
-    // 10. The opponents in slot order.
+    // 10. The opponents in slot order, with names of one draw so none comes twice.
+    std::vector<std::string> drawn;
+    if (!spawnPlan.namesMissing && names >= static_cast<int>(spawnPlan.opponentSlots.size()))
+        drawn = Utils::GetRandomNames(static_cast<int>(spawnPlan.opponentSlots.size()));
     int j = 0;
     for (int t : spawnPlan.opponentSlots) {
         if (pool.empty()) break;

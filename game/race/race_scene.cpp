@@ -15,9 +15,12 @@
 #include "game/race/route/basic_waypoint.h"
 #include "game/race/route/route_builder.h"
 #include "game/race/route/way_point_controller.h"
+#include "game/race/track/pickup_spot.h"
+#include "game/race/track/race_track_scenes.h"
 #include "game/race/track/test_track.h"
 #include "game/race/track/track.h"
 #include "game/race/track/track_model.h"
+#include "game/race/track/track_scene.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
@@ -96,12 +99,36 @@ bool RaceScene::SelectLevel(const std::string& map) {
     return false;
 }
 
+static RaceTrackParts LoadRaceTrack(const std::string& map, const std::string& suffix) {
+    engine::SceneManager& scenes = engine::Runtime::Current().scenes();
+    const std::string name = RaceTrackScenes::SceneName(map, suffix);
+    if (!scenes.IsRegistered(name)) RaceTrackScenes::Register(scenes);
+    RaceTrackParts parts;
+    if (scenes.IsRegistered(name)) {
+        scenes.LoadScene(name);
+        if (TrackScene* scene = engine::Runtime::Current().FindObjectOfType<TrackScene>()) {
+            parts.track = scene->track.get();
+            parts.route = scene->route.get();
+            parts.grid = scene->grid.get();
+            parts.finish = scene->finish ? &scene->finish->gameObject() : nullptr;
+            parts.pickups = scene->pickups.get();
+        }
+    }
+    if (parts.track && parts.route && parts.grid) return parts;
+    engine::Log::Warning("[RaceScene] the scene " + name + " has no race track: the test track");
+    parts = BuildTestRaceTrack();
+    AddSun(suffix == "night");
+    if (auto* marks = engine::Runtime::Current().FindObjectOfType<Quendal::Skidmarks>())
+        marks->gameObject().AddComponent<SkidmarksView>();
+    return parts;
+}
+
 RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     RaceScene scene;
     GameObject::Create("InputManager").AddComponent<Ferrowin::InputManager>();
     // The difficulty lives with the persistent part of the game; a lone race brings its own.
     if (!AIGameLevel::Instance()) AIGameLevel::Create();
-    scene.parts = BuildTestRaceTrack();
+    scene.parts = LoadRaceTrack(settings.map, settings.suffix);
     if (!scene.parts.track || !scene.parts.route || !scene.parts.grid) {
         engine::Log::Error("[RaceScene] the track " + settings.map + " was not built");
         return scene;
@@ -109,9 +136,13 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     if (!SelectLevel(settings.map))
         engine::Log::Warning("[RaceScene] no level races on " + settings.map +
                              ": the current level's laps");
-    if (auto* marks = engine::Runtime::Current().FindObjectOfType<Quendal::Skidmarks>())
-        marks->gameObject().AddComponent<SkidmarksView>();
-    AddSun(settings.suffix == "night");
+    // Every pick-up spot becomes live.
+    if (engine::Transform* pickups = scene.parts.pickups)
+        for (PickupSpot* spot : pickups->gameObject().GetComponentsInChildren<PickupSpot>(true)) {
+            auto& item = spot->gameObject().AddComponent<ItemTrigger>();
+            item.itemType = static_cast<ItemType>(engine::Mathf::Clamp(spot->itemType, 0, 2));
+            item.value = spot->value;
+        }
 
     FinishTrigger* finish = nullptr;
     if (scene.parts.finish) {

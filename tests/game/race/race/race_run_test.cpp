@@ -6,12 +6,14 @@
 #include "game/bike/tressik.h"
 #include "game/race/car_prop_manager.h"
 #include "game/race/drivers/kart_input.h"
+#include "game/race/track/race_track_scenes.h"
 #include "tests/game/race/race/race_fixture.h"
 
 namespace {
 
-RaceSceneSettings Autopilot() {
+RaceSceneSettings Autopilot(const char* map = "map1") {
     RaceSceneSettings settings;
+    settings.map = map;
     settings.autopilot = true;
     return settings;
 }
@@ -24,8 +26,8 @@ struct RaceOutcome {
 };
 
 // A whole race under the autopilot, on to every opponent's finish after the hand-over.
-RaceOutcome RunWholeRace(uint32_t seed) {
-    RaceFixture fixture(Autopilot(), seed);
+RaceOutcome RunWholeRace(uint32_t seed, const char* map = "map1") {
+    RaceFixture fixture(Autopilot(map), seed);
     RaceOutcome outcome;
     if (!fixture.RunToStart()) return outcome;
     auto watch = [&] {
@@ -51,8 +53,7 @@ RaceOutcome RunWholeRace(uint32_t seed) {
     return outcome;
 }
 
-TEST(RaceRunTest, ARaceRunsFromTheGridToOneHandOverTheSameForASeed) {
-    const RaceOutcome first = RunWholeRace(11);
+void ExpectARace(const RaceOutcome& first) {
     EXPECT_EQ(1, first.handOvers);
     ASSERT_EQ(6u, first.rows.size());
     EXPECT_TRUE(first.everyOpponentFinished);
@@ -69,7 +70,18 @@ TEST(RaceRunTest, ARaceRunsFromTheGridToOneHandOverTheSameForASeed) {
     const float spread = first.rows.back().time - first.rows.front().time;
     EXPECT_GT(spread, 0.2f);
     EXPECT_LT(spread, 30.0f);
+}
 
+// Every map: set-up to one hand-over of six rows, every opponent home, nobody lost.
+TEST(RaceRunTest, EveryMapRacesFromTheGridToOneHandOver) {
+    for (const char* map : RaceTrackScenes::kMaps) {
+        SCOPED_TRACE(map);
+        ExpectARace(RunWholeRace(11, map));
+    }
+}
+
+TEST(RaceRunTest, TheSameSeedGivesTheSameRows) {
+    const RaceOutcome first = RunWholeRace(11);
     const RaceOutcome again = RunWholeRace(11);
     ASSERT_EQ(first.rows.size(), again.rows.size());
     for (size_t i = 0; i < first.rows.size(); ++i) {
