@@ -28,6 +28,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/ui_system.h"
 
 namespace {
@@ -142,7 +143,10 @@ int RunRaceWindowed(const CommandLine& options) {
     engine::AudioSystem audio(runtime);
     const auto sound = StartAudioOutput(audio, runtime, false);
     engine::RenderSystem render(runtime);
+    engine::UISystem uiSystem;
+    runtime.AddSystem(&uiSystem);
     const std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
+    engine::FontLibrary::LoadDefaultFonts();
     const std::unique_ptr<GlUiRenderer> ui = GlUiRenderer::Create();
     if (!renderer) return 1;
     render.SetBackend(renderer.get());
@@ -190,6 +194,7 @@ int RunRaceWindowed(const CommandLine& options) {
             break;
     }
     runtime.Quit();
+    runtime.RemoveSystem(&uiSystem);
     engine::PlayerPrefs::Save();
     return 0;
 }

@@ -2,10 +2,12 @@
 
 #include "game/app/shared/helpers.h"
 #include "game/race/game_controller.h"
+#include "game/race/rules/race_ranking.h"
 #include "platform/core/format.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -34,7 +36,9 @@ void RaceTextOverlay::Awake() {
 }
 
 void RaceTextOverlay::Build() {
-    GameObject& root = engine::CreateUIObject("RaceDisplay", &transform());
+    // A root canvas, so it spans the screen.
+    GameObject& root = engine::CreateUIObject("RaceDisplay");
+    canvas_ = &root;
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.sortingOrder = 5;
     auto& scaler = root.AddComponent<engine::CanvasScaler>();
@@ -47,6 +51,11 @@ void RaceTextOverlay::Build() {
                      engine::TextAnchor::MiddleCenter);
     result_ = &Label(root.transform(), "Result", {0.5f, 0.5f}, {0.0f, -40.0f}, {700.0f, 420.0f}, 28,
                      engine::TextAnchor::UpperCenter);
+}
+
+void RaceTextOverlay::OnDestroy() {
+    UIGameplay::OnDestroy();
+    if (canvas_) engine::Object::Destroy(canvas_.get());
 }
 
 void RaceTextOverlay::OnReadyRace(int lapCount, int racerCount) {
@@ -62,7 +71,7 @@ std::string RaceTextOverlay::StatusText() const {
 }
 
 std::string RaceTextOverlay::CentreText() const {
-    if (finished) return "FINISH";
+    if (finished) return {};  // the result board says it
     if (countdown > 0) return std::to_string(countdown);
     if (startSign) return "GO!";
     if (wrongWay) return "WRONG WAY";
@@ -72,12 +81,20 @@ std::string RaceTextOverlay::CentreText() const {
 void RaceTextOverlay::LateUpdate() {
     if (status_) status_->SetText(StatusText());
     if (centre_) centre_->SetText(CentreText());
+    if (board_) board_->SetActive(finished);
     if (!result_) return;
     std::string lines;
     if (finished)
-        if (const GameController* race = GameController::Instance())
-            for (const auto& row : race->LiveRows())
-                lines += engine::Format("{0}. {1}  {2}\n", row->order, row->name,
-                                        Helpers::FormatSeconds(row->time));
+        if (const GameController* race = GameController::Instance()) {
+            std::vector<FakePlayerData> rows;
+            for (const auto& row : race->LiveRows()) rows.push_back(*row);
+            RaceRanking::OrderByTime(rows);
+            lines = "FINISH\n\n";
+            int place = 1;
+            for (const FakePlayerData& row : rows)
+                lines +=
+                    engine::Format("{0}.  {1}{2}\n", place++, engine::Format("{0,-16}", row.name),
+                                   Helpers::FormatSeconds(row.time));
+        }
     result_->SetText(lines);
 }

@@ -6,8 +6,9 @@
 #include "platform/scene/weak_ref.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // The plain in-race display: place, lap, time, speed and nitro in the corners, the countdown
 // and the start sign in the middle, the wrong-way warning, and the order at the finish.
@@ -27,6 +28,7 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
     void OnReadyRace(int lapCount, int racerCount) override;
     void UpdateNitroProcess(float gauge) override { nitro = gauge; }
@@ -49,4 +51,6 @@ private:
     engine::WeakRef<engine::Text> status_;
     engine::WeakRef<engine::Text> centre_;
     engine::WeakRef<engine::Text> result_;
+    engine::WeakRef<engine::GameObject> canvas_;
+    engine::WeakRef<engine::GameObject> board_;
 };

@@ -31,6 +31,10 @@ engine::Transform& TagCanvas() {
     shared = &object;
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.sortingOrder = 1;
+    auto& scaler = object.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    scaler.matchWidthOrHeight = 1.0f;  // canvas units: the screen's height is 720
     return object.transform();
 }
 

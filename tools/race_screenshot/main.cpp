@@ -1,0 +1,110 @@
+// Plays one race in the game window on the autopilot, frame by frame, and saves the frames at
+// the given game times (and one a second after the finish, for "end"): for checking the grid,
+// the countdown, the racing and the result by eye. Under Xvfb:
+//   xvfb-run -s "-screen 0 1280x720x24" race_screenshot map1 day 3 /tmp/race 3 6 20 end
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "desktop/game_window.h"
+#include "desktop/gl.h"
+#include "desktop/gl_renderer.h"
+#include "desktop/gl_ui_renderer.h"
+#include "game/app/data_manager.h"
+#include "game/race/partners/route_controller_link.h"
+#include "game/race/race_scene.h"
+#include "platform/core/random.h"
+#include "platform/loop/runtime.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/render_system.h"
+#include "platform/scene/game_object.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/png_image.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/ui_system.h"
+
+namespace {
+
+bool Save(const std::string& path, int w, int h) {
+    glFinish();
+    engine::RgbaPixels frame;
+    frame.width = w;
+    frame.height = h;
+    frame.pixels.resize(static_cast<size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+    for (size_t i = 3; i < frame.pixels.size(); i += 4) frame.pixels[i] = 255;
+    std::string error;
+    if (!engine::WritePngFile(path, frame, &error)) {
+        std::fprintf(stderr, "race_screenshot: %s\n", error.c_str());
+        return false;
+    }
+    std::printf("race_screenshot: %s\n", path.c_str());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: race_screenshot MAP SUFFIX SEED PREFIX TIME... [end]\n");
+        return 2;
+    }
+    GameWindow window;
+    std::string why;
+    if (!window.Open("Moto Circuit race check", 1280, 720, why)) {
+        std::fprintf(stderr, "race_screenshot: %s\n", why.c_str());
+        return 1;
+    }
+    window.UpdateScreenSize();
+    engine::SetDataFolderOverride("/tmp/race_screenshot_data");
+    engine::FontLibrary::LoadDefaultFonts();
+    engine::Runtime runtime;
+    engine::PhysicsWorld physics(runtime);
+    engine::RenderSystem render(runtime);
+    engine::UISystem uiSystem;
+    runtime.AddSystem(&uiSystem);
+    const auto renderer = GlRenderer::Create();
+    const auto ui = GlUiRenderer::Create();
+    if (!renderer) return 1;
+    render.SetBackend(renderer.get());
+    engine::GlobalRandom().InitState(static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)));
+    DataManager& data = engine::GameObject::Create("DataManager").AddComponent<DataManager>();
+    engine::Object::DontDestroyOnLoad(&data.gameObject());
+    data.LoadData();
+    RaceResultRecorder router;
+    router.trackIndex = std::string(argv[2]) == "night" ? 3 : 0;
+    RouteControllerLink::SetCurrent(&router);
+    RaceSceneSettings settings;
+    settings.map = argv[1];
+    settings.suffix = argv[2];
+    settings.autopilot = true;
+    RaceScene::Build(settings);
+
+    const std::string prefix = argv[4];
+    const int w = window.drawableWidth();
+    const int h = window.drawableHeight();
+    float endAt = -1.0f;
+    for (int i = 5; i < argc; ++i) {
+        const std::string at = argv[i];
+        const bool end = at == "end";
+        const float time = end ? 0.0f : std::strtof(at.c_str(), nullptr);
+        while (end ? (endAt < 0.0f || engine::Time::time() < endAt) : engine::Time::time() < time) {
+            runtime.Step(1.0f / 60.0f);
+            if (endAt < 0.0f && router.handOvers > 0) endAt = engine::Time::time() + 1.0f;
+            if (engine::Time::time() > 900.0f) break;
+        }
+        if (ui) ui->DrawCanvases(w, h);
+        Save(prefix + "_" + at + ".png", w, h);
+        window.Swap();
+    }
+    RouteControllerLink::SetCurrent(nullptr);
+    runtime.Quit();
+    runtime.RemoveSystem(&uiSystem);
+    return 0;
+}
