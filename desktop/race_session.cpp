@@ -14,6 +14,10 @@
 #include "desktop/gl_ui_renderer.h"
 #include "game/app/data_manager.h"
 #include "game/app/shared/helpers.h"
+#include "game/frontend/sound/music_manager.h"
+#include "game/frontend/sound/sound_fx.h"
+#include "game/frontend/sound/sound_manager.h"
+#include "game/frontend/sound/sound_players.h"
 #include "game/race/game_controller.h"
 #include "game/race/partners/route_controller_link.h"
 #include "game/race/race_scene.h"
@@ -70,11 +74,18 @@ struct RaceWorld {
             if (options.suffix == kSuffixes[i]) index = i;
         router.trackIndex = index;
         RouteControllerLink::SetCurrent(&router);
+        // The sound players belong to the main scene, which outlives the race.
+        const SoundPlayers sounds = BuildSoundPlayers();
+        for (engine::Component* player : {static_cast<engine::Component*>(sounds.music),
+                                          static_cast<engine::Component*>(sounds.sounds),
+                                          static_cast<engine::Component*>(sounds.effects)})
+            if (player) engine::Object::DontDestroyOnLoad(&player->gameObject());
         RaceSceneSettings settings;
         settings.map = options.race;
         settings.suffix = options.suffix;
         settings.autopilot = autopilot;
         scene = RaceScene::Build(settings);
+        MusicManager::PlayRaceTrack();
         return scene.controller != nullptr;
     }
     ~RaceWorld() { RouteControllerLink::SetCurrent(nullptr); }

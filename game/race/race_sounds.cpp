@@ -1,9 +1,23 @@
 #include "game/race/race_sounds.h"
 
-// The effects player joins the game with the sound set; until then the race is silent.
-void RaceSounds::ReadyGo() {}
-void RaceSounds::Complete() {}
-void RaceSounds::Crash() {}
-void RaceSounds::Destroy() {}
-void RaceSounds::NitroItem() {}
-void RaceSounds::CoinItem() {}
+#include "game/frontend/sound/sound_fx.h"
+
+// Each plays only while the sound effects exist.
+void RaceSounds::ReadyGo() {
+    if (SoundFX* fx = SoundFX::Instance()) fx->readyGoSnd();
+}
+void RaceSounds::Complete() {
+    if (SoundFX* fx = SoundFX::Instance()) fx->completeSnd();
+}
+void RaceSounds::Crash() {
+    if (SoundFX* fx = SoundFX::Instance()) fx->crashSnd();
+}
+void RaceSounds::Destroy() {
+    if (SoundFX* fx = SoundFX::Instance()) fx->destroySnd();
+}
+void RaceSounds::NitroItem() {
+    if (SoundFX* fx = SoundFX::Instance()) fx->NitroItemSnd();
+}
+void RaceSounds::CoinItem() {
+    if (SoundFX* fx = SoundFX::Instance()) fx->CoinItemSnd();
+}
