@@ -3,8 +3,8 @@
 // ratio), and a whole headless race in simulated seconds per wall second.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
