@@ -93,6 +93,7 @@ struct RaceWorld {
     void PrintRows() const {
         std::printf("Result of %s (%d racers):\n", scene.controller ? "the race" : "no race",
                     static_cast<int>(router.rows.size()));
+        std::printf("  your place %d, coins %d, cash %d\n", router.rank, router.coins, router.cash);
         int place = 1;
         for (const FakePlayerData& row : router.rows)
             std::printf("%s\n", engine::Format("  {0}. {1,-14} {2}  {3,-8} laps {4}  lead laps {5}",
