@@ -9,6 +9,7 @@
 
 #include "game/app/event_data.h"
 #include "game/app/player_model.h"
+#include "game/app/save_load_notes.h"
 
 // The bytes of a save file: one binary-formatter stream whose root is the record.
 
@@ -19,6 +20,8 @@ std::vector<uint8_t> WriteSaveStream(const PlayerModel& record);
 std::vector<uint8_t> WriteSaveStream(const EventData& record);
 
 // The record in a stream, or none with the reason: damaged or truncated streams, a root of
-// another class, members of the wrong kind. Bytes after the stream's end are ignored.
+// another class. Bytes after the stream's end are ignored. Members the record had to default
+// (missing, unknown, of the wrong kind, out of their enumeration, null records) go to `notes`.
 template <SaveRoot T>
-std::optional<T> ReadSaveStream(std::span<const uint8_t> bytes, std::string* error = nullptr);
+std::optional<T> ReadSaveStream(std::span<const uint8_t> bytes, std::string* error = nullptr,
+                                SaveLoadNotes* notes = nullptr);

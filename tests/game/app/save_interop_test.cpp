@@ -19,9 +19,11 @@ void ExpectMatchesTheFormatter(const char* name, const Record& record) {
     const auto check = MonoCheck(name, ours);
     EXPECT_EQ(check.exitCode, 0) << check.output;
     std::string error;
-    const auto loaded = ReadSaveStream<Record>(theirs, &error);
+    SaveLoadNotes notes;
+    const auto loaded = ReadSaveStream<Record>(theirs, &error, &notes);
     ASSERT_TRUE(loaded) << error;
     EXPECT_TRUE(*loaded == record);
+    EXPECT_TRUE(notes.clean()) << notes.defaulted.front();  // nothing made up
 }
 
 struct PlayerCase {
@@ -68,9 +70,12 @@ TEST(SaveInterop, FormatterRecordWithSpareCapacityLoads) {
     PlayerModel expected = sample::FullPlayer();
     expected.plateNumberString = expected.country;
     std::string error;
-    const auto loaded = ReadSaveStream<PlayerModel>(MonoWrite("save.player.capacity"), &error);
+    SaveLoadNotes notes;
+    const auto loaded =
+        ReadSaveStream<PlayerModel>(MonoWrite("save.player.capacity"), &error, &notes);
     ASSERT_TRUE(loaded) << error;
     EXPECT_TRUE(*loaded == expected);
+    EXPECT_TRUE(notes.clean()) << notes.defaulted.front();
 }
 
 }  // namespace
