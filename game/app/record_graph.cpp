@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/app/save_layout.h"
 #include "game/app/save_record_members.h"
 #include "platform/nrbf/builders.h"
 
@@ -16,24 +17,8 @@ const std::string& Library() {
     return library;
 }
 
-uint8_t StoredKind(engine::DateTimeKind kind) {
-    switch (kind) {
-        case engine::DateTimeKind::Utc:
-            return 1;
-        case engine::DateTimeKind::Local:
-            return 2;
-        case engine::DateTimeKind::Unspecified:
-            break;
-    }
-    return 0;
-}
-
-engine::DateTimeKind KindOfStored(uint8_t kind) {
-    // Kind 3 is the framework's "local, ambiguous in daylight saving": still local.
-    if (kind == 1) return engine::DateTimeKind::Utc;
-    if (kind >= 2) return engine::DateTimeKind::Local;
-    return engine::DateTimeKind::Unspecified;
-}
+using save_layout::KindOfStored;
+using save_layout::StoredKind;
 
 template <NamedRecord R>
 std::string ClassName() {

@@ -11,7 +11,9 @@
 #include "game/app/player_model.h"
 #include "game/app/save_load_notes.h"
 
-// The bytes of a save file: one binary-formatter stream whose root is the record.
+// The bytes of a save file: one binary-formatter stream whose root is the record. Written
+// straight from the record; read straight back when laid out as written, else through the
+// object graph (save_stream_direct.h has both readers).
 
 template <class T>
 concept SaveRoot = std::same_as<T, PlayerModel> || std::same_as<T, EventData>;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/save_stream.h"
+#include "game/app/save_stream_direct.h"
 #include "tests/game/app/sample_records.h"
 #include "tests/interop/mono_harness.h"
 
@@ -24,6 +25,7 @@ void ExpectMatchesTheFormatter(const char* name, const Record& record) {
     ASSERT_TRUE(loaded) << error;
     EXPECT_TRUE(*loaded == record);
     EXPECT_TRUE(notes.clean()) << notes.defaulted.front();  // nothing made up
+    EXPECT_TRUE(ReadSaveStreamDirect<Record>(theirs));      // and on the direct path
 }
 
 struct PlayerCase {
@@ -76,6 +78,7 @@ TEST(SaveInterop, FormatterRecordWithSpareCapacityLoads) {
     ASSERT_TRUE(loaded) << error;
     EXPECT_TRUE(*loaded == expected);
     EXPECT_TRUE(notes.clean()) << notes.defaulted.front();
+    EXPECT_TRUE(ReadSaveStreamDirect<PlayerModel>(MonoWrite("save.player.capacity")));
 }
 
 }  // namespace
