@@ -37,9 +37,12 @@ struct IdEntry {
 
 class DirectReader {
 public:
-    // About one id for every five bytes of a save; more are added as met.
+    // A save holds about one id for every 25 bytes; more are added as met. Every id costs the
+    // stream at least five bytes, so a larger one is not a stream as the formatter writes it.
     explicit DirectReader(std::span<const uint8_t> bytes)
-        : bytes_(bytes), ids_(std::min<size_t>(bytes.size() / 2, 1 << 16) + 16) {}
+        : bytes_(bytes),
+          maxId_(static_cast<int64_t>(bytes.size() / 5) + 64),
+          ids_(bytes.size() / 25 + 64) {}
 
     template <class Root>
     void Run(Root& root) {
@@ -133,7 +136,6 @@ public:
 private:
     // The object-graph reader's limits: a stream past them is its to refuse.
     static constexpr engine::nrbf::ReadLimits kLimits{};
-    static constexpr int32_t kMaxId = 1 << 22;
 
     uint8_t U8() {
         if (offset_ >= bytes_.size()) throw GiveUp{};
@@ -170,7 +172,7 @@ private:
     }
 
     IdEntry& Entry(int32_t id) {
-        if (id <= -kMaxId || id >= kMaxId) throw GiveUp{};
+        if (id < -maxId_ || id > maxId_) throw GiveUp{};
         const size_t index = id >= 0 ? 2 * static_cast<size_t>(id)
                                      : 2 * static_cast<size_t>(-static_cast<int64_t>(id)) - 1;
         if (index >= ids_.size()) ids_.resize(std::max(index + 1, ids_.size() * 2));
@@ -233,7 +235,9 @@ private:
         const int32_t arrayId = reader.I32();
         const int32_t size = reader.I32();
         reader.I32();  // _version
-        if (size < 0 || static_cast<size_t>(size) > kLimits.maxArrayLength) throw GiveUp{};
+        // Each item is at least a five-byte reference still to come.
+        if (size < 0 || static_cast<size_t>(size) > (reader.bytes_.size() - reader.offset_) / 5)
+            throw GiveUp{};
         IdEntry& array = reader.Entry(arrayId);
         if (array.state == IdEntry::kFree) {
             out.assign(static_cast<size_t>(size), R{});
@@ -291,6 +295,7 @@ private:
     }
 
     std::span<const uint8_t> bytes_;
+    int64_t maxId_;
     size_t offset_ = 0;
     std::deque<IdEntry> ids_;  // grows without moving entries
     std::vector<int32_t> libraries_;

@@ -3,6 +3,7 @@
 // repeated lookup costs an id unless it repeats the last one), equal strings written once and
 // empty lists of one element class sharing one empty array. The object-graph writer in
 // platform/nrbf gives the same bytes for the graph of the record (the tests hold both).
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -16,16 +17,19 @@ using namespace save_layout;
 
 class Output {
 public:
-    explicit Output(size_t expected) { bytes_.reserve(expected); }
+    explicit Output(size_t expected) : bytes_(std::max<size_t>(expected, 64)) {}
 
-    void U8(uint8_t value) { bytes_.push_back(value); }
+    void U8(uint8_t value) {
+        if (used_ == bytes_.size()) Grow(1);
+        bytes_[used_++] = value;
+    }
     void I32(int32_t value) { Raw(&value, sizeof value); }
     void I64(int64_t value) { Raw(&value, sizeof value); }
     void F32(float value) { Raw(&value, sizeof value); }
     void Raw(const void* data, size_t size) {
-        const size_t at = bytes_.size();
-        bytes_.resize(at + size);
-        std::memcpy(bytes_.data() + at, data, size);
+        if (size > bytes_.size() - used_) Grow(size);
+        std::memcpy(bytes_.data() + used_, data, size);
+        used_ += size;
     }
     void Bytes(const std::vector<uint8_t>& bytes) { Raw(bytes.data(), bytes.size()); }
     void LengthPrefixed(std::string_view text) {
@@ -38,10 +42,16 @@ public:
         Raw(text.data(), text.size());
     }
 
-    std::vector<uint8_t> Take() { return std::move(bytes_); }
+    std::vector<uint8_t> Take() {
+        bytes_.resize(used_);
+        return std::move(bytes_);
+    }
 
 private:
-    std::vector<uint8_t> bytes_;
+    void Grow(size_t more) { bytes_.resize(std::max(bytes_.size() * 2, used_ + more)); }
+
+    std::vector<uint8_t> bytes_;  // written up to used_
+    size_t used_ = 0;
 };
 
 int32_t CapacityAfterAdds(size_t count) {
