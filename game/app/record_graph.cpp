@@ -210,8 +210,11 @@ private:
             return;
         }
         const auto* object = As<nrbf::ObjectPtr>(value);
-        if (object == nullptr || !*object || (*object)->className != ClassName<R>())
-            return WrongKind(path, RecordName<R>::value);
+        if (object == nullptr || !*object || (*object)->className != ClassName<R>()) {
+            WrongKind(path, RecordName<R>::value);
+            notes_.nullRecords.push_back(path);  // no record to merge either
+            return;
+        }
         out = R{};
         Record(**object, out, path);
     }
@@ -225,7 +228,11 @@ private:
         }
         const auto* list = As<nrbf::ObjectPtr>(value);
         const auto items = list && *list ? nrbf::ListItems(**list) : std::nullopt;
-        if (!items) return WrongKind(path, "List of " + ClassName<R>());
+        if (!items) {
+            WrongKind(path, "List of " + ClassName<R>());
+            notes_.nullRecords.push_back(path);
+            return;
+        }
         out.assign(items->size(), R{});
         for (size_t i = 0; i < items->size(); ++i)
             Read((*items)[i], path + "[" + std::to_string(i) + "]", out[i]);

@@ -10,7 +10,8 @@
 struct SaveLoadNotes {
     // "PlayerModel.coinCurrency: missing", "PlayerModel.coinCurency: unknown member", ...
     std::vector<std::string> defaulted;
-    // Nested records that were null ("PlayerModel.carDatas"); their merges are skipped.
+    // Nested records that were null or of another kind ("PlayerModel.carDatas"): there was no
+    // record to read, so their merges are skipped.
     std::vector<std::string> nullRecords;
 
     bool clean() const { return defaulted.empty(); }

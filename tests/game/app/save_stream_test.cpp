@@ -152,7 +152,8 @@ TEST(SaveStream, MappingDefaultsWhatItCannotReadAndNamesIt) {
                  nrbf::MakeObject("Cheat", std::string(kGameLibraryName), {});
          },
          [](PlayerModel& p) { p.userData = UserData{}; },
-         {"PlayerModel.userData: expected UserData"}},
+         {"PlayerModel.userData: expected UserData"},
+         {"PlayerModel.userData"}},
         {"number where an enum belongs",
          [](nrbf::ClassObject& root) { FindPath(root, {"controlType"})->value = int32_t{2}; },
          [](PlayerModel& p) { p.controlType = ControlType::Button; },
