@@ -64,8 +64,7 @@ std::vector<AudioClipPtr> LoadAllAudioClips(std::string_view folder) {
     std::vector<std::filesystem::path> files;
     for (auto it = std::filesystem::recursive_directory_iterator(root, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_regular_file(error) && IsSoundFile(it->path()))
-            files.push_back(it->path());
+        if (it->is_regular_file(error) && IsSoundFile(it->path())) files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files)

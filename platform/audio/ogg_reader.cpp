@@ -45,10 +45,14 @@ long TellBytes(void* source) {
 
 const char* OpenFault(int code) {
     switch (code) {
-        case OV_ENOTVORBIS: return "the stream is not Ogg Vorbis";
-        case OV_EVERSION: return "the Vorbis version is not supported";
-        case OV_EBADHEADER: return "the Vorbis headers are damaged";
-        default: return "the stream cannot be read";
+        case OV_ENOTVORBIS:
+            return "the stream is not Ogg Vorbis";
+        case OV_EVERSION:
+            return "the Vorbis version is not supported";
+        case OV_EBADHEADER:
+            return "the Vorbis headers are damaged";
+        default:
+            return "the stream cannot be read";
     }
 }
 

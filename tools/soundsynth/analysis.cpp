@@ -70,10 +70,12 @@ ClipReport Analyse(const engine::AudioClip& clip) {
             steps.push_back(std::fabs(clip.Sample(i, c) - clip.Sample(i - 1, c)));
     if (!steps.empty()) {
         const size_t rank = steps.size() * 999 / 1000;
-        std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(rank), steps.end());
+        std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(rank),
+                         steps.end());
         float seam = 0.0f;
         for (int c = 0; c < clip.channels(); ++c)
-            seam = std::max(seam, std::fabs(clip.Sample(0, c) - clip.Sample(clip.samples() - 1, c)));
+            seam =
+                std::max(seam, std::fabs(clip.Sample(0, c) - clip.Sample(clip.samples() - 1, c)));
         report.seamRatio = steps[rank] > 0.0f ? seam / steps[rank] : 0.0f;
     }
     return report;

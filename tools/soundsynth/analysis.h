@@ -9,8 +9,8 @@ namespace synth {
 // What can be told of a clip without hearing it.
 struct ClipReport {
     float seconds = 0.0f;
-    float peak = 0.0f;        // of any channel, 1 is full scale
-    float rmsDecibels = 0.0f;  // of the whole clip
+    float peak = 0.0f;          // of any channel, 1 is full scale
+    float rmsDecibels = 0.0f;   // of the whole clip
     float longestQuiet = 0.0f;  // seconds of 20 ms windows below -50 dBFS in a row
     float bands[4] = {};        // share of the energy below 150 Hz, to 1 kHz, to 4 kHz, above
     // Loops: the step from the last frame to the first against the clip's typical step (the

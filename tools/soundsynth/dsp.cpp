@@ -33,9 +33,15 @@ float Oscillator::Next(float hz, float pulseWidth) {
     const float dt = std::clamp(hz / rate_, 0.0f, 0.49f);
     float out = 0.0f;
     switch (shape_) {
-        case Shape::Sine: out = std::sin(2.0f * kPi * phase_); break;
-        case Shape::Triangle: out = 1.0f - 4.0f * std::fabs(phase_ - 0.5f); break;
-        case Shape::Saw: out = 2.0f * phase_ - 1.0f - PolyBlep(phase_, dt); break;
+        case Shape::Sine:
+            out = std::sin(2.0f * kPi * phase_);
+            break;
+        case Shape::Triangle:
+            out = 1.0f - 4.0f * std::fabs(phase_ - 0.5f);
+            break;
+        case Shape::Saw:
+            out = 2.0f * phase_ - 1.0f - PolyBlep(phase_, dt);
+            break;
         case Shape::Square: {
             out = phase_ < pulseWidth ? 1.0f : -1.0f;
             out += PolyBlep(phase_, dt);
@@ -83,9 +89,12 @@ float Filter::Process(float input, float cutoffHz, float resonance) {
     ic1_ = 2.0f * v1 - ic1_;
     ic2_ = 2.0f * v2 - ic2_;
     switch (mode_) {
-        case Mode::LowPass: return v2;
-        case Mode::BandPass: return v1;
-        case Mode::HighPass: return input - k * v1 - v2;
+        case Mode::LowPass:
+            return v2;
+        case Mode::BandPass:
+            return v1;
+        case Mode::HighPass:
+            return input - k * v1 - v2;
     }
     return v2;
 }

@@ -21,7 +21,8 @@ Signal Render(float seconds, const std::function<float(float)>& f) {
 }
 
 // A clean tone with a soft attack and exponential fall: the beeps and chimes.
-Signal Tone(float hz, float seconds, float decay, Shape shape = Shape::Sine, float brightness = 0.0f) {
+Signal Tone(float hz, float seconds, float decay, Shape shape = Shape::Sine,
+            float brightness = 0.0f) {
     Oscillator osc(shape, kRate);
     Oscillator octave(Shape::Sine, kRate);
     Filter low(Filter::Mode::LowPass, kRate);
@@ -36,7 +37,8 @@ Signal Tone(float hz, float seconds, float decay, Shape shape = Shape::Sine, flo
 Signal Bell(float hz, float seconds, float decay) {
     static constexpr float kPartials[4][3] = {
         {1.0f, 1.0f, 1.0f}, {2.76f, 0.45f, 0.5f}, {5.4f, 0.25f, 0.3f}, {8.93f, 0.12f, 0.2f}};
-    Oscillator osc[4] = {{Shape::Sine, kRate}, {Shape::Sine, kRate}, {Shape::Sine, kRate}, {Shape::Sine, kRate}};
+    Oscillator osc[4] = {
+        {Shape::Sine, kRate}, {Shape::Sine, kRate}, {Shape::Sine, kRate}, {Shape::Sine, kRate}};
     return Render(seconds, [&, hz](float t) {
         float sum = 0.0f;
         for (int p = 0; p < 4; ++p)
@@ -51,7 +53,9 @@ Signal SweptNoise(float seconds, uint32_t seed, const std::function<float(float)
                   const std::function<float(float)>& amp, float resonance = 1.0f) {
     Noise noise(seed);
     Filter band(Filter::Mode::BandPass, kRate);
-    return Render(seconds, [&](float t) { return band.Process(noise.Next(), centre(t), resonance) * amp(t); });
+    return Render(seconds, [&](float t) {
+        return band.Process(noise.Next(), centre(t), resonance) * amp(t);
+    });
 }
 
 // A motor: a saw at the firing rate through a low-pass, with a little roughness.
@@ -104,10 +108,12 @@ Signal Click() {
     Noise noise(11);
     Filter band(Filter::Mode::BandPass, kRate);
     Oscillator tick(Shape::Sine, kRate);
-    return Finish(Render(0.06f, [&](float t) {
-                      return 0.6f * band.Process(noise.Next(), 3200.0f, 1.5f) * Decay(t, 0.004f, 0.0005f) +
-                             tick.Next(1800.0f - 6000.0f * t) * Decay(t, 0.012f, 0.0005f);
-                  }),
+    return Finish(Render(0.06f,
+                         [&](float t) {
+                             return 0.6f * band.Process(noise.Next(), 3200.0f, 1.5f) *
+                                        Decay(t, 0.004f, 0.0005f) +
+                                    tick.Next(1800.0f - 6000.0f * t) * Decay(t, 0.012f, 0.0005f);
+                         }),
                   0.7f);
 }
 
@@ -115,27 +121,33 @@ Signal Click() {
 Signal Coin() {
     Oscillator square(Shape::Square, kRate);
     Filter low(Filter::Mode::LowPass, kRate);
-    return Finish(Render(0.45f, [&](float t) {
-        const float hz = t < 0.07f ? 987.8f : 1318.5f;  // B5, then E6
-        const float env = t < 0.07f ? 1.0f : Decay(t - 0.07f, 0.12f, 0.001f);
-        return low.Process(square.Next(hz, 0.5f), 5000.0f) * env;
-    }), 0.6f);
+    return Finish(Render(0.45f,
+                         [&](float t) {
+                             const float hz = t < 0.07f ? 987.8f : 1318.5f;  // B5, then E6
+                             const float env = t < 0.07f ? 1.0f : Decay(t - 0.07f, 0.12f, 0.001f);
+                             return low.Process(square.Next(hz, 0.5f), 5000.0f) * env;
+                         }),
+                  0.6f);
 }
 
 // A pick-up in the race: a quick bright triple, higher than the reward coin.
 Signal ItemCoin() {
     return Finish(Sequence(0.35f, {{0.0f, Bell(1568.0f, 0.3f, 0.12f)},
                                    {0.05f, Bell(2093.0f, 0.3f, 0.12f)},
-                                   {0.1f, Bell(2637.0f, 0.25f, 0.1f)}}), 0.65f);
+                                   {0.1f, Bell(2637.0f, 0.25f, 0.1f)}}),
+                  0.65f);
 }
 
 // Nitro: a rising rush of air over a low thump.
 Signal ItemNitro() {
     Signal air = SweptNoise(
         0.9f, 21, [](float t) { return 400.0f + 5000.0f * t * t; },
-        [](float t) { return std::sin(kPi * std::fmin(t / 0.9f, 1.0f)) * (0.6f + 0.4f * t); }, 0.8f);
+        [](float t) { return std::sin(kPi * std::fmin(t / 0.9f, 1.0f)) * (0.6f + 0.4f * t); },
+        0.8f);
     Oscillator low(Shape::Sine, kRate);
-    Signal thump = Render(0.4f, [&](float t) { return low.Next(70.0f + 40.0f * std::exp(-t / 0.05f)) * Decay(t, 0.12f); });
+    Signal thump = Render(0.4f, [&](float t) {
+        return low.Next(70.0f + 40.0f * std::exp(-t / 0.05f)) * Decay(t, 0.12f);
+    });
     AddAt(air, thump, 0, 0.8f);
     return Finish(air);
 }
@@ -146,7 +158,8 @@ Signal CrashSound(uint32_t seed, float length) {
     Noise noise(seed);
     Filter low(Filter::Mode::LowPass, kRate);
     Filter scrape(Filter::Mode::BandPass, kRate);
-    Oscillator metal[3] = {{Shape::Square, kRate}, {Shape::Square, kRate, 0.3f}, {Shape::Square, kRate, 0.6f}};
+    Oscillator metal[3] = {
+        {Shape::Square, kRate}, {Shape::Square, kRate, 0.3f}, {Shape::Square, kRate, 0.6f}};
     Noise debrisTimes(seed + 1);
     float nextDebris = 0.15f;
     float debrisAt = -1.0f;
@@ -157,8 +170,9 @@ Signal CrashSound(uint32_t seed, float length) {
         const float crunch = low.Process(n, 2500.0f) * Decay(t, 0.08f, 0.001f);
         const float scraping = scrape.Process(n, 1800.0f + 600.0f * std::sin(31.0f * t), 2.0f) *
                                0.5f * std::exp(-t / (length * 0.35f)) * std::fmin(1.0f, t / 0.05f);
-        const float ring = (metal[0].Next(423.0f) + metal[1].Next(587.0f) + metal[2].Next(1153.0f)) *
-                           0.08f * Decay(t, 0.25f, 0.002f);
+        const float ring =
+            (metal[0].Next(423.0f) + metal[1].Next(587.0f) + metal[2].Next(1153.0f)) * 0.08f *
+            Decay(t, 0.25f, 0.002f);
         if (t >= nextDebris) {
             debrisAt = t;
             debrisHz = 1500.0f + 3000.0f * debrisTimes.Unit();
@@ -179,7 +193,8 @@ Signal DestroyKick() {
     Filter band(Filter::Mode::BandPass, kRate);
     Oscillator metal[2] = {{Shape::Square, kRate}, {Shape::Square, kRate, 0.4f}};
     return Finish(Render(0.8f, [&](float t) {
-        const float thud = std::tanh(2.0f * body.Next(45.0f + 140.0f * std::exp(-t / 0.03f)) * Decay(t, 0.15f, 0.001f));
+        const float thud = std::tanh(2.0f * body.Next(45.0f + 140.0f * std::exp(-t / 0.03f)) *
+                                     Decay(t, 0.15f, 0.001f));
         const float bang = band.Process(noise.Next(), 1200.0f, 0.7f) * Decay(t, 0.06f, 0.001f);
         const float ring = (metal[0].Next(310.0f) + metal[1].Next(733.0f)) * 0.1f * Decay(t, 0.2f);
         return thud + 0.8f * bang + ring;
@@ -192,8 +207,13 @@ Signal EngineStart() {
         0.5f, 41, [](float) { return 900.0f; },
         [](float t) { return 0.3f * (0.5f + 0.5f * std::sin(2.0f * kPi * 14.0f * t)); }, 1.5f);
     Signal motor = Engine(
-        1.3f, 42, [](float t) { return 25.0f + 45.0f * std::exp(-std::pow(t - 0.25f, 2.0f) / 0.02f) + 5.0f * t; },
-        [](float t) { return std::fmin(1.0f, t / 0.05f) * (t > 1.0f ? 1.0f - (t - 1.0f) / 0.3f : 1.0f); });
+        1.3f, 42,
+        [](float t) {
+            return 25.0f + 45.0f * std::exp(-std::pow(t - 0.25f, 2.0f) / 0.02f) + 5.0f * t;
+        },
+        [](float t) {
+            return std::fmin(1.0f, t / 0.05f) * (t > 1.0f ? 1.0f - (t - 1.0f) / 0.3f : 1.0f);
+        });
     return Finish(Sequence(1.8f, {{0.0f, crank}, {0.45f, motor}}));
 }
 
@@ -206,13 +226,16 @@ Signal GarageRev() {
             const float down = t > 0.6f ? std::exp(-(t - 0.6f) / 0.25f) : 1.0f;
             return 28.0f + 95.0f * up * down;
         },
-        [](float t) { return std::fmin(1.0f, t / 0.03f) * (t > 1.15f ? 1.0f - (t - 1.15f) / 0.25f : 1.0f); }));
+        [](float t) {
+            return std::fmin(1.0f, t / 0.03f) * (t > 1.15f ? 1.0f - (t - 1.15f) / 0.25f : 1.0f);
+        }));
 }
 
 // The race button: a punchy rev stab with a click on top.
 Signal ButtonRace() {
     Signal rev = Engine(
-        0.6f, 61, [](float t) { return 40.0f + 110.0f * std::sin(kPi * std::fmin(t / 0.5f, 1.0f)); },
+        0.6f, 61,
+        [](float t) { return 40.0f + 110.0f * std::sin(kPi * std::fmin(t / 0.5f, 1.0f)); },
         [](float t) { return Decay(t, 0.25f, 0.01f); });
     AddAt(rev, Click(), 0, 0.6f);
     return Finish(rev);
@@ -256,16 +279,20 @@ Signal Upgrade() {
     Oscillator saw(Shape::Saw, kRate);
     Filter low(Filter::Mode::LowPass, kRate);
     Signal sweep = Render(0.35f, [&](float t) {
-        return low.Process(saw.Next(220.0f * std::pow(4.0f, t / 0.35f)), 3000.0f) * 0.5f * std::fmin(1.0f, t / 0.02f);
+        return low.Process(saw.Next(220.0f * std::pow(4.0f, t / 0.35f)), 3000.0f) * 0.5f *
+               std::fmin(1.0f, t / 0.02f);
     });
     std::vector<std::pair<float, Signal>> parts = {{0.0f, sweep}};
-    for (float note : {72.0f, 76.0f, 79.0f}) parts.push_back({0.33f, Tone(MidiToHz(note), 0.5f, 0.18f, Shape::Square, 0.2f)});
+    for (float note : {72.0f, 76.0f, 79.0f})
+        parts.push_back({0.33f, Tone(MidiToHz(note), 0.5f, 0.18f, Shape::Square, 0.2f)});
     return Finish(Sequence(0.85f, parts));
 }
 
 // A lock springs open, then a shimmer.
 Signal Unlock() {
-    Signal clack = SweptNoise(0.05f, 81, [](float) { return 2500.0f; }, [](float t) { return Decay(t, 0.008f, 0.0005f); }, 2.0f);
+    Signal clack = SweptNoise(
+        0.05f, 81, [](float) { return 2500.0f; }, [](float t) { return Decay(t, 0.008f, 0.0005f); },
+        2.0f);
     std::vector<std::pair<float, Signal>> parts = {{0.0f, clack}, {0.09f, clack}};
     for (auto [at, note] : {std::pair{0.15f, 79.0f}, {0.2f, 83.0f}, {0.25f, 86.0f}, {0.3f, 91.0f}})
         parts.push_back({at, Bell(MidiToHz(note), 0.6f, 0.25f)});
@@ -292,20 +319,26 @@ Signal Star() {
 Signal Vibrate() {
     Oscillator buzz(Shape::Square, kRate);
     Filter low(Filter::Mode::LowPass, kRate);
-    return Finish(Render(0.3f, [&](float t) {
-        const float gate = std::fmin(1.0f, t / 0.01f) * std::fmin(1.0f, (0.3f - t) / 0.03f);
-        return low.Process(buzz.Next(160.0f), 900.0f) * (0.7f + 0.3f * std::sin(2.0f * kPi * 30.0f * t)) * gate;
-    }), 0.6f);
+    return Finish(Render(0.3f,
+                         [&](float t) {
+                             const float gate =
+                                 std::fmin(1.0f, t / 0.01f) * std::fmin(1.0f, (0.3f - t) / 0.03f);
+                             return low.Process(buzz.Next(160.0f), 900.0f) *
+                                    (0.7f + 0.3f * std::sin(2.0f * kPi * 30.0f * t)) * gate;
+                         }),
+                  0.6f);
 }
 
 Signal Notice() {
     return Finish(Sequence(0.45f, {{0.0f, Tone(MidiToHz(81.0f), 0.25f, 0.08f, Shape::Sine, 0.2f)},
-                                   {0.1f, Tone(MidiToHz(88.0f), 0.35f, 0.12f, Shape::Sine, 0.2f)}}), 0.6f);
+                                   {0.1f, Tone(MidiToHz(88.0f), 0.35f, 0.12f, Shape::Sine, 0.2f)}}),
+                  0.6f);
 }
 
 Signal Error() {
     return Finish(Sequence(0.45f, {{0.0f, Tone(330.0f, 0.18f, 0.12f, Shape::Square)},
-                                   {0.18f, Tone(262.0f, 0.27f, 0.14f, Shape::Square)}}), 0.6f);
+                                   {0.18f, Tone(262.0f, 0.27f, 0.14f, Shape::Square)}}),
+                  0.6f);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ Signal Clap(int rate, uint32_t seed) {
         const float t = static_cast<float>(i) / static_cast<float>(rate);
         // Three quick slaps, then the room.
         float env = 0.0f;
-        for (float at : {0.0f, 0.011f, 0.023f}) env += t >= at ? std::exp(-(t - at) / 0.006f) : 0.0f;
+        for (float at : {0.0f, 0.011f, 0.023f})
+            env += t >= at ? std::exp(-(t - at) / 0.006f) : 0.0f;
         env += 0.5f * (t >= 0.03f ? std::exp(-(t - 0.03f) / 0.13f) : 0.0f);
         out[i] = 1.6f * band.Process(noise.Next(), 1300.0f, 1.2f) * env;
     }
@@ -161,17 +162,19 @@ Signal Stab(int rate, float note, float seconds, uint32_t seed) {
     Signal out(static_cast<size_t>(Samples(env.Length(seconds), rate)));
     Noise phases(seed);
     constexpr int kVoices = 5;
-    Oscillator voices[kVoices] = {
-        {Shape::Saw, rate, phases.Unit()}, {Shape::Saw, rate, phases.Unit()},
-        {Shape::Saw, rate, phases.Unit()}, {Shape::Saw, rate, phases.Unit()},
-        {Shape::Saw, rate, phases.Unit()}};
+    Oscillator voices[kVoices] = {{Shape::Saw, rate, phases.Unit()},
+                                  {Shape::Saw, rate, phases.Unit()},
+                                  {Shape::Saw, rate, phases.Unit()},
+                                  {Shape::Saw, rate, phases.Unit()},
+                                  {Shape::Saw, rate, phases.Unit()}};
     Filter low(Filter::Mode::LowPass, rate);
     const float hz = MidiToHz(note);
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(rate);
         float raw = 0.0f;
         for (int v = 0; v < kVoices; ++v)
-            raw += voices[v].Next(hz * std::pow(2.0f, (static_cast<float>(v) - 2.0f) * 7.0f / 1200.0f));
+            raw += voices[v].Next(hz *
+                                  std::pow(2.0f, (static_cast<float>(v) - 2.0f) * 7.0f / 1200.0f));
         const float cutoff = 700.0f + 3200.0f * std::exp(-t / 0.1f);
         out[i] = low.Process(raw / kVoices, cutoff, 0.9f) * env.At(t, seconds);
     }

@@ -46,7 +46,8 @@ bool Check(const std::filesystem::path& content) {
     for (const char* folder : {"Sounds", "MusicTrack"}) {
         for (const engine::AudioClipPtr& clip : engine::LoadAllAudioClips(folder)) {
             const synth::ClipReport report = synth::Analyse(*clip);
-            std::printf("%s\n", synth::Describe(std::string(folder) + "/" + clip->name(), report).c_str());
+            std::printf("%s\n",
+                        synth::Describe(std::string(folder) + "/" + clip->name(), report).c_str());
             ok = ok && report.peak < 0.99f;
         }
     }

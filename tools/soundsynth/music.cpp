@@ -145,7 +145,8 @@ StereoLoop MakeGarage(const GarageStyle& style) {
             const std::vector<int> kicks =
                 style.halfTime ? std::vector<int>{0, 10} : std::vector<int>{0, 7, 10};
             for (int k : kicks) song.Add(kick, base + k, 0.75f);
-            const std::vector<int> claps = style.halfTime ? std::vector<int>{8} : std::vector<int>{4, 12};
+            const std::vector<int> claps =
+                style.halfTime ? std::vector<int>{8} : std::vector<int>{4, 12};
             for (int c : claps) song.Add(Clap(rate, ++seed), base + c, 0.32f, 0.1f, 0.25f);
         }
         for (int h = 0; h < 16; h += 2) {
@@ -163,10 +164,12 @@ StereoLoop MakeGarage(const GarageStyle& style) {
 
         // Chords: electric piano on 1 and a push on the "and" of 2; a pad in the second half.
         for (size_t n = 0; n < chord.size(); ++n) {
-            const float pan = -0.4f + 0.8f * static_cast<float>(n) / static_cast<float>(chord.size() - 1);
+            const float pan =
+                -0.4f + 0.8f * static_cast<float>(n) / static_cast<float>(chord.size() - 1);
             const float spread = static_cast<float>(n) * 0.12f;  // a gently rolled chord
             song.Add(ElectricPiano(rate, chord[n], step * 5.5f), base + spread, 0.16f, pan, 0.2f);
-            song.Add(ElectricPiano(rate, chord[n], step * 7.0f), base + 6 + spread, 0.12f, pan, 0.2f);
+            song.Add(ElectricPiano(rate, chord[n], step * 7.0f), base + 6 + spread, 0.12f, pan,
+                     0.2f);
             if (bar >= 12 || (style.halfTime && bar >= 4)) {
                 const Signal left = Pad(rate, chord[n], step * 15.0f, 9.0f, ++seed);
                 const Signal right = Pad(rate, chord[n], step * 15.0f, 13.0f, ++seed);
@@ -279,23 +282,25 @@ StereoLoop MakeRace(const RaceStyle& style) {
 std::vector<MusicTrack> MakeMusic() {
     std::vector<MusicTrack> tracks;
     // F major, descending sevenths.
-    tracks.push_back({"MusicTrack/GarageTrack_1",
-                      MakeGarage({92.0f,
-                                  16,
-                                  {{53, 57, 60, 64}, {52, 55, 59, 62}, {50, 53, 57, 60}, {48, 52, 55, 59}},
-                                  {41, 40, 38, 36},
-                                  {72, 74, 76, 79, 81},
-                                  false,
-                                  101})});
+    tracks.push_back(
+        {"MusicTrack/GarageTrack_1",
+         MakeGarage({92.0f,
+                     16,
+                     {{53, 57, 60, 64}, {52, 55, 59, 62}, {50, 53, 57, 60}, {48, 52, 55, 59}},
+                     {41, 40, 38, 36},
+                     {72, 74, 76, 79, 81},
+                     false,
+                     101})});
     // A minor, half time under a pad.
-    tracks.push_back({"MusicTrack/GarageTrack_2",
-                      MakeGarage({100.0f,
-                                  16,
-                                  {{57, 60, 64, 67}, {53, 57, 60, 64}, {55, 59, 60, 64}, {55, 59, 62, 64}},
-                                  {45, 41, 48, 43},
-                                  {69, 72, 74, 76, 79},
-                                  true,
-                                  202})});
+    tracks.push_back(
+        {"MusicTrack/GarageTrack_2",
+         MakeGarage({100.0f,
+                     16,
+                     {{57, 60, 64, 67}, {53, 57, 60, 64}, {55, 59, 60, 64}, {55, 59, 62, 64}},
+                     {45, 41, 48, 43},
+                     {69, 72, 74, 76, 79},
+                     true,
+                     202})});
     // E minor, the classic climb.
     tracks.push_back({"MusicTrack/RaceTrack_1",
                       MakeRace({140.0f,
@@ -304,13 +309,18 @@ std::vector<MusicTrack> MakeMusic() {
                                 {40, 36, 43, 38},
                                 303})});
     // D minor, with a turn to A major at the end of each eight bars.
-    tracks.push_back({"MusicTrack/RaceTrack_2",
-                      MakeRace({150.0f,
-                                24,
-                                {{62, 65, 69}, {62, 65, 70}, {60, 65, 69}, {60, 64, 67},
-                                 {62, 65, 69}, {62, 65, 70}, {60, 64, 67}, {61, 64, 69}},
-                                {38, 34, 41, 36, 38, 34, 36, 33},
-                                404})});
+    tracks.push_back({"MusicTrack/RaceTrack_2", MakeRace({150.0f,
+                                                          24,
+                                                          {{62, 65, 69},
+                                                           {62, 65, 70},
+                                                           {60, 65, 69},
+                                                           {60, 64, 67},
+                                                           {62, 65, 69},
+                                                           {62, 65, 70},
+                                                           {60, 64, 67},
+                                                           {61, 64, 69}},
+                                                          {38, 34, 41, 36, 38, 34, 36, 33},
+                                                          404})});
     return tracks;
 }
 

@@ -19,12 +19,11 @@ namespace {
 // A tween of the music source's volume, killed with the source's other tweens.
 engine::Tweener FadeVolume(engine::AudioSource& source, float to, float duration) {
     engine::WeakRef<engine::AudioSource> weak(&source);
-    return engine::Tweens::To<float>(
-               [weak] { return weak ? weak->volume : 0.0f; },
-               [weak](const float& value) {
-                   if (weak) weak->volume = value;
-               },
-               to, duration)
+    return engine::Tweens::To<float>([weak] { return weak ? weak->volume : 0.0f; },
+                                     [weak](const float& value) {
+                                         if (weak) weak->volume = value;
+                                     },
+                                     to, duration)
         .SetTarget(&source);
 }
 
@@ -216,12 +215,11 @@ void MusicManager::SetPitch(float pitch, float fadeTime) {
     if (!source) return;
     engine::Tweens::Kill(*source);
     engine::WeakRef<engine::AudioSource> weak(source);
-    engine::Tweens::To<float>(
-        [weak] { return weak ? weak->pitch : 1.0f; },
-        [weak](const float& value) {
-            if (weak) weak->pitch = value;
-        },
-        pitch, fadeTime)
+    engine::Tweens::To<float>([weak] { return weak ? weak->pitch : 1.0f; },
+                              [weak](const float& value) {
+                                  if (weak) weak->pitch = value;
+                              },
+                              pitch, fadeTime)
         .SetTarget(source)
         .SetEase(engine::Ease::InOutCirc)
         .SetUpdate(true);

@@ -17,29 +17,69 @@ void SoundFX::PlayClip(const engine::AudioClipPtr& clip, Position position, floa
     SoundManager::PlayClip(clip, true, position, distance, 1.0f, 0.0f);
 }
 
-void SoundFX::readyGoSnd(Position p, float d) { PlayClip(readyGo, p, d); }
-void SoundFX::destroySnd(Position p, float d) { PlayClip(destroyKick, p, d); }
+void SoundFX::readyGoSnd(Position p, float d) {
+    PlayClip(readyGo, p, d);
+}
+void SoundFX::destroySnd(Position p, float d) {
+    PlayClip(destroyKick, p, d);
+}
 void SoundFX::carGaraSnd(Position, float) {
     if (SoundManager* manager = SoundManager::instance()) manager->PlayOneShot(carGara);
 }
-void SoundFX::startSnd(Position p, float d) { PlayClip(startSndFx, p, d); }
-void SoundFX::SpinSnd(Position p, float d) { PlayClip(spin, p, d); }
-void SoundFX::claimRewardSnd(Position p, float d) { PlayClip(claimReward, p, d); }
-void SoundFX::coinSnd(Position p, float d) { PlayClip(coin, p, d); }
-void SoundFX::upgradeSnd(Position p, float d) { PlayClip(upgrade, p, d); }
-void SoundFX::unlockSnd(Position p, float d) { PlayClip(unlock, p, d); }
-void SoundFX::completeSnd(Position p, float d) { PlayClip(complete, p, d); }
-void SoundFX::crashSnd(Position p, float d) { PlayClip(crash, p, d); }
-void SoundFX::starSnd(Position p, float d) { PlayClip(star, p, d); }
-void SoundFX::ClickSnd(Position p, float d) { PlayClip(click, p, d); }
-void SoundFX::vibrateSnd(Position p, float d) { PlayClip(vibrate, p, d); }
-void SoundFX::_321GoSnd(Position p, float d) { PlayClip(_321Go, p, d); }
-void SoundFX::NitroItemSnd(Position p, float d) { PlayClip(itemNitro, p, d); }
-void SoundFX::CoinItemSnd(Position p, float d) { PlayClip(itemCoin, p, d); }
-void SoundFX::LevelUpSnd(Position p, float d) { PlayClip(LevelUp, p, d); }
-void SoundFX::buttonRaceSnd(Position p, float d) { PlayClip(buttonRace, p, d); }
-void SoundFX::ToastNotice(Position p, float d) { PlayClip(soundNotice, p, d); }
-void SoundFX::ToastError(Position p, float d) { PlayClip(soundError, p, d); }
+void SoundFX::startSnd(Position p, float d) {
+    PlayClip(startSndFx, p, d);
+}
+void SoundFX::SpinSnd(Position p, float d) {
+    PlayClip(spin, p, d);
+}
+void SoundFX::claimRewardSnd(Position p, float d) {
+    PlayClip(claimReward, p, d);
+}
+void SoundFX::coinSnd(Position p, float d) {
+    PlayClip(coin, p, d);
+}
+void SoundFX::upgradeSnd(Position p, float d) {
+    PlayClip(upgrade, p, d);
+}
+void SoundFX::unlockSnd(Position p, float d) {
+    PlayClip(unlock, p, d);
+}
+void SoundFX::completeSnd(Position p, float d) {
+    PlayClip(complete, p, d);
+}
+void SoundFX::crashSnd(Position p, float d) {
+    PlayClip(crash, p, d);
+}
+void SoundFX::starSnd(Position p, float d) {
+    PlayClip(star, p, d);
+}
+void SoundFX::ClickSnd(Position p, float d) {
+    PlayClip(click, p, d);
+}
+void SoundFX::vibrateSnd(Position p, float d) {
+    PlayClip(vibrate, p, d);
+}
+void SoundFX::_321GoSnd(Position p, float d) {
+    PlayClip(_321Go, p, d);
+}
+void SoundFX::NitroItemSnd(Position p, float d) {
+    PlayClip(itemNitro, p, d);
+}
+void SoundFX::CoinItemSnd(Position p, float d) {
+    PlayClip(itemCoin, p, d);
+}
+void SoundFX::LevelUpSnd(Position p, float d) {
+    PlayClip(LevelUp, p, d);
+}
+void SoundFX::buttonRaceSnd(Position p, float d) {
+    PlayClip(buttonRace, p, d);
+}
+void SoundFX::ToastNotice(Position p, float d) {
+    PlayClip(soundNotice, p, d);
+}
+void SoundFX::ToastError(Position p, float d) {
+    PlayClip(soundError, p, d);
+}
 
 void SoundFX::Play(UISound sound) {
     if (sound == UISound::ToastError)

@@ -95,7 +95,9 @@ void SoundManager::PlayTemp(const engine::AudioClipPtr& clip, bool setPos,
                             const engine::Vector3& pos) {
     if (!clip) return;
     engine::AudioSource* chosen = nullptr;
-    const auto free = [](const SoundObj& entry) { return entry.aSource && !entry.aSource->isPlaying(); };
+    const auto free = [](const SoundObj& entry) {
+        return entry.aSource && !entry.aSource->isPlaying();
+    };
     for (const SoundObj& entry : soundObjList) {
         if (free(entry) && entry.aSource->clip == clip) {
             chosen = entry.aSource.get();

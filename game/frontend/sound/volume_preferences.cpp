@@ -15,11 +15,10 @@ float ReadStoredVolume(std::string_view key, float maxVolume) {
     const float stored =
         engine::PlayerPrefs::GetFloat(key, std::numeric_limits<float>::quiet_NaN());
     if (std::isfinite(stored) && stored >= 0.0f && stored <= maxVolume) return stored;
-    const std::string shown =
-        std::isnan(stored) ? "not a number" : engine::Format("{0}", stored);
+    const std::string shown = std::isnan(stored) ? "not a number" : engine::Format("{0}", stored);
     engine::Log::Warning("[" + std::string(key) + "] stored volume (" + shown +
-                         ") is not within 0 and " + engine::Format("{0}", maxVolume) +
-                         "; using " + engine::Format("{0}", maxVolume));
+                         ") is not within 0 and " + engine::Format("{0}", maxVolume) + "; using " +
+                         engine::Format("{0}", maxVolume));
     return maxVolume;
 }
 

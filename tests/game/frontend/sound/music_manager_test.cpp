@@ -80,9 +80,11 @@ TEST_F(MusicManagerTest, GarageRaceAndBackSwitchOnTheFadeTimeline) {
         float scale;
     };
     const Switch switches[] = {
-        {"first garage track", &MusicManager::PlayGarageTrack, MusicManager::kGarageTrackPath, 1.0f},
+        {"first garage track", &MusicManager::PlayGarageTrack, MusicManager::kGarageTrackPath,
+         1.0f},
         {"into the race", &MusicManager::PlayRaceTrack, MusicManager::kRaceTrackPath, 0.3f},
-        {"back to the garage", &MusicManager::PlayGarageTrack, MusicManager::kGarageTrackPath, 1.0f},
+        {"back to the garage", &MusicManager::PlayGarageTrack, MusicManager::kGarageTrackPath,
+         1.0f},
     };
     std::string previous;
     float previousVolume = 0.0f;
@@ -98,9 +100,8 @@ TEST_F(MusicManagerTest, GarageRaceAndBackSwitchOnTheFadeTimeline) {
             EXPECT_TRUE(At(moments, 0.02f).playing) << "the old track fades out first";
             EXPECT_LT(At(moments, 0.02f).volume, previousVolume);
         }
-        const auto resumed = First(moments, 0.0f, [&](const Moment& m) {
-            return m.playing && m.clip == track;
-        });
+        const auto resumed =
+            First(moments, 0.0f, [&](const Moment& m) { return m.playing && m.clip == track; });
         ASSERT_TRUE(resumed.has_value());
         EXPECT_NEAR(*resumed, silentUntil, 0.05f);
         if (silentUntil > 0.3f) {

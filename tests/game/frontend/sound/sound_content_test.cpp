@@ -71,7 +71,8 @@ TEST(SoundContent, MusicLoopsAreLongSeamlessAndGarageCalmerThanRace) {
         const int window = clip->frequency() / 50;
         float quietest = 0.0f;
         for (int at = 0; at + window <= clip->samples(); at += window)
-            quietest = std::min(quietest == 0.0f ? 100.0f : quietest, RmsDecibels(*clip, at, window));
+            quietest =
+                std::min(quietest == 0.0f ? 100.0f : quietest, RmsDecibels(*clip, at, window));
         EXPECT_GT(quietest, -45.0f);
         // The seam: the step from the last frame to the first is one the music takes anyway.
         std::vector<float> steps;
@@ -79,10 +80,12 @@ TEST(SoundContent, MusicLoopsAreLongSeamlessAndGarageCalmerThanRace) {
         for (int c = 0; c < 2; ++c) {
             for (int i = 1; i < clip->samples(); ++i)
                 steps.push_back(std::fabs(clip->Sample(i, c) - clip->Sample(i - 1, c)));
-            seam = std::max(seam, std::fabs(clip->Sample(0, c) - clip->Sample(clip->samples() - 1, c)));
+            seam = std::max(seam,
+                            std::fabs(clip->Sample(0, c) - clip->Sample(clip->samples() - 1, c)));
         }
         const size_t rank = steps.size() * 99 / 100;
-        std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(rank), steps.end());
+        std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(rank),
+                         steps.end());
         EXPECT_LT(seam, steps[rank]);
         loudness.push_back(RmsDecibels(*clip));
     }
@@ -91,8 +94,8 @@ TEST(SoundContent, MusicLoopsAreLongSeamlessAndGarageCalmerThanRace) {
 }
 
 TEST(OggDecoding, DamagedStreamsAreRefusedOrCutWithALogLine) {
-    const auto bytes = engine::ReadFileBytes(engine::Resources::ContentFolder() /
-                                             "MusicTrack/GarageTrack_1.ogg");
+    const auto bytes =
+        engine::ReadFileBytes(engine::Resources::ContentFolder() / "MusicTrack/GarageTrack_1.ogg");
     ASSERT_TRUE(bytes.has_value());
     const engine::AudioClipPtr whole = engine::DecodeOgg(*bytes, "whole");
     ASSERT_NE(whole, nullptr);
@@ -104,7 +107,8 @@ TEST(OggDecoding, DamagedStreamsAreRefusedOrCutWithALogLine) {
         EXPECT_EQ(engine::DecodeOgg(std::span(*bytes).first(200), "headers"), nullptr);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"headers\" not loaded"));
     }
-    const engine::AudioClipPtr half = engine::DecodeOgg(std::span(*bytes).first(bytes->size() / 2), "half");
+    const engine::AudioClipPtr half =
+        engine::DecodeOgg(std::span(*bytes).first(bytes->size() / 2), "half");
     ASSERT_NE(half, nullptr);
     EXPECT_GT(half->samples(), whole->samples() / 4);
     EXPECT_LT(half->samples(), whole->samples());

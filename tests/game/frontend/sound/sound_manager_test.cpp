@@ -31,17 +31,20 @@ protected:
     // The pooled source that started with the last call, or -1 for a temporary one.
     int Started(const std::function<void()>& call) {
         std::vector<bool> before;
-        for (const auto& entry : SoundManager::soundObjList) before.push_back(entry.aSource->isPlaying());
+        for (const auto& entry : SoundManager::soundObjList)
+            before.push_back(entry.aSource->isPlaying());
         const size_t temporaries = TemporaryCount();
         call();
         for (size_t i = 0; i < before.size(); ++i)
-            if (!before[i] && SoundManager::soundObjList[i].aSource->isPlaying()) return static_cast<int>(i);
+            if (!before[i] && SoundManager::soundObjList[i].aSource->isPlaying())
+                return static_cast<int>(i);
         return TemporaryCount() > temporaries ? -1 : -2;
     }
     size_t TemporaryCount() const {
         size_t count = 0;
         for (int i = 0; i < manager->transform().childCount(); ++i)
-            if (manager->transform().GetChild(i)->gameObject().name().starts_with("TempAudio - ")) ++count;
+            if (manager->transform().GetChild(i)->gameObject().name().starts_with("TempAudio - "))
+                ++count;
         return count;
     }
 
@@ -58,14 +61,12 @@ TEST_F(SoundManagerTest, NamedSoundsTakeAFreePooledSourceThatLastPlayedThem) {
         int source;  // pool index; -1: a temporary source
     };
     const Step steps[] = {
-        {"beep", 0.0f, 0},
-        {"boop", 0.0f, 1},
-        {"beep", 0.0f, 2},  // the first beep source is still busy
+        {"beep", 0.0f, 0},  {"boop", 0.0f, 1},
+        {"beep", 0.0f, 2},   // the first beep source is still busy
         {"boop", 0.0f, -1},  // all three busy
-        {"boop", 0.7f, 1},  // everything ended: the source that played it
-        {"beep", 0.0f, 0},  // two beep sources free: the first of them
-        {"beep", 0.0f, 2},
-        {"sfx_click", 0.0f, -1},
+        {"boop", 0.7f, 1},   // everything ended: the source that played it
+        {"beep", 0.0f, 0},   // two beep sources free: the first of them
+        {"beep", 0.0f, 2},  {"sfx_click", 0.0f, -1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.sound) + " after " + std::to_string(step.waitBefore));

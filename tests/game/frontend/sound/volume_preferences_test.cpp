@@ -86,7 +86,8 @@ TEST(VolumePreferences, UnusableStoredValuesFallBackToTheMaximumWithALogLine) {
              engine::PlayerPrefs::SetFloat(key, std::numeric_limits<float>::infinity());
          }},
         {"negative", [](std::string_view key) { engine::PlayerPrefs::SetFloat(key, -0.5f); }},
-        {"above the maximum", [](std::string_view key) { engine::PlayerPrefs::SetFloat(key, 3.0f); }},
+        {"above the maximum",
+         [](std::string_view key) { engine::PlayerPrefs::SetFloat(key, 3.0f); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
