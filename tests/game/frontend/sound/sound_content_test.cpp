@@ -113,6 +113,18 @@ TEST(OggDecoding, DamagedStreamsAreRefusedOrCutWithALogLine) {
     EXPECT_GT(half->samples(), whole->samples() / 4);
     EXPECT_LT(half->samples(), whole->samples());
     EXPECT_EQ(half->Sample(1000, 1), whole->Sample(1000, 1));
+
+    // A piece lost from the middle: the decoder picks up after it.
+    std::vector<uint8_t> holed(bytes->begin(), bytes->end());
+    const auto third = static_cast<std::ptrdiff_t>(holed.size() / 3);
+    holed.erase(holed.begin() + third, holed.begin() + third + 8000);
+    engine::LogCapture log;
+    const engine::AudioClipPtr mended = engine::DecodeOgg(holed, "holed");
+    ASSERT_NE(mended, nullptr);
+    EXPECT_GT(mended->samples(), whole->samples() * 9 / 10);
+    EXPECT_LT(mended->samples(), whole->samples());
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "\"holed\": a page of the stream is missing"));
 }
 
 }  // namespace
