@@ -6,13 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "game/frontend/sound/audio_listener_target.h"
 #include "game/frontend/sound/music_manager.h"
 #include "game/frontend/sound/sound_fx.h"
+#include "game/frontend/sound/sound_manager.h"
+#include "game/frontend/sound/sound_players.h"
 #include "platform/audio/audio_resources.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/null_audio_device.h"
 #include "platform/audio/ogg_reader.h"
 #include "platform/core/log.h"
+#include "platform/loop/runtime.h"
+#include "platform/scene/template.h"
 #include "platform/storage/atomic_file.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
+#include "platform/tween/tween_manager.h"
+#include "tests/platform/storage/temp_folder.h"
 
 namespace {
 
@@ -125,6 +135,49 @@ TEST(OggDecoding, DamagedStreamsAreRefusedOrCutWithALogLine) {
     EXPECT_LT(mended->samples(), whole->samples());
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Warning, "\"holed\": a page of the stream is missing"));
+}
+
+}  // namespace
+
+namespace {
+
+// The main scene's sound objects on the shipped content, as the game makes them.
+TEST(SoundPlayers, BuiltOnTheShippedContentTheyPlayMusicAndEveryEffect) {
+    engine::testing_support::TempFolder folder;
+    engine::PlayerPrefs::UseFile(folder / "preferences.json");
+    MusicManager::currrentClip.reset();
+    SoundManager::allSounds.clear();
+    SoundManager::soundObjList.clear();
+    {
+        engine::Runtime runtime;
+        engine::TweenManager tweens{runtime};
+        engine::AudioSystem audio{runtime};
+        engine::NullAudioDevice device{audio, runtime};
+        const SoundPlayers players = BuildSoundPlayers();
+        AudioListenerTarget::LookTarget(&players.music->transform(), false);
+        runtime.Run(2.0f);
+        EXPECT_TRUE(MusicManager::IsPlaying()) << "the default garage track";
+        EXPECT_EQ(SoundManager::soundObjList.size(), 10u);
+        EXPECT_EQ(SoundManager::allSounds.size(), SoundFXClips().size());
+        for (const SoundFXClip& entry : SoundFXClips())
+            EXPECT_NE(players.effects->*entry.field, nullptr) << entry.path;
+        EXPECT_EQ(UISoundPlayer::Current(), players.effects);
+        players.effects->readyGoSnd();
+        players.effects->crashSnd();
+        MusicManager::PlayRaceTrack();
+        runtime.Run(2.5f);  // the effects are over by then
+        EXPECT_TRUE(MusicManager::IsPlaying());
+        EXPECT_TRUE(MusicManager::currrentClip->name().starts_with(MusicManager::kRaceTrackPath));
+        // The race track is heard at 0.3 of the music volume.
+        std::vector<float> heard(8192);
+        audio.outputTap().Read(heard, 0);
+        float peak = 0.0f;
+        for (float sample : heard) peak = std::max(peak, std::fabs(sample));
+        EXPECT_GT(peak, 0.02f);
+        EXPECT_LT(peak, 0.75f * 0.3f);
+    }
+    engine::Templates::Clear();
+    engine::PlayerPrefs::UseFile({});
 }
 
 }  // namespace
