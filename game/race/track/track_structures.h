@@ -26,8 +26,9 @@ public:
     static bool OnRoad(const TrackCentreLine& line, const engine::Vector3& point, float margin,
                        float distance = -1.0f, float apart = 0.0f);
 
+    // Embankment walls into `skirts`, bridge decks into `bridges`.
     static void BuildSkirts(const TrackCentreLine& line, const TrackDescription& track,
-                            MeshData& skirts);
+                            MeshData& skirts, MeshData& bridges);
     static void BuildTunnels(const TrackCentreLine& line, const TrackDescription& track,
                              MeshData& tunnels);
 };

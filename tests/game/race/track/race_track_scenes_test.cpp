@@ -143,7 +143,7 @@ TEST_P(RaceTrackScene, ABikeOnEverySlotStaysOnTheRoad) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMap, RaceTrackScene, ::testing::Values("map1"),
+INSTANTIATE_TEST_SUITE_P(EveryMap, RaceTrackScene, ::testing::ValuesIn(RaceTrackScenes::kMaps),
                          [](const auto& info) { return std::string(info.param); });
 
 // The four lights of a track differ in sky, sun and fog; only the night lights the lamps.
