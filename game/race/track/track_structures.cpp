@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/race/track/road_footprint.h"
 #include "game/race/track/track_mesh_builder.h"
 #include "game/race/track/track_strips.h"
 #include "platform/math/mathf.h"
@@ -18,18 +19,6 @@ constexpr float kTunnelStep = 2.0f;    // metres between a tunnel's rows
 constexpr float kTunnelWall = 0.6f;    // thickness of a tunnel's walls and roof
 constexpr float kTextureMetres = 4.0f;
 constexpr float kSlope = 1.2f;  // an embankment widens this much per metre down
-
-float HorizontalDistanceToSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
-    const float abx = b.x - a.x;
-    const float abz = b.z - a.z;
-    const float lengthSquared = abx * abx + abz * abz;
-    float t = 0.0f;
-    if (lengthSquared > 1e-6f)
-        t = std::clamp(((p.x - a.x) * abx + (p.z - a.z) * abz) / lengthSquared, 0.0f, 1.0f);
-    const float dx = p.x - (a.x + abx * t);
-    const float dz = p.z - (a.z + abz * t);
-    return std::sqrt(dx * dx + dz * dz);
-}
 
 float AlongApart(const TrackCentreLine& line, float a, float b) {
     const float d = std::fabs(a - b);
@@ -58,38 +47,28 @@ std::vector<std::pair<size_t, size_t>> Runs(size_t count, Keep keep, Widen widen
 
 }  // namespace
 
-bool TrackStructures::OnRoad(const TrackCentreLine& line, const Vector3& point, float margin,
-                             float distance, float apart) {
-    const auto& s = line.samples;
-    for (size_t j = 0; j + 1 < s.size(); ++j) {
-        if (distance >= 0.0f && AlongApart(line, distance, s[j].distance) < apart) continue;
-        const float halfWidth = std::max(s[j].width, s[j + 1].width) / 2.0f;
-        if (HorizontalDistanceToSegment(point, s[j].position, s[j + 1].position) <
-            halfWidth + margin)
-            return true;
-    }
-    return false;
-}
-
 std::vector<bool> TrackStructures::OverOtherRoad(const TrackCentreLine& line,
                                                  const TrackDescription& track) {
     const auto& s = line.samples;
     std::vector<bool> over(s.size(), false);
+    const RoadFootprint footprint(line);
     const float margin = track.fenceThickness + 4.0f;
     for (size_t i = 0; i < s.size(); ++i) {
+        // Only raised road can pass over another part.
+        if (s[i].position.y - track.groundHeight <= kRaisedHeight) continue;
         const float reach = s[i].width / 2.0f + track.fenceThickness;
         const Vector3 points[] = {s[i].position, s[i].position - s[i].right * reach,
                                   s[i].position + s[i].right * reach};
-        for (size_t j = 0; j + 1 < s.size() && !over[i]; ++j) {
-            if (AlongApart(line, s[i].distance, s[j].distance) < 3.0f * s[i].width) continue;
-            if (s[i].position.y - std::max(s[j].position.y, s[j + 1].position.y) < kLowerBy)
-                continue;
-            const float halfWidth = std::max(s[j].width, s[j + 1].width) / 2.0f;
-            for (const Vector3& p : points)
-                if (HorizontalDistanceToSegment(p, s[j].position, s[j + 1].position) <
-                    halfWidth + margin)
-                    over[i] = true;
-        }
+        const auto under = [&](int segment) {
+            const size_t j = static_cast<size_t>(segment);
+            return AlongApart(line, s[i].distance, s[j].distance) >= 3.0f * s[i].width &&
+                   s[i].position.y - std::max(s[j].position.y, s[j + 1].position.y) >= kLowerBy;
+        };
+        for (const Vector3& p : points)
+            if (footprint.AnyNear(p, margin, under)) {
+                over[i] = true;
+                break;
+            }
     }
     return over;
 }
