@@ -85,10 +85,19 @@ AudioClipPtr DecodeOgg(std::span<const uint8_t> bytes, const std::string& name) 
     if (expected > 0 && expected < std::numeric_limits<int>::max())
         samples.reserve(static_cast<size_t>(expected) * static_cast<size_t>(channels));
     int section = 0;
+    bool warnedHole = false;
     for (;;) {
         float** planes = nullptr;
         const long frames = ov_read_float(&file, &planes, 4096, &section);
         if (frames == 0) break;
+        if (frames == OV_HOLE) {
+            // A lost page: the decoder picks up again after it.
+            if (!warnedHole) {
+                Log::Warning("Audio clip \"" + name + "\": a page of the stream is missing");
+                warnedHole = true;
+            }
+            continue;
+        }
         if (frames < 0) {
             if (samples.empty()) return refuse("the stream is damaged");
             Log::Warning("Audio clip \"" + name + "\": the stream is damaged after " +

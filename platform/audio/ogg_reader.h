@@ -11,8 +11,8 @@ namespace engine {
 
 // Decodes an Ogg Vorbis stream held in memory (mono or stereo, the first logical stream of a
 // chained file). A stream that is not Vorbis, is damaged before its first sample or holds no
-// samples is refused with an error log line naming the clip and the fault; damage further on
-// keeps the samples decoded up to it, with a warning.
+// samples is refused with an error log line naming the clip and the fault. A missing page
+// further on is skipped and other damage ends the clip where it is, each with a warning.
 AudioClipPtr DecodeOgg(std::span<const uint8_t> bytes, const std::string& name);
 
 // Reads and decodes a file; the clip takes the file's name without its extension.

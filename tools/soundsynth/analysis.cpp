@@ -25,6 +25,41 @@ std::vector<float> Mono(const engine::AudioClip& clip) {
     return mono;
 }
 
+// Autocorrelation of the onset strength (rises of the 10 ms energy envelope) of the low end,
+// where the kick and bass carry the beat.
+void FindBeat(const std::vector<float>& full, int rate, ClipReport& report) {
+    std::vector<float> mono(full.size());
+    const float smoothing =
+        1.0f - std::exp(-2.0f * 3.14159265f * 150.0f / static_cast<float>(rate));
+    float low = 0.0f;
+    for (size_t i = 0; i < full.size(); ++i) mono[i] = low += smoothing * (full[i] - low);
+    const size_t hop = static_cast<size_t>(rate / 100);
+    std::vector<float> envelope;
+    for (size_t at = 0; at + hop <= mono.size(); at += hop) {
+        double sum = 0.0;
+        for (size_t i = at; i < at + hop; ++i) sum += static_cast<double>(mono[i]) * mono[i];
+        envelope.push_back(static_cast<float>(std::sqrt(sum / hop)));
+    }
+    std::vector<float> onsets(envelope.size(), 0.0f);
+    for (size_t i = 1; i < envelope.size(); ++i)
+        onsets[i] = std::max(0.0f, envelope[i] - envelope[i - 1]);
+    double zero = 0.0;
+    for (float o : onsets) zero += static_cast<double>(o) * o;
+    if (zero <= 0.0) return;
+    // Lags of whole beats, in 10 ms hops (the loop wraps, so the sum runs round it).
+    for (int lag = 33; lag <= 75; ++lag) {
+        double sum = 0.0;
+        for (size_t i = 0; i < onsets.size(); ++i)
+            sum += static_cast<double>(onsets[i]) *
+                   onsets[(i + static_cast<size_t>(lag)) % onsets.size()];
+        const auto strength = static_cast<float>(sum / zero);
+        if (strength > report.beatStrength) {
+            report.beatStrength = strength;
+            report.beatBpm = 6000.0f / static_cast<float>(lag);
+        }
+    }
+}
+
 }  // namespace
 
 ClipReport Analyse(const engine::AudioClip& clip) {
@@ -64,6 +99,8 @@ ClipReport Analyse(const engine::AudioClip& clip) {
     for (int b = 0; b < 4; ++b)
         report.bands[b] = total > 0.0 ? static_cast<float>(bandEnergy[b] / total) : 0.0f;
 
+    if (report.seconds >= 10.0f) FindBeat(mono, clip.frequency(), report);
+
     std::vector<float> steps;
     for (int c = 0; c < clip.channels(); ++c)
         for (int i = 1; i < clip.samples(); ++i)
@@ -89,7 +126,12 @@ std::string Describe(const std::string& path, const ClipReport& r) {
                   path.c_str(), r.seconds, Decibels(r.peak), r.rmsDecibels, r.longestQuiet,
                   100.0f * r.bands[0], 100.0f * r.bands[1], 100.0f * r.bands[2],
                   100.0f * r.bands[3], r.seamRatio);
-    return line;
+    std::string text = line;
+    if (r.beatBpm > 0.0f) {
+        std::snprintf(line, sizeof line, "  beat %.0f BPM (%.2f)", r.beatBpm, r.beatStrength);
+        text += line;
+    }
+    return text;
 }
 
 }  // namespace synth

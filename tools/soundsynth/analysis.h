@@ -16,6 +16,10 @@ struct ClipReport {
     // Loops: the step from the last frame to the first against the clip's typical step (the
     // 99.9th percentile of its sample-to-sample steps): below 1 the seam cannot be told apart.
     float seamRatio = 0.0f;
+    // Clips of 10 s or more: the tempo of the strongest beat in the onsets (80 .. 180 BPM),
+    // and how clearly it stands out (the onsets' autocorrelation at that lag, 0 .. 1).
+    float beatBpm = 0.0f;
+    float beatStrength = 0.0f;
 };
 
 ClipReport Analyse(const engine::AudioClip& clip);

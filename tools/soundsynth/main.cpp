@@ -3,6 +3,8 @@
 //
 //   soundsynth <content folder>            write every clip
 //   soundsynth --check <content folder>    analyse the written clips
+//   soundsynth --picture <content folder> <clip path> <seconds> <out.png>
+//                                          a spectrogram and waveform to look at
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 #include "tools/soundsynth/effects.h"
 #include "tools/soundsynth/music.h"
 #include "tools/soundsynth/sound_files.h"
+#include "tools/soundsynth/spectrogram.h"
 
 namespace {
 
@@ -57,6 +60,11 @@ bool Check(const std::filesystem::path& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 6 && std::string(argv[1]) == "--picture") {
+        engine::Resources::SetContentFolder(argv[2]);
+        const engine::AudioClipPtr clip = engine::LoadAudioClip(argv[3]);
+        return clip && synth::WriteSpectrogram(*clip, std::stof(argv[4]), argv[5]) ? 0 : 1;
+    }
     const bool check = argc == 3 && std::string(argv[1]) == "--check";
     if (argc != 2 && !check) {
         std::fprintf(stderr, "usage: soundsynth [--check] <content folder>\n");

@@ -83,14 +83,14 @@ public:
                 }
             }
         }
-        // Gentle saturation, then -1.5 dB of headroom for the encoder.
+        // Gentle saturation, then -2 dB of headroom for the encoder.
         float peak = 0.0f;
         for (size_t i = 0; i < length_; ++i) {
             loop.left[i] = std::tanh(loop.left[i] * 0.9f);
             loop.right[i] = std::tanh(loop.right[i] * 0.9f);
             peak = std::max({peak, std::fabs(loop.left[i]), std::fabs(loop.right[i])});
         }
-        const float gain = peak > 0.0f ? 0.84f / peak : 1.0f;
+        const float gain = peak > 0.0f ? 0.8f / peak : 1.0f;
         Scale(loop.left, gain);
         Scale(loop.right, gain);
         return loop;
@@ -111,9 +111,9 @@ private:
     Signal duckedLeft_, duckedRight_;
 };
 
-// Alternate 16ths pushed late by `swing` of a step.
+// Off-beat 8ths pushed late by `swing` of a 16th, for a laid-back shuffle.
 float Swung(int step, float swing) {
-    return static_cast<float>(step) + (step % 2 == 1 ? swing : 0.0f);
+    return static_cast<float>(step) + (step % 4 == 2 ? swing : 0.0f);
 }
 
 // ---- Garage: calm, warm, laid back ------------------------------------------------------
@@ -142,17 +142,17 @@ StereoLoop MakeGarage(const GarageStyle& style) {
         const bool melody = bar >= 8;
         // Drums: soft, swung hats; the first four bars keep only hats and rim.
         if (!intro) {
+            // Boom-bap: kicks on 1 and 3 with a ghost on the "and" of 3; half time drops beat 3.
             const std::vector<int> kicks =
-                style.halfTime ? std::vector<int>{0, 10} : std::vector<int>{0, 7, 10};
-            for (int k : kicks) song.Add(kick, base + k, 0.75f);
+                style.halfTime ? std::vector<int>{0, 10} : std::vector<int>{0, 8, 10};
+            for (int k : kicks) song.Add(kick, base + k, k == 10 && !style.halfTime ? 0.4f : 0.75f);
             const std::vector<int> claps =
                 style.halfTime ? std::vector<int>{8} : std::vector<int>{4, 12};
             for (int c : claps) song.Add(Clap(rate, ++seed), base + c, 0.32f, 0.1f, 0.25f);
         }
         for (int h = 0; h < 16; h += 2) {
             const float accent = (h % 4 == 0) ? 0.2f : 0.13f;
-            song.Add(HiHat(rate, false, ++seed), base + Swung(h + (h % 4 == 2 ? 1 : 0), 0.18f),
-                     accent, 0.35f);
+            song.Add(HiHat(rate, false, ++seed), base + Swung(h, 0.33f), accent, 0.35f);
         }
         if (bar % 2 == 1) song.Add(HiHat(rate, true, ++seed), base + 14, 0.06f, -0.3f);
 

@@ -2,10 +2,11 @@
 // for checking by eye that each map is recognisable in every light. Under Xvfb:
 //   xvfb-run -s "-screen 0 1280x720x24" track_screenshot map1_day grid out.png
 //
-//   track_screenshot SCENE grid|above|finish OUTPUT.png
+//   track_screenshot SCENE grid|above|finish|atD OUTPUT.png
 //     grid    from behind and above the grid, looking along the start straight
 //     above   the whole track from high up
 //     finish  from beyond the line, looking back at the grid
+//     atD     from behind the point D metres along the road, looking down the road
 
 #include <cstdio>
 #include <string>
@@ -67,6 +68,13 @@ void PlaceCamera(const TrackScene& scene, const std::string& view) {
         const float span = engine::Mathf::Max(area.size().x, area.size().z);
         eye.transform().SetPosition(area.center + Vector3(0.0f, span * 0.75f, -span * 0.55f));
         eye.transform().LookAt(area.center);
+    } else if (view.rfind("at", 0) == 0) {
+        // "at350": from 25 m behind a point 350 m along the road, looking down the road.
+        const float distance = std::stof(view.substr(2));
+        const TrackSample eyeAt = track.centreLine().SampleAt(distance - 25.0f);
+        const TrackSample target = track.centreLine().SampleAt(distance + 20.0f);
+        eye.transform().SetPosition(eyeAt.position + eyeAt.up * 7.0f);
+        eye.transform().LookAt(target.position);
     } else if (view == "finish") {
         const TrackSample line = track.centreLine().SampleAt(25.0f);
         eye.transform().SetPosition(line.position + line.up * 5.0f + line.right * 3.0f);
@@ -81,7 +89,7 @@ void PlaceCamera(const TrackScene& scene, const std::string& view) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: track_screenshot SCENE grid|above|finish OUTPUT.png\n");
+        std::fprintf(stderr, "usage: track_screenshot SCENE grid|above|finish|atD OUTPUT.png\n");
         return 2;
     }
     GameWindow window;

@@ -30,14 +30,14 @@ public:
     engine::AudioClipPtr defaultClip;                  // started when the player starts
     engine::WeakRef<engine::Slider> volumeSlider;
     engine::WeakRef<engine::Text> musicText;
-    engine::WeakRef<engine::Toggle> musicToogle;
+    engine::WeakRef<engine::Toggle> musicToogle;  // spelling kept (GLOSSARY)
     float maxVolume = 0.75f;
     // Picks the track of a garage or race; the process-wide generator when null.
     engine::Random* random = nullptr;
 
     static MusicManager* instance() { return instance_.get(); }
     static inline float currentScale = kMenuScale;
-    static inline engine::AudioClipPtr currrentClip;
+    static inline engine::AudioClipPtr currrentClip;  // spelling kept (GLOSSARY)
     static inline engine::Event<float> OnVolumeChanged;
 
     // The persisted music volume. Setting a new value stores it, raises OnVolumeChanged and

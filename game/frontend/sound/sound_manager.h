@@ -37,11 +37,12 @@ public:
     engine::AudioClipPtr defaultClip;
     engine::WeakRef<engine::Text> SoundText;
     engine::WeakRef<engine::Slider> soundSlider;
-    engine::WeakRef<engine::Toggle> soundToogle;
+    engine::WeakRef<engine::Toggle> soundToogle;  // spelling kept (GLOSSARY)
     engine::Event<float> _OnVolumeChanged;
     float maxVolume = 1.0f;
     int soundObjTempList = 10;
-    engine::WeakRef<engine::Transform> parrentTransform;  // its own transform when not set
+    // Its own transform when not set.
+    engine::WeakRef<engine::Transform> parrentTransform;  // spelling kept (GLOSSARY)
 
     static SoundManager* instance() { return instance_.get(); }
     static inline std::map<std::string, engine::AudioClipPtr, std::less<>> allSounds;

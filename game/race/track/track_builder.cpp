@@ -41,6 +41,7 @@ Track& TrackBuilder::Build(const TrackDescription& description, engine::Transfor
     AddMeshPiece("Fences", GameLayers::Fence, meshes.fences, root.transform());
     // Drawn only: the bikes stay between the fences.
     GameObject::Create("Skirts", &root.transform()).SetLayer(GameLayers::Fence);
+    GameObject::Create("Bridges", &root.transform()).SetLayer(GameLayers::Fence);
     GameObject::Create("Tunnels", &root.transform()).SetLayer(GameLayers::Fence);
 
     GameObject& ground = GameObject::Create("Ground", &root.transform());

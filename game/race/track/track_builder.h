@@ -8,7 +8,7 @@
 //   Track_<name> (Track)
 //     Road, Ramps (road layer), Fences (fence layer): triangle-mesh colliders
 //     Ground (ground layer): a box whose top is the terrain plane
-//     Skirts, Tunnels: walls under raised road and tunnel roofs, drawn only
+//     Skirts, Bridges, Tunnels: embankments, bridge decks and tunnel roofs, drawn only
 namespace engine {
 class Transform;
 }

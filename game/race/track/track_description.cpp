@@ -220,6 +220,7 @@ TrackDescriptionLoad TrackDescriptionLoader::Parse(const json& document,
     root.Float("groundHeight", track.groundHeight);
     root.Float("groundMargin", track.groundMargin, ContentRange::NotNegative);
     root.String("groundMaterial", track.groundMaterial);
+    root.String("embankmentMaterial", track.embankmentMaterial);
     ReadPoints(root, track);
     ReadRamps(root, track);
     ReadWaypoints(root, track);

@@ -97,6 +97,7 @@ struct TrackDescription {
     float groundHeight = -0.5f;  // the terrain plane around the track
     float groundMargin = 50.0f;  // how far it reaches past the track
     std::string groundMaterial = "ground";
+    std::string embankmentMaterial = "embankment";  // the walls under raised road
     std::vector<TrackPoint> points;
     std::vector<TrackRamp> ramps;
     TrackGrid grid;
@@ -117,7 +118,7 @@ struct TrackDescriptionLoad {
 
 // Reads content/tracks/<name>.json. Every field is optional but the points:
 //   name, looped, samplesPerSegment, fenceHeight, fenceThickness, groundHeight, groundMargin,
-//   groundMaterial                                    as in TrackDescription
+//   groundMaterial, embankmentMaterial                as in TrackDescription
 //   points:   [{position: [x,y,z], width, banking}]   the centre line's control points
 //   ramps:    [{distance, length, height, width}]
 //   waypoints: [{position, rotation, right, up, radius}]  laid by `routetool lay`

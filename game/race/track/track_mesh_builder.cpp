@@ -199,7 +199,7 @@ TrackMeshes TrackMeshBuilder::Build(const TrackDescription& track) {
     meshes.ramps.RecalculateBounds();
     BuildGround(track, meshes.road, meshes.fences, meshes.ground);
     meshes.ground.RecalculateBounds();
-    TrackStructures::BuildSkirts(meshes.centreLine, track, meshes.skirts);
+    TrackStructures::BuildSkirts(meshes.centreLine, track, meshes.skirts, meshes.bridges);
     TrackStructures::BuildTunnels(meshes.centreLine, track, meshes.tunnels);
     return meshes;
 }

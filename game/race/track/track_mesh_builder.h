@@ -34,7 +34,8 @@ struct TrackMeshes {
     MeshData fences;  // a wall along each edge of the road
     MeshData ramps;
     MeshData ground;   // a plane under and around everything
-    MeshData skirts;   // drawn only: embankment walls and bridge decks under raised road
+    MeshData skirts;   // drawn only: embankment walls under raised road
+    MeshData bridges;  // drawn only: the decks where the road passes over itself
     MeshData tunnels;  // drawn only: walls and roofs over the tunnels
 };
 

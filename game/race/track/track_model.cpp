@@ -42,6 +42,8 @@ void TrackModel::Dress(Track& track) {
     AddRenderer(track, "Fences", "fence", ToRenderMesh(meshes.fences, "Fences"));
     AddRenderer(track, "Ground", track.description.groundMaterial.c_str(),
                 GroundMesh(meshes.ground));
-    AddRenderer(track, "Skirts", "concrete", ToRenderMesh(meshes.skirts, "Skirts"));
+    AddRenderer(track, "Skirts", track.description.embankmentMaterial.c_str(),
+                ToRenderMesh(meshes.skirts, "Skirts"));
+    AddRenderer(track, "Bridges", "concrete", ToRenderMesh(meshes.bridges, "Bridges"));
     AddRenderer(track, "Tunnels", "tunnel", ToRenderMesh(meshes.tunnels, "Tunnels"));
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "game/race/track/road_footprint.h"
 #include "game/race/track/scenery_pieces.h"
 #include "game/race/track/track.h"
-#include "game/race/track/track_structures.h"
 #include "platform/core/log.h"
 #include "platform/math/mathf.h"
 #include "platform/render/primitive_meshes.h"
@@ -64,6 +64,7 @@ void TrackScenery::Place(const Track& track, bool night, SceneryBatches& batches
     const TrackDescription& d = track.description;
     const TrackCentreLine& line = track.centreLine();
     const float clearance = d.fenceThickness + 0.5f;
+    const RoadFootprint road(line);
     for (size_t i = 0; i < d.scenery.size(); ++i) {
         const TrackSceneryItem& item = d.scenery[i];
         if (!SceneryPieces::Known(item.kind)) {
@@ -73,8 +74,7 @@ void TrackScenery::Place(const Track& track, bool night, SceneryBatches& batches
         }
         Vector3 foot = item.position;
         if (item.onGround) foot.y = d.groundHeight;
-        if (item.kind != "water" &&
-            TrackStructures::OnRoad(line, foot, SceneryPieces::Reach(item) + clearance)) {
+        if (item.kind != "water" && road.Near(foot, SceneryPieces::Reach(item) + clearance)) {
             engine::Log::Warning("[Track] " + d.name + ": scenery[" + std::to_string(i) + "] (" +
                                  item.kind + ") would stand on the road, left out");
             continue;
@@ -96,7 +96,7 @@ void TrackScenery::Place(const Track& track, bool night, SceneryBatches& batches
                 if (row.jitter > 0.0f)
                     foot += at.forward * (row.jitter * Scatter(along, s, 1.0f)) +
                             away * (row.jitter * (Scatter(along, s, 2.0f) + 0.5f));
-                if (TrackStructures::OnRoad(line, foot, reach + clearance)) continue;
+                if (road.Near(foot, reach + clearance)) continue;
                 TrackSceneryItem piece = row.item;
                 foot.y = d.groundHeight;
                 if (piece.kind == "lamp")

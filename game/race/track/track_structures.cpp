@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/race/track/road_footprint.h"
 #include "game/race/track/track_mesh_builder.h"
 #include "game/race/track/track_strips.h"
 #include "platform/math/mathf.h"
@@ -17,18 +18,7 @@ constexpr float kLowerBy = 2.5f;       // a part this much lower runs under the 
 constexpr float kTunnelStep = 2.0f;    // metres between a tunnel's rows
 constexpr float kTunnelWall = 0.6f;    // thickness of a tunnel's walls and roof
 constexpr float kTextureMetres = 4.0f;
-
-float HorizontalDistanceToSegment(const Vector3& p, const Vector3& a, const Vector3& b) {
-    const float abx = b.x - a.x;
-    const float abz = b.z - a.z;
-    const float lengthSquared = abx * abx + abz * abz;
-    float t = 0.0f;
-    if (lengthSquared > 1e-6f)
-        t = std::clamp(((p.x - a.x) * abx + (p.z - a.z) * abz) / lengthSquared, 0.0f, 1.0f);
-    const float dx = p.x - (a.x + abx * t);
-    const float dz = p.z - (a.z + abz * t);
-    return std::sqrt(dx * dx + dz * dz);
-}
+constexpr float kSlope = 1.2f;  // an embankment widens this much per metre down
 
 float AlongApart(const TrackCentreLine& line, float a, float b) {
     const float d = std::fabs(a - b);
@@ -36,9 +26,9 @@ float AlongApart(const TrackCentreLine& line, float a, float b) {
 }
 
 // Runs of consecutive samples for which `keep` holds, each widened by one sample both ways
-// so the walls close up with the terrain.
-template <class Keep>
-std::vector<std::pair<size_t, size_t>> Runs(size_t count, Keep keep) {
+// where `widen` allows, so the walls close up with the terrain.
+template <class Keep, class Widen>
+std::vector<std::pair<size_t, size_t>> Runs(size_t count, Keep keep, Widen widen) {
     std::vector<std::pair<size_t, size_t>> runs;
     size_t i = 0;
     while (i < count) {
@@ -48,7 +38,8 @@ std::vector<std::pair<size_t, size_t>> Runs(size_t count, Keep keep) {
         }
         size_t j = i;
         while (j + 1 < count && keep(j + 1)) ++j;
-        runs.emplace_back(i > 0 ? i - 1 : i, std::min(j + 1, count - 1));
+        runs.emplace_back(i > 0 && widen(i - 1) ? i - 1 : i,
+                          j + 1 < count && widen(j + 1) ? j + 1 : j);
         i = j + 1;
     }
     return runs;
@@ -56,44 +47,34 @@ std::vector<std::pair<size_t, size_t>> Runs(size_t count, Keep keep) {
 
 }  // namespace
 
-bool TrackStructures::OnRoad(const TrackCentreLine& line, const Vector3& point, float margin,
-                             float distance, float apart) {
-    const auto& s = line.samples;
-    for (size_t j = 0; j + 1 < s.size(); ++j) {
-        if (distance >= 0.0f && AlongApart(line, distance, s[j].distance) < apart) continue;
-        const float halfWidth = std::max(s[j].width, s[j + 1].width) / 2.0f;
-        if (HorizontalDistanceToSegment(point, s[j].position, s[j + 1].position) <
-            halfWidth + margin)
-            return true;
-    }
-    return false;
-}
-
 std::vector<bool> TrackStructures::OverOtherRoad(const TrackCentreLine& line,
                                                  const TrackDescription& track) {
     const auto& s = line.samples;
     std::vector<bool> over(s.size(), false);
-    const float margin = track.fenceThickness + 1.5f;
+    const RoadFootprint footprint(line);
+    const float margin = track.fenceThickness + 4.0f;
     for (size_t i = 0; i < s.size(); ++i) {
+        // Only raised road can pass over another part.
+        if (s[i].position.y - track.groundHeight <= kRaisedHeight) continue;
         const float reach = s[i].width / 2.0f + track.fenceThickness;
         const Vector3 points[] = {s[i].position, s[i].position - s[i].right * reach,
                                   s[i].position + s[i].right * reach};
-        for (size_t j = 0; j + 1 < s.size() && !over[i]; ++j) {
-            if (AlongApart(line, s[i].distance, s[j].distance) < 3.0f * s[i].width) continue;
-            if (s[i].position.y - std::max(s[j].position.y, s[j + 1].position.y) < kLowerBy)
-                continue;
-            const float halfWidth = std::max(s[j].width, s[j + 1].width) / 2.0f;
-            for (const Vector3& p : points)
-                if (HorizontalDistanceToSegment(p, s[j].position, s[j + 1].position) <
-                    halfWidth + margin)
-                    over[i] = true;
-        }
+        const auto under = [&](int segment) {
+            const size_t j = static_cast<size_t>(segment);
+            return AlongApart(line, s[i].distance, s[j].distance) >= 3.0f * s[i].width &&
+                   s[i].position.y - std::max(s[j].position.y, s[j + 1].position.y) >= kLowerBy;
+        };
+        for (const Vector3& p : points)
+            if (footprint.AnyNear(p, margin, under)) {
+                over[i] = true;
+                break;
+            }
     }
     return over;
 }
 
 void TrackStructures::BuildSkirts(const TrackCentreLine& line, const TrackDescription& track,
-                                  MeshData& skirts) {
+                                  MeshData& skirts, MeshData& bridges) {
     const auto& s = line.samples;
     if (s.size() < 2) return;
     const std::vector<bool> over = OverOtherRoad(line, track);
@@ -101,33 +82,46 @@ void TrackStructures::BuildSkirts(const TrackCentreLine& line, const TrackDescri
     const auto raised = [&](size_t i) {
         return s[i].position.y - track.groundHeight > kRaisedHeight;
     };
-    for (const auto& [first, last] : Runs(s.size(), raised)) {
-        std::vector<Vector3> topLeft, footLeft, topRight, footRight;
-        std::vector<float> v;
-        for (size_t i = first; i <= last; ++i) {
-            const Vector3 reach = s[i].right * (s[i].width / 2.0f + track.fenceThickness);
-            const Vector3 top = s[i].position - s[i].up * kFenceFooting;
-            const float footY = over[i] ? top.y - kDeckDepth : terrain;
-            const Vector3 left = top - reach;
-            const Vector3 right = top + reach;
-            topLeft.push_back(left);
-            topRight.push_back(right);
-            footLeft.push_back({left.x, std::min(footY, left.y), left.z});
-            footRight.push_back({right.x, std::min(footY, right.y), right.z});
-            v.push_back(s[i].distance / kTextureMetres);
+    // Embankments slope down to the terrain; over another part of the road, a bridge deck.
+    for (const bool deck : {false, true}) {
+        MeshData& mesh = deck ? bridges : skirts;
+        const auto keep = [&](size_t i) { return raised(i) && over[i] == deck; };
+        // An embankment never reaches onto the deck's span, where the other road runs.
+        const auto widen = [&](size_t i) { return deck || !over[i]; };
+        for (const auto& [first, last] : Runs(s.size(), keep, widen)) {
+            std::vector<Vector3> topLeft, footLeft, topRight, footRight;
+            std::vector<float> v;
+            for (size_t i = first; i <= last; ++i) {
+                const Vector3 reach = s[i].right * (s[i].width / 2.0f + track.fenceThickness);
+                const Vector3 top = s[i].position - s[i].up * kFenceFooting;
+                const float footY = std::min(deck ? top.y - kDeckDepth : terrain, top.y);
+                const Vector3 spread =
+                    deck ? Vector3::zero() : s[i].right * ((top.y - footY) * kSlope);
+                const Vector3 left = top - reach;
+                const Vector3 right = top + reach;
+                topLeft.push_back(left);
+                topRight.push_back(right);
+                footLeft.push_back(Vector3(left.x, footY, left.z) - spread);
+                footRight.push_back(Vector3(right.x, footY, right.z) + spread);
+                v.push_back(s[i].distance / kTextureMetres);
+            }
+            AppendStrip(mesh, footLeft, topLeft, v);    // faces left
+            AppendStrip(mesh, topRight, footRight, v);  // faces right
+            AppendStrip(mesh, footRight, footLeft, v);  // the bottom faces down
+            // Closed at both ends, seen from either side.
+            for (const size_t end : {size_t{0}, topLeft.size() - 1}) {
+                for (const bool flip : {false, true}) {
+                    const Vector3& a = flip ? topRight[end] : topLeft[end];
+                    const Vector3& b = flip ? topLeft[end] : topRight[end];
+                    const Vector3& c = flip ? footRight[end] : footLeft[end];
+                    const Vector3& d = flip ? footLeft[end] : footRight[end];
+                    AppendQuad(mesh, a, c, b, d);
+                }
+            }
         }
-        AppendStrip(skirts, footLeft, topLeft, v);    // faces left
-        AppendStrip(skirts, topRight, footRight, v);  // faces right
-        AppendStrip(skirts, topRight, topLeft, v);    // the underside faces down
-        // Under a bridge the deck has a bottom too.
-        std::vector<Vector3> deckLeft, deckRight;
-        for (size_t i = 0; i < footLeft.size(); ++i) {
-            deckLeft.push_back(footLeft[i]);
-            deckRight.push_back(footRight[i]);
-        }
-        AppendStrip(skirts, deckRight, deckLeft, v);
     }
     skirts.RecalculateBounds();
+    bridges.RecalculateBounds();
 }
 
 void TrackStructures::BuildTunnels(const TrackCentreLine& line, const TrackDescription& track,

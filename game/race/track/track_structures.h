@@ -20,14 +20,10 @@ public:
     // For each sample: whether it lies over another part of the same road, lower down.
     static std::vector<bool> OverOtherRoad(const TrackCentreLine& line,
                                            const TrackDescription& track);
-    // True when `point` is within `margin` of the road's surface seen from above, on a part
-    // of the road at least `apart` metres along the line from `distance` (any part when
-    // `distance` is negative).
-    static bool OnRoad(const TrackCentreLine& line, const engine::Vector3& point, float margin,
-                       float distance = -1.0f, float apart = 0.0f);
 
+    // Embankment walls into `skirts`, bridge decks into `bridges`.
     static void BuildSkirts(const TrackCentreLine& line, const TrackDescription& track,
-                            MeshData& skirts);
+                            MeshData& skirts, MeshData& bridges);
     static void BuildTunnels(const TrackCentreLine& line, const TrackDescription& track,
                              MeshData& tunnels);
 };

@@ -18,6 +18,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/primitive_colliders.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
@@ -143,7 +144,41 @@ TEST_P(RaceTrackScene, ABikeOnEverySlotStaysOnTheRoad) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMap, RaceTrackScene, ::testing::Values("map1"),
+// Counts what enters the trigger of its object, as the race's finish and pick-ups will.
+class TriggerProbe : public engine::Component {
+public:
+    int entered = 0;
+    void OnTriggerEnter(engine::Collider&) override { ++entered; }
+};
+
+TEST_P(RaceTrackScene, ABikeRidingOverTheLineAndAPickupTriggersThem) {
+    const std::string map = GetParam();
+    TrackScene& scene = Load(map + "_day");
+    auto& finish = scene.finish->gameObject().AddComponent<TriggerProbe>();
+    PickupSpot& first = *scene.pickupSpots.front();
+    auto& pickup = first.gameObject().AddComponent<TriggerProbe>();
+    // A bike pushed along the road from the grid through the line, then dropped on the
+    // first pick-up.
+    const engine::Transform& slot = *scene.slots.front();
+    BikeSpawn spawn;
+    spawn.position = slot.position() - slot.up() * TrackScene::kSlotLift;
+    spawn.heading =
+        engine::Mathf::Atan2(slot.forward().x, slot.forward().z) * engine::Mathf::Rad2Deg;
+    Tressik& bike = BikeTemplate::Build(BikeTuningLoader::Load(1).tuning, spawn);
+    auto* body = bike.gameObject().GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    for (int frame = 0; frame < 90 && finish.entered == 0; ++frame) {
+        body->SetVelocity(slot.forward() * 12.0f);
+        runtime.Step(1.0f / 60.0f);
+    }
+    EXPECT_EQ(finish.entered, 1) << map;
+    body->SetVelocity(Vector3::zero());
+    body->MovePosition(first.transform().position() - Vector3::up() * TrackScene::kPickupHeight);
+    for (int frame = 0; frame < 10; ++frame) runtime.Step(1.0f / 60.0f);
+    EXPECT_GE(pickup.entered, 1) << map;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMap, RaceTrackScene, ::testing::ValuesIn(RaceTrackScenes::kMaps),
                          [](const auto& info) { return std::string(info.param); });
 
 // The four lights of a track differ in sky, sun and fog; only the night lights the lamps.
