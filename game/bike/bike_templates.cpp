@@ -34,6 +34,10 @@ engine::Template BikeTemplates::Make(int bikeId, BikeRole role, AddParts addPart
     return made;
 }
 
+float BikeTemplates::RestHeight(int bikeId) {
+    return BikeTemplate::RestParentHeight(BikeTuningLoader::Load(bikeId).tuning);
+}
+
 void BikeTemplates::Register(const CarDatas& bikes, AddParts addParts) {
     for (const CarData& bike : bikes.listCar) {
         const std::pair<const std::string*, BikeRole> roles[] = {

@@ -25,6 +25,10 @@ public:
     // Registers the three templates of every bike under the names the table gives them;
     // a bike with an empty name for one gets none for it.
     static void Register(const CarDatas& bikes, AddParts addParts = {});
+    // How far over the ground a bike's root rests: instantiating a template at a ground point
+    // raised by this puts the bike on its wheels at rest (the templates' roots sit at the
+    // height of the wheel parents).
+    static float RestHeight(int bikeId);
     // One template, for a bike id and role.
     static engine::Template Make(int bikeId, BikeRole role, AddParts addParts = {});
 };

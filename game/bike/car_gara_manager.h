@@ -25,7 +25,7 @@ public:
 
 // On every bike template: switches between the garage set and the race set of parts and
 // dresses bike and rider with the player's equipment or, for an opponent, random items.
-class CarGaraManager : public engine::Component {
+class CarGaraManager : public engine::Component {  // spelling kept (GLOSSARY)
 public:
     // Set by the template.
     RendererGroup bodyRenderer;  // garage body panels
@@ -54,7 +54,7 @@ public:
     void OnWheelChange(const engine::MaterialPtr& _newWheel);
     void OnClothesChanged(const engine::MaterialPtr& _newBody);
     void OnHelmetChange(const engine::MaterialPtr& _newHelmet);
-    void OnCorlorChanged(const engine::MaterialPtr& _color);
+    void OnCorlorChanged(const engine::MaterialPtr& _color);  // spelling kept
 
 private:
     const GameData* Tables() const;

@@ -7,7 +7,7 @@ struct Template;
 }
 
 // A slot that shows one object template at a time; it acts only where a scene binds it.
-class CargarageItem : public engine::Component {
+class CargarageItem : public engine::Component {  // spelling kept
 public:
     // Replaces the slot's content by an instance of the template; none does nothing.
     void OnItemChanged(const engine::Template* item);

@@ -230,8 +230,10 @@ TEST_F(BikeDressingTest, TheTableNamesEveryBikesThreeTemplates) {
         }
     }
     const CarData& first = tables.data.carDatas.listCar.front();
+    const float rest = BikeTemplates::RestHeight(first.id);
+    EXPECT_GT(rest, 0.1f);
     engine::GameObject& race =
-        engine::Instantiate(engine::Templates::Find(first.prefabAI), {5, 0, 5}, {});
+        engine::Instantiate(engine::Templates::Find(first.prefabAI), {5, rest, 5}, {});
     ASSERT_NE(race.GetComponent<CarGaraManager>(), nullptr);
     ASSERT_NE(race.GetComponent<Tressik>(), nullptr);
     EXPECT_TRUE(race.GetComponent<Tressik>()->enabled());
