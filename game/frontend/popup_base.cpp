@@ -12,6 +12,9 @@ void PopupBase::Awake() {
     partsReady_ = false;
     SetUpParts();
     isShow = false;
+    // Inactive until Show, however it was built: one left active would be seen at start-up
+    // until the start-up hide slid it away. A first Show that wakes the popup keeps it up.
+    if (!activating_) gameObject().SetActive(false);
 }
 
 // Runs from Awake, or from the first Show or Hide of a popup created inactive.
@@ -35,7 +38,9 @@ void PopupBase::Show(Action actionOnShowStart, Action actionOnShowCompleted,
     if (fades_ && canvasGroup) engine::DOKill(*canvasGroup, true);
 
     if (canvasGroup) canvasGroup->SetAlpha(0.0f);
+    activating_ = true;
     gameObject().SetActive(true);
+    activating_ = false;
     rect.SetAnchoredPosition(UIManager::GetPosBy(&rect, positionStart));
 
     engine::Tweener tween =

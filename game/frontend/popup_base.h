@@ -50,7 +50,8 @@ public:
     // True from Show until Hide.
     bool isShow = false;
 
-    // Creation hook: finds the rectangle and, for a fading popup, its group alpha.
+    // Creation hook: finds the rectangle and, for a fading popup, its group alpha, and
+    // deactivates the popup unless Show is activating it.
     void Awake() override;
     void OnEnable() override {}
     void OnDisable() override {}
@@ -72,4 +73,5 @@ private:
 
     bool partsReady_ = false;
     bool fades_ = false;
+    bool activating_ = false;
 };

@@ -111,6 +111,33 @@ TEST_F(PopupBaseTest, ShowDuringHideFinishesTheHideAndEndsShown) {
     }
 }
 
+TEST_F(PopupBaseTest, APopupIsInactiveUntilShowActivatesIt) {
+    for (const bool builtActive : {true, false}) {
+        SCOPED_TRACE(builtActive ? "built active" : "built inactive");
+        RecordingPopup* popup = nullptr;
+        {
+            engine::BuildScope scope;
+            engine::GameObject& object =
+                engine::CreateUIObject("Popup", &scene.manager().transform());
+            engine::RectTransformOf(object).SetSizeDelta(Vector2(400, 300));
+            popup = &object.AddComponent<RecordingPopup>();
+            popup->events = &events;
+            if (!builtActive) object.SetActive(false);
+        }
+        scene.Run(kFrame);
+        EXPECT_FALSE(popup->gameObject().activeSelf());
+        EXPECT_FALSE(popup->isShow);
+
+        // The first show, which wakes a popup built inactive, keeps it up.
+        popup->Show();
+        scene.Run(0.5f);
+        EXPECT_TRUE(popup->gameObject().activeSelf());
+        EXPECT_TRUE(popup->isShow);
+        EXPECT_EQ(popup->rectTransform->anchoredPosition(), Vector2(0, 0));
+        engine::Object::DestroyImmediate(&popup->gameObject());
+    }
+}
+
 TEST_F(PopupBaseTest, FadingPopupFadesInPlaceAndAddsItsGroupAlpha) {
     RecordingPopup& popup = MakePopup(true);
     ASSERT_TRUE(popup.fades());
