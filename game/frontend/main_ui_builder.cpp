@@ -89,7 +89,7 @@ UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
 constexpr float kBarHeight = 96;
 constexpr float kLeftGroupWidth = 332;   // back, shop and info from the left edge
 constexpr float kRightGroupWidth = 476;  // coins, cash and settings from the right edge
-constexpr float kTitleGap = 12;
+constexpr float kTitleGap = 20;
 
 // A label that shrinks from `size` down to `smallest` to stay inside its rectangle.
 engine::Text& FittedLabel(const std::string& name, Transform& parent, int size, int smallest,
