@@ -1,6 +1,8 @@
 #include "game/frontend/popup_base.h"
 
 #include "game/frontend/ui_manager.h"
+#include "platform/loop/delayed_calls.h"
+#include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tweens.h"
@@ -12,9 +14,23 @@ void PopupBase::Awake() {
     partsReady_ = false;
     SetUpParts();
     isShow = false;
-    // Inactive until Show, however it was built: one left active would be seen at start-up
-    // until the start-up hide slid it away. A first Show that wakes the popup keeps it up.
-    if (!activating_) gameObject().SetActive(false);
+    if (!everShown_) PutAwayUntilShown();
+}
+
+// Inactive until Show, however it was built: one left active would be seen at start-up until
+// the start-up hide slid it away. It is put away in the next pass of delayed calls, which comes
+// before the frame draws and after every Awake of its build, its children's included.
+void PopupBase::PutAwayUntilShown() {
+    engine::WeakRef<PopupBase> self(this);
+    engine::DelayedCallOptions options;
+    options.unscaled = true;
+    options.owner = this;
+    engine::Runtime::Current().delayedCalls().After(
+        0.0f,
+        [self] {
+            if (self && !self->everShown_) self->gameObject().SetActive(false);
+        },
+        options);
 }
 
 // Runs from Awake, or from the first Show or Hide of a popup created inactive.
@@ -38,9 +54,8 @@ void PopupBase::Show(Action actionOnShowStart, Action actionOnShowCompleted,
     if (fades_ && canvasGroup) engine::DOKill(*canvasGroup, true);
 
     if (canvasGroup) canvasGroup->SetAlpha(0.0f);
-    activating_ = true;
+    everShown_ = true;
     gameObject().SetActive(true);
-    activating_ = false;
     rect.SetAnchoredPosition(UIManager::GetPosBy(&rect, positionStart));
 
     engine::Tweener tween =

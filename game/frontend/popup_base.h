@@ -50,8 +50,8 @@ public:
     // True from Show until Hide.
     bool isShow = false;
 
-    // Creation hook: finds the rectangle and, for a fading popup, its group alpha, and
-    // deactivates the popup unless Show is activating it.
+    // Creation hook: finds the rectangle and, for a fading popup, its group alpha; a popup not
+    // shown yet is deactivated before the next frame draws.
     void Awake() override;
     void OnEnable() override {}
     void OnDisable() override {}
@@ -70,8 +70,9 @@ public:
 private:
     void SetUpParts();
     void RunHideCompletion(const Action& onCompleted);
+    void PutAwayUntilShown();
 
     bool partsReady_ = false;
     bool fades_ = false;
-    bool activating_ = false;
+    bool everShown_ = false;
 };

@@ -29,6 +29,13 @@ public:
     void _OnHideStart() override { events->push_back("hook hide start"); }
 };
 
+// Notes that its creation hook ran.
+class AwakeProbe : public engine::Component {
+public:
+    bool awoken = false;
+    void Awake() override { awoken = true; }
+};
+
 class PopupBaseTest : public ::testing::Test {
 protected:
     RecordingPopup& MakePopup(bool fades) {
@@ -115,6 +122,7 @@ TEST_F(PopupBaseTest, APopupIsInactiveUntilShowActivatesIt) {
     for (const bool builtActive : {true, false}) {
         SCOPED_TRACE(builtActive ? "built active" : "built inactive");
         RecordingPopup* popup = nullptr;
+        AwakeProbe* probe = nullptr;
         {
             engine::BuildScope scope;
             engine::GameObject& object =
@@ -122,11 +130,15 @@ TEST_F(PopupBaseTest, APopupIsInactiveUntilShowActivatesIt) {
             engine::RectTransformOf(object).SetSizeDelta(Vector2(400, 300));
             popup = &object.AddComponent<RecordingPopup>();
             popup->events = &events;
+            probe =
+                &engine::CreateUIObject("Child", &object.transform()).AddComponent<AwakeProbe>();
             if (!builtActive) object.SetActive(false);
         }
         scene.Run(kFrame);
-        EXPECT_FALSE(popup->gameObject().activeSelf());
+        EXPECT_FALSE(popup->gameObject().activeSelf()) << "put away before the frame draws";
         EXPECT_FALSE(popup->isShow);
+        // Built active, its parts wake with the build, as the screens' set-up expects.
+        EXPECT_EQ(probe->awoken, builtActive);
 
         // The first show, which wakes a popup built inactive, keeps it up.
         popup->Show();
@@ -134,6 +146,7 @@ TEST_F(PopupBaseTest, APopupIsInactiveUntilShowActivatesIt) {
         EXPECT_TRUE(popup->gameObject().activeSelf());
         EXPECT_TRUE(popup->isShow);
         EXPECT_EQ(popup->rectTransform->anchoredPosition(), Vector2(0, 0));
+        EXPECT_TRUE(probe->awoken);
         engine::Object::DestroyImmediate(&popup->gameObject());
     }
 }

@@ -75,7 +75,7 @@ TEST(UIManagerStartUpTest, NoScreenOrPopupIsUpUntilShown) {
                !scene.ui.toast->gameObject().activeInHierarchy() &&
                !scene.ui.toast->disableTouch->activeInHierarchy();
     };
-    EXPECT_TRUE(nothingUp()) << "after building";
+    EXPECT_TRUE(nothingUp()) << "at the first frame";
     scene.manager().StartCoroutine(scene.manager().InitGame(nullptr, nullptr));
     for (int frame = 0; frame < 60; ++frame) {
         scene.Run(kFrame);
