@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/services/analytics.h"
+#include "platform/services/consent.h"
 #include "platform/services/remote_settings.h"
 
 namespace engine {
@@ -60,6 +63,40 @@ private:
     std::vector<std::pair<std::string, RemoteValue>> defaults_;
     std::map<std::string, RemoteValue> active_;
     std::function<void(const RemoteFetchResult&)> pending_;
+};
+
+// Consent a test scripts: the region's rule, the player's answer in the form, and errors.
+// Answers come at once unless `deferAnswers` is set; then `Answer()` delivers them.
+class ScriptedConsent final : public ConsentService {
+public:
+    bool regionNeedsConsent = false;
+    bool playerAccepts = true;
+    std::optional<ConsentError> updateError;
+    std::optional<ConsentError> formError;
+    bool deferAnswers = false;
+    int resets = 0;
+    int formsShown = 0;
+
+    ConsentStatus consentStatus() const override { return status_; }
+    bool canRequestAds() const override {
+        return status_ == ConsentStatus::NotRequired || status_ == ConsentStatus::Obtained;
+    }
+    PrivacyOptionsRequirementStatus privacyOptionsRequirementStatus() const override {
+        return regionNeedsConsent ? PrivacyOptionsRequirementStatus::Required
+                                  : PrivacyOptionsRequirementStatus::NotRequired;
+    }
+    void Reset() override;
+    void Update(const ConsentRequestParameters& parameters, ConsentCallback onDone) override;
+    void LoadAndShowConsentFormIfRequired(ConsentCallback onDismissed) override;
+    void ShowPrivacyOptionsForm(ConsentCallback onDismissed) override;
+    // Delivers the answers held back by `deferAnswers`.
+    void Answer();
+
+    ConsentStatus status_ = ConsentStatus::Unknown;
+
+private:
+    void Deliver(std::function<void()> answer);
+    std::vector<std::function<void()>> held_;
 };
 
 // Keeps every event it is given, for tests.
