@@ -203,6 +203,10 @@ MainUI BuildMainUI() {
     }
     ui.topBar = &BuildTopBar(root);
     ui.toast = &BuildToast(root);
+    // Built active so that every part wakes with the build; nothing is up until shown.
+    for (const auto& [state, screen] : ui.screens) screen->PutAwayUntilShown();
+    ui.topBar->PutAwayUntilShown();
+    ui.toast->PutAwayUntilShown();
     ui.manager->popupTopBar = ui.topBar;
     ui.manager->toast = ui.toast;
     return ui;

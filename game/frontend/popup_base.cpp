@@ -14,12 +14,10 @@ void PopupBase::Awake() {
     partsReady_ = false;
     SetUpParts();
     isShow = false;
-    if (!everShown_) PutAwayUntilShown();
 }
 
-// Inactive until Show, however it was built: one left active would be seen at start-up until
-// the start-up hide slid it away. It is put away in the next pass of delayed calls, which comes
-// before the frame draws and after every Awake of its build, its children's included.
+// The next pass of delayed calls comes before the frame draws and after every Awake of the
+// build the popup belongs to, its children's included.
 void PopupBase::PutAwayUntilShown() {
     engine::WeakRef<PopupBase> self(this);
     engine::DelayedCallOptions options;

@@ -50,8 +50,7 @@ public:
     // True from Show until Hide.
     bool isShow = false;
 
-    // Creation hook: finds the rectangle and, for a fading popup, its group alpha; a popup not
-    // shown yet is deactivated before the next frame draws.
+    // Creation hook: finds the rectangle and, for a fading popup, its group alpha.
     void Awake() override;
     void OnEnable() override {}
     void OnDisable() override {}
@@ -64,13 +63,16 @@ public:
               Action actionOnHideCompleted = {});
     // Animates the popup out, then deactivates it. `force` has no effect.
     void Hide(Action onCompleted = {}, bool force = false);
+    // For a popup built active, so that it and its parts wake with their build: deactivates it
+    // before the next frame draws unless it has been shown by then, so it stays inactive until
+    // Show activates it and is never seen sliding away at start-up.
+    void PutAwayUntilShown();
 
     bool fades() const { return fades_; }
 
 private:
     void SetUpParts();
     void RunHideCompletion(const Action& onCompleted);
-    void PutAwayUntilShown();
 
     bool partsReady_ = false;
     bool fades_ = false;

@@ -118,9 +118,9 @@ TEST_F(PopupBaseTest, ShowDuringHideFinishesTheHideAndEndsShown) {
     }
 }
 
-TEST_F(PopupBaseTest, APopupIsInactiveUntilShowActivatesIt) {
+TEST_F(PopupBaseTest, APopupPutAwayOrBuiltInactiveIsUpOnlyOnceShown) {
     for (const bool builtActive : {true, false}) {
-        SCOPED_TRACE(builtActive ? "built active" : "built inactive");
+        SCOPED_TRACE(builtActive ? "built active and put away" : "built inactive");
         RecordingPopup* popup = nullptr;
         AwakeProbe* probe = nullptr;
         {
@@ -132,12 +132,15 @@ TEST_F(PopupBaseTest, APopupIsInactiveUntilShowActivatesIt) {
             popup->events = &events;
             probe =
                 &engine::CreateUIObject("Child", &object.transform()).AddComponent<AwakeProbe>();
-            if (!builtActive) object.SetActive(false);
+            if (builtActive)
+                popup->PutAwayUntilShown();
+            else
+                object.SetActive(false);
         }
         scene.Run(kFrame);
         EXPECT_FALSE(popup->gameObject().activeSelf()) << "put away before the frame draws";
         EXPECT_FALSE(popup->isShow);
-        // Built active, its parts wake with the build, as the screens' set-up expects.
+        // Built active, its parts woke with the build, as the screens' set-up expects.
         EXPECT_EQ(probe->awoken, builtActive);
 
         // The first show, which wakes a popup built inactive, keeps it up.
@@ -149,6 +152,12 @@ TEST_F(PopupBaseTest, APopupIsInactiveUntilShowActivatesIt) {
         EXPECT_TRUE(probe->awoken);
         engine::Object::DestroyImmediate(&popup->gameObject());
     }
+    // One shown before the frame stays up.
+    RecordingPopup& popup = MakePopup(false);
+    popup.PutAwayUntilShown();
+    popup.Show();
+    scene.Run(kFrame);
+    EXPECT_TRUE(popup.gameObject().activeSelf());
 }
 
 TEST_F(PopupBaseTest, FadingPopupFadesInPlaceAndAddsItsGroupAlpha) {
