@@ -3,6 +3,7 @@
 #include "game/app/data_manager.h"
 #include "game/app/shared/helpers.h"
 #include "game/app/shared/utils.h"
+#include "game/bike/car_gara_manager.h"
 #include "game/bike/tressik.h"
 #include "game/race/car_prop_manager.h"
 #include "game/race/drivers/ai_controller.h"
@@ -235,6 +236,8 @@ void GameController::SpawnPLayer() {
         return;
     }
     player = hub;
+    if (auto* dressing = own->GetComponent<CarGaraManager>())
+        dressing->LoadCarDataItems(current, true);
     hub->LoadPop();
     Ferrowin::KartInput* input = hub->m_input.get();
     if (input)
@@ -287,6 +290,7 @@ void GameController::SpawnPLayer() {
             if (object) engine::Object::Destroy(object);
             continue;
         }
+        if (auto* dressing = object->GetComponent<CarGaraManager>()) dressing->LoadFakeData();
         racer->LoadPop();
         Ferrowin::KartInput* driver = racer->m_input.get();
         const float k =

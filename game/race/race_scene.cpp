@@ -184,6 +184,8 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     GameObject& ragdollTarget = GameObject::Create("RefCharacterRagd", &root.transform());
     race.refCharacterRagd = &ragdollTarget.transform();
     const bool autopilot = settings.autopilot;
+    if (DataManager* data = DataManager::Instance)
+        RacerTemplate::RegisterBikeTemplates(data->carDatas, autopilot);
     race.racerFactory = [autopilot](const CarData& bike, bool isAI, const Vector3& position,
                                     const engine::Quaternion& rotation) -> GameObject& {
         return RacerTemplate::Build(bike, isAI, position, rotation, autopilot);

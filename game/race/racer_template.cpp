@@ -4,6 +4,7 @@
 #include "game/app/shared/game_layers.h"
 #include "game/bike/bike_model.h"
 #include "game/bike/bike_template.h"
+#include "game/bike/bike_templates.h"
 #include "game/bike/bike_tuning_loader.h"
 #include "game/bike/tressik.h"
 #include "game/race/car_prop_manager.h"
@@ -22,17 +23,13 @@
 #include "platform/physics/physics.h"
 #include "platform/render/light.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/template.h"
 #include "platform/scene/transform.h"
 
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-
-const engine::Color kPaints[] = {{0.12f, 0.45f, 0.85f, 1.0f}, {0.16f, 0.62f, 0.28f, 1.0f},
-                                 {0.95f, 0.62f, 0.1f, 1.0f},  {0.55f, 0.25f, 0.7f, 1.0f},
-                                 {0.1f, 0.1f, 0.12f, 1.0f},   {0.92f, 0.92f, 0.9f, 1.0f},
-                                 {0.85f, 0.15f, 0.2f, 1.0f},  {0.1f, 0.7f, 0.75f, 1.0f}};
 
 // The road under a pose, so the grid may stand at any height over it.
 Vector3 GroundUnder(const Vector3& position) {
@@ -51,21 +48,41 @@ const DriverTuning& Tuning() {
 
 }  // namespace
 
+void RacerTemplate::RegisterBikeTemplates(const CarDatas& bikes, bool autopilot) {
+    BikeTemplates::Register(bikes, [autopilot](GameObject& root, BikeRole role, int /*bikeId*/) {
+        if (role != BikeRole::Garage) AddParts(root, role == BikeRole::Opponent, autopilot);
+    });
+}
+
 GameObject& RacerTemplate::Build(const CarData& data, bool isAI, const Vector3& position,
                                  const engine::Quaternion& rotation, bool autopilot) {
-    engine::BuildScope batch;
-    const BikeTuning tuning = BikeTuningLoader::Load(data.id).tuning;
-    BikeSpawn spawn;
-    spawn.position = GroundUnder(position) + Vector3::up() * GameController::kSpawnDrop;
-    spawn.heading = rotation.eulerAngles().y;
-    spawn.name = isAI ? "AI " + data.name : "Player";
-    Tressik& bike = BikeTemplate::Build(tuning, spawn);
-    GameObject& root = bike.gameObject();
-    root.SetTag(isAI ? "AICar" : "Player");
-    std::optional<engine::Color> paint;
-    if (isAI) paint = kPaints[engine::GlobalRandom().Range(0, 8)];
-    BikeModel::Dress(bike, tuning, paint);
+    const engine::Quaternion heading =
+        engine::Quaternion::Euler(0.0f, rotation.eulerAngles().y, 0.0f);
+    const Vector3 ground = GroundUnder(position) + Vector3::up() * GameController::kSpawnDrop;
+    const engine::Template& registered =
+        engine::Templates::Find(isAI ? data.prefabAI : data.prefabRace);
+    GameObject* root = nullptr;
+    if (registered) {
+        root = &engine::Instantiate(
+            registered, ground + Vector3::up() * BikeTemplates::RestHeight(data.id), heading);
+    } else {
+        engine::BuildScope batch;
+        const BikeTuning tuning = BikeTuningLoader::Load(data.id).tuning;
+        BikeSpawn spawn;
+        spawn.position = ground;
+        spawn.heading = rotation.eulerAngles().y;
+        Tressik& bike = BikeTemplate::Build(tuning, spawn);
+        BikeModel::Dress(bike, tuning);
+        AddParts(bike.gameObject(), isAI, autopilot);
+        root = &bike.gameObject();
+    }
+    root->SetName(isAI ? "AI " + data.name : "Player");
+    return *root;
+}
 
+void RacerTemplate::AddParts(GameObject& root, bool isAI, bool autopilot) {
+    Tressik& bike = *root.GetComponent<Tressik>();
+    root.SetTag(isAI ? "AICar" : "Player");
     engine::Transform& rotator = *bike.bikeReferences.Rotator;
     Ferrowin::KartInput* input = nullptr;
     if (isAI) {
@@ -95,7 +112,7 @@ GameObject& RacerTemplate::Build(const CarData& data, bool isAI, const Vector3& 
     ragdoll.bikeController = &bike;
     ragdoll.carPropManager = &hub;
 
-    GameObject& tag = GameObject::Create(root.name() + " Tag", &root.transform());
+    GameObject& tag = GameObject::Create("Tag", &root.transform());
     tag.transform().SetLocalPosition({0.0f, 2.3f, 0.0f});
     tag.AddComponent<UIFakePlayer>();
 
@@ -109,5 +126,4 @@ GameObject& RacerTemplate::Build(const CarData& data, bool isAI, const Vector3& 
     light.intensity = 1.6f;
     lamp.SetActive(false);
     hub.lightOnNight = &lamp;
-    return root;
 }

@@ -4,17 +4,22 @@
 #include "platform/math/vector3.h"
 
 struct CarData;
+struct CarDatas;
 namespace engine {
 class GameObject;
 }
 
-// Builds racers from the bike table: the bike of its tuning file dressed with its model, the
-// racer hub and its partners, the name tag and the night light; the player's with his driver
-// (or the autopilot), an opponent's with the opponent driver and its sensor. The root stands
-// 0.8 m over the road below the pose, where the race puts it down.
+// Racers from the bike table: the bike's race or opponent template with the racer's parts (the
+// racer hub and its partners, the name tag, the night light; the player's driver or the
+// autopilot, or the opponent driver with its sensor). The root stands 0.8 m over the road below
+// the pose, where the race puts it down.
 class RacerTemplate {
 public:
+    // The table's race and opponent templates get the racer's parts.
+    static void RegisterBikeTemplates(const CarDatas& bikes, bool autopilot);
+    // A racer from the bike's registered template (from its tuning where none is registered).
     static engine::GameObject& Build(const CarData& bike, bool isAI,
                                      const engine::Vector3& position,
                                      const engine::Quaternion& rotation, bool autopilot);
+    static void AddParts(engine::GameObject& root, bool isAI, bool autopilot);
 };
