@@ -59,8 +59,9 @@ void main() {
 )";
 
 // Unlit surfaces keep their full colour (lamps and signs glow at night); fog covers everything.
-// Point and spot lights fall smoothly to nothing at their range and wrap a little round the
-// surface, so a headlamp grazing the road still lights it.
+// Point and spot lights fall off with distance as the engine's lights do (1 / (1 + 25 (d/r)^2)),
+// smoothly down to nothing at their range, and wrap a little round the surface, so a headlamp
+// grazing the road still lights it.
 const char* const GlShaders::kMeshFragment = R"(
 #if defined(FOG) || defined(LOCAL_LIGHTS)
 in vec3 vWorld;
@@ -101,7 +102,8 @@ void main() {
         vec3 toLight = uLocalPosition[i].xyz - vWorld;
         float d2 = max(dot(toLight, toLight), 1e-6);
         float reach = min(d2 * uLocalPosition[i].w, 1.0);
-        float falloff = (1.0 - reach) * (1.0 - reach);
+        // Bright near the light, a quarter of that a fifth of the way out, nothing at the range.
+        float falloff = (1.0 - reach) * (1.0 - reach) / (1.0 + 25.0 * reach);
         vec3 l = toLight * inversesqrt(d2);
         float cone = clamp((dot(-l, uLocalDirection[i].xyz) - uLocalDirection[i].w) *
                            uLocalColor[i].a, 0.0, 1.0);

@@ -81,20 +81,21 @@ TEST_F(SceneLightingTest, PointAndSpotLightsLightWhatTheyReachAndUnlitSurfacesGl
     EXPECT_NEAR(dark.box, 26, 6) << "the ambient alone";
     EXPECT_GT(dark.glow, 240) << "an unlit surface keeps its colour in the dark";
 
-    Light& lamp = AddLight(LightType::Point, {0, 0, 2}, 6.0f);  // 2 m before the face
+    Light& lamp = AddLight(LightType::Point, {0, 0, 2}, 10.0f);  // 2 m before the face
+    lamp.intensity = 2.0f;
     const Pixels lit = Draw();
     EXPECT_GT(lit.box, 150);
     EXPECT_GT(lit.glow, 240);
 
-    lamp.range = 2.5f;  // the face is near the end of its reach: a little light
+    lamp.range = 3.0f;  // the face is near the end of its reach: a little light
     const int fading = Draw().box;
-    EXPECT_GT(fading, dark.box + 2);
+    EXPECT_GT(fading, dark.box + 5);
     EXPECT_LT(fading, lit.box - 60);
     lamp.range = 1.9f;  // out of reach
     EXPECT_NEAR(Draw().box, dark.box, 2);
 
     // A spot on the axis lights the box; turned away, it does not.
-    lamp.range = 6.0f;
+    lamp.range = 10.0f;
     lamp.type = LightType::Spot;
     lamp.spotAngle = 40.0f;
     EXPECT_GT(Draw().box, 150);
