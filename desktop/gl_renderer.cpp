@@ -167,8 +167,7 @@ void GlRenderer::DrawView(const DrawList& list, const CameraView& view) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     UseMeshProgram(list, view, viewProjection);
-    SortDraws(view.opaque, false);
-    DrawMeshes();
+    DrawMeshes(order_.Opaque(view.opaque, view.position));
 
     if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(list, view, viewProjection);
 
@@ -179,8 +178,7 @@ void GlRenderer::DrawView(const DrawList& list, const CameraView& view) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
     meshProgram_->Use();
-    SortDraws(view.transparent, true);
-    DrawMeshes();
+    DrawMeshes(order_.Blended(view.transparent));
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glDisable(GL_CULL_FACE);
@@ -244,20 +242,6 @@ void GlRenderer::UseMeshProgram(const DrawList& list, const CameraView& view,
     glUniform1i(mesh_.texture, 0);
 }
 
-void GlRenderer::SortDraws(const std::vector<MeshDraw>& draws, bool farFirst) {
-    sorted_.clear();
-    for (const MeshDraw& draw : draws) sorted_.push_back(&draw);
-    // Stable: draws at one distance (a renderer's materials) keep their order.
-    if (farFirst)
-        std::stable_sort(sorted_.begin(), sorted_.end(), [](const MeshDraw* a, const MeshDraw* b) {
-            return a->distance > b->distance;
-        });
-    else
-        std::stable_sort(sorted_.begin(), sorted_.end(), [](const MeshDraw* a, const MeshDraw* b) {
-            return a->distance < b->distance;
-        });
-}
-
 void GlRenderer::BindTexture(const std::string& path, GLint useUniform) {
     glUniform1i(useUniform, path.empty() ? 0 : 1);
     if (path.empty()) return;
@@ -265,9 +249,9 @@ void GlRenderer::BindTexture(const std::string& path, GLint useUniform) {
     glBindTexture(GL_TEXTURE_2D, textures_.Get(path));
 }
 
-void GlRenderer::DrawMeshes() {
+void GlRenderer::DrawMeshes(const std::vector<const MeshDraw*>& draws) {
     int lastLocalCount = -1;
-    for (const MeshDraw* draw : sorted_) {
+    for (const MeshDraw* draw : draws) {
         const GlMeshCache::Entry* gpu = meshes_.Get(draw->mesh);
         if (!gpu || gpu->indexCount == 0) continue;
         const engine::Material& material = *draw->material;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "desktop/gl.h"
+#include "desktop/gl_draw_order.h"
 #include "desktop/gl_lights.h"
 #include "desktop/gl_mesh_cache.h"
 #include "desktop/gl_program.h"
@@ -31,9 +32,7 @@ private:
     void DrawView(const engine::DrawList& list, const engine::CameraView& view);
     void DrawSky(const engine::DrawList& list, const engine::CameraView& view,
                  const engine::Matrix4x4& viewProjection);
-    // Near to far for opaque meshes, far to near for blended ones.
-    void SortDraws(const std::vector<engine::MeshDraw>& draws, bool farFirst);
-    void DrawMeshes();
+    void DrawMeshes(const std::vector<const engine::MeshDraw*>& draws);
     void DrawStrips(const engine::DrawList& list, const engine::CameraView& view,
                     const engine::Matrix4x4& viewProjection);
     void UseMeshProgram(const engine::DrawList& list, const engine::CameraView& view,
@@ -51,7 +50,7 @@ private:
     GLuint stripIndexBuffer_ = 0;
     GLuint skyVao_ = 0;
     GlLightSet lights_;
-    std::vector<const engine::MeshDraw*> sorted_;
+    GlDrawOrder order_;
     uint64_t frames_ = 0;
     bool reportedError_ = false;
 
