@@ -26,6 +26,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform bool uUnlit;
+uniform bool uVertexColors;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec3 uLightDirection[4];
@@ -35,10 +36,10 @@ out vec3 vWorld;
 #endif
 #ifdef LOCAL_LIGHTS
 out vec3 vNormal;
+out vec3 vColor;  // the vertex colour alone, for the lights added per pixel
 #endif
-out vec3 vLight;
+out vec4 vTint;  // the light times the vertex colour: one value to interpolate
 out vec2 vUv;
-out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
 #if defined(FOG) || defined(LOCAL_LIGHTS)
@@ -51,9 +52,12 @@ void main() {
     vec3 light = uAmbient;
     for (int i = 0; i < uLightCount; ++i)
         light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
-    vLight = uUnlit ? vec3(1.0) : light;
+    vec4 colour = uVertexColors ? aColor : vec4(1.0);
+#ifdef LOCAL_LIGHTS
+    vColor = colour.rgb;
+#endif
+    vTint = vec4(uUnlit ? vec3(1.0) : light, 1.0) * colour;
     vUv = aUv;
-    vColor = aColor;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -68,13 +72,12 @@ in vec3 vWorld;
 #endif
 #ifdef LOCAL_LIGHTS
 in vec3 vNormal;
+in vec3 vColor;
 #endif
-in vec3 vLight;
+in vec4 vTint;
 in vec2 vUv;
-in vec4 vColor;
 uniform vec4 uColor;
 uniform bool uUseTexture;
-uniform bool uVertexColors;
 uniform sampler2D uTexture;
 #ifdef FOG
 uniform vec3 uCameraPosition;
@@ -93,10 +96,11 @@ out vec4 fragColor;
 void main() {
     vec4 base = uColor;
     if (uUseTexture) base *= texture(uTexture, vUv);
-    if (uVertexColors) base *= vColor;
-    vec3 light = vLight;
+    vec3 light = vTint.rgb;
+    base.a *= vTint.a;
 #ifdef LOCAL_LIGHTS
     vec3 n = normalize(vNormal);
+    vec3 local = vec3(0.0);
     for (int k = 0; k < uLocalCount; ++k) {
         int i = uLocalIndex[k];
         vec3 toLight = uLocalPosition[i].xyz - vWorld;
@@ -108,8 +112,9 @@ void main() {
         float cone = clamp((dot(-l, uLocalDirection[i].xyz) - uLocalDirection[i].w) *
                            uLocalColor[i].a, 0.0, 1.0);
         float facing = max((dot(n, l) + kWrap) / (1.0 + kWrap), 0.0);
-        light += uLocalColor[i].rgb * (falloff * cone * facing);
+        local += uLocalColor[i].rgb * (falloff * cone * facing);
     }
+    light += local * vColor;
 #endif
     vec3 colour = base.rgb * light;
 #ifdef FOG
