@@ -169,11 +169,21 @@ void Transform::UpdateWorld() const {
         worldRotation_ = localRotation_;
     }
     worldDirty_ = false;
+    inverseStale_ = true;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     UpdateWorld();
     return localToWorld_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    UpdateWorld();
+    if (inverseStale_) {
+        worldToLocal_ = localToWorld_.inverse();
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
 }
 
 Vector3 Transform::position() const {

@@ -67,7 +67,8 @@ public:
     }
 
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // Inverted once per change of the pose, when first asked for.
+    const Matrix4x4& worldToLocalMatrix() const;
 
     // Conversions between local and world space.
     Vector3 TransformPoint(const Vector3& p) const {
@@ -116,6 +117,8 @@ private:
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Matrix4x4 localToWorld_;
+    mutable bool inverseStale_ = true;
+    mutable Matrix4x4 worldToLocal_;
 };
 
 }  // namespace engine
