@@ -151,6 +151,7 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 void Transform::MarkDirty() {
     hasChanged = true;
+    ++poseVersion_;
     if (worldDirty_ && children_.empty()) return;
     worldDirty_ = true;
     for (Transform* child : children_) child->MarkDirty();

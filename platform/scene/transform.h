@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
 
     // Set whenever the pose changes; cleared by whoever consumes it (e.g. the renderer).
     bool hasChanged = true;
+    // Counts changes of the world pose (this transform's or a parent's), so caches of
+    // world-space values can tell whether they are still good.
+    uint64_t poseVersion() const { return poseVersion_; }
 
     // Internal: moves this hierarchy into `scene` (used by reparenting and persistence).
     void SetSceneRecursively(Scene* scene);
@@ -113,6 +117,7 @@ private:
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
 
+    uint64_t poseVersion_ = 1;
     mutable bool worldDirty_ = true;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
