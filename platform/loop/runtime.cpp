@@ -1,8 +1,8 @@
 #include "platform/loop/runtime.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/core/log.h"
 #include "platform/scene/scene_manager.h"
@@ -42,7 +42,11 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-    assert(current && "no runtime");
+    // Checked in every build: without it the first game object would crash far from the cause.
+    if (!current)
+        throw std::logic_error(
+            "Runtime::Current: no engine::Runtime exists; make one before creating game objects "
+            "or using the loop's services");
     return *current;
 }
 

@@ -33,6 +33,7 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
+    // Throws std::logic_error when no runtime exists.
     static Runtime& Current();
     static bool HasCurrent();
 

@@ -22,6 +22,7 @@ GameObject& GameObject::Create(std::string name) {
     Scene& scene = runtime.scenes().sceneForNewObjects();
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), &scene));
     GameObject& ref = *object;
+    ref.runtime_ = &runtime;
     ref.transform_ = &ref.AddComponent<Transform>();
     scene.AddRoot(&ref);
     runtime.Register(std::move(object));
@@ -46,8 +47,7 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     RefreshActiveInHierarchy();
     const bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive && !destroying_)
-        Runtime::Current().OnActiveChanged(*this, nowActive);
+    if (wasActive != nowActive && !destroying_) runtime_->OnActiveChanged(*this, nowActive);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
@@ -56,7 +56,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     ref.hooks_ = hooks;
     ref.isTransform_ = dynamic_cast<Transform*>(&ref) != nullptr;
     components_.push_back(std::move(component));
-    if (!ref.isTransform_) Runtime::Current().OnComponentAttached(ref);
+    if (!ref.isTransform_) runtime_->OnComponentAttached(ref);
 }
 
 const GameObject* GameObject::ParentObject() const {

@@ -14,6 +14,7 @@ namespace engine {
 class Component;
 class Transform;
 class Scene;
+class Runtime;
 template <class T>
 constexpr uint8_t OverriddenHooks();
 
@@ -30,6 +31,8 @@ public:
     ~GameObject() override;
 
     Transform& transform() const { return *transform_; }
+    // The runtime the object was made in.
+    Runtime& runtime() const { return *runtime_; }
     Scene* scene() const { return scene_; }
 
     const std::string& tag() const { return tag_; }
@@ -120,6 +123,7 @@ private:
     // Recomputes the cached activeInHierarchy of this object and everything under it.
     void RefreshActiveInHierarchy();
 
+    Runtime* runtime_ = nullptr;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";

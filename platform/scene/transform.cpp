@@ -130,8 +130,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     MarkDirty();
     gameObject().RefreshActiveInHierarchy();
     const bool nowActive = gameObject().activeInHierarchy();
-    if (wasActive != nowActive && Runtime::HasCurrent())
-        Runtime::Current().OnActiveChanged(gameObject(), nowActive);
+    if (wasActive != nowActive) gameObject().runtime().OnActiveChanged(gameObject(), nowActive);
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -263,4 +264,14 @@ TEST_F(RuntimeTest, ActiveInHierarchyFollowsReparentingAndActivation) {
     log.clear();
     runtime.Step(0.01f);
     EXPECT_EQ((std::vector<std::string>{"g.Update", "g.LateUpdate"}), log);
+}
+
+TEST(RuntimeCurrentTest, WithoutARuntimeTheFailureSaysWhy) {
+    ASSERT_FALSE(Runtime::HasCurrent());
+    try {
+        GameObject::Create("orphan");
+        FAIL() << "made a game object without a runtime";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("no engine::Runtime exists"), std::string::npos);
+    }
 }
