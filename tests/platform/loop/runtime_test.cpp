@@ -1,4 +1,5 @@
 #include "platform/loop/runtime.h"
+#include "platform/core/log.h"
 
 #include <gtest/gtest.h>
 
@@ -205,8 +206,10 @@ TEST_F(RuntimeTest, FailingHookIsLoggedAndTheLoopGoesOn) {
     };
     GameObject::Create().AddComponent<Thrower>();
     GameObject::Create("b").AddComponent<Recorder>("b");
+    LogCapture capture;
     runtime.Step(0.016f);
     EXPECT_NE(std::find(log.begin(), log.end(), "b.Update"), log.end());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Exception: boom"));
 }
 
 }  // namespace
