@@ -1,6 +1,7 @@
 #include "platform/math/matrix4x4.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -57,11 +58,13 @@ Matrix4x4 Matrix4x4::transpose() const {
 
 Matrix4x4 Matrix4x4::inverse() const {
     // Gauss-Jordan elimination with partial pivoting on [this | identity].
+    float elements[16];  // column-major, as the fields are declared
+    std::memcpy(elements, this, sizeof(elements));
     float left[4][4];
     float right[4][4];
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
-            left[row][column] = (*this)(row, column);
+            left[row][column] = elements[row + column * 4];
             right[row][column] = row == column ? 1.0f : 0.0f;
         }
     }
@@ -89,13 +92,14 @@ Matrix4x4 Matrix4x4::inverse() const {
             }
         }
     }
-    Matrix4x4 result;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             if (!std::isfinite(right[row][column])) return zero();
-            result(row, column) = right[row][column];
+            elements[row + column * 4] = right[row][column];
         }
     }
+    Matrix4x4 result;
+    std::memcpy(&result, elements, sizeof(elements));
     return result;
 }
 

@@ -150,8 +150,10 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 void Transform::MarkDirty() {
     hasChanged = true;
+    // A dirty transform's children are dirty already: a child is made clean only through its
+    // parent's clean pose, and every change reaches the clean children below it.
+    if (worldDirty_) return;
     ++poseVersion_;
-    if (worldDirty_ && children_.empty()) return;
     worldDirty_ = true;
     for (Transform* child : children_) child->MarkDirty();
 }

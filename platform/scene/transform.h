@@ -95,8 +95,8 @@ public:
 
     // Set whenever the pose changes; cleared by whoever consumes it (e.g. the renderer).
     bool hasChanged = true;
-    // Counts changes of the world pose (this transform's or a parent's), so caches of
-    // world-space values can tell whether they are still good.
+    // Moves on when the world pose (this transform's or a parent's) changes after it was last
+    // computed, so a cache of world-space values can tell whether it is still good.
     uint64_t poseVersion() const { return poseVersion_; }
 
     // Internal: moves this hierarchy into `scene` (used by reparenting and persistence).
