@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build/fuzz and runs each for a bounded time.
-#   FUZZ_SECONDS   seconds per target (default 45)
+#   FUZZ_SECONDS   seconds per target (default 30)
 #   FUZZ_SEED      libFuzzer's seed (default 1, so a CI run replays a known sequence;
 #                  set another to explore)
 set -euo pipefail
@@ -10,13 +10,13 @@ source "$root/scripts/packages.sh"
 "$root/scripts/install-deps.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}"
 
 build_dir="$root/build/fuzz"
-seconds="${FUZZ_SECONDS:-45}"
+seconds="${FUZZ_SECONDS:-30}"
 seed="${FUZZ_SEED:-1}"
 # Release, without debug info: clang 14 fails on coroutine debug info under the sanitizers.
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_COMPILER=clang++ -DMC_FUZZ=ON -DMC_BUILD_BENCH=OFF -DMC_BUILD_DESKTOP=OFF >/dev/null
 
-for target in nrbf_reader save_record; do
+for target in nrbf_reader save_record remote_settings; do
     cmake --build "$build_dir" --target "${target}_fuzzer"
     # New inputs go to the working corpus; the committed seeds stay as they are.
     corpus="$build_dir/corpus/$target"

@@ -74,7 +74,7 @@ struct CarDatas {
     std::vector<CarData> listCar;
     int32_t currentWheelIndex = 0;
     int32_t currentHelmetIndex = 0;
-    int32_t currentCothesIndex = 0;
+    int32_t currentCothesIndex = 0;  // spelling kept (GLOSSARY)
     int32_t currentColorIndex = 0;
 
     void UnlockAll();

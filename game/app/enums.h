@@ -7,7 +7,8 @@
 #include <string_view>
 #include <utility>
 
-// Enumerations of the tables and save records, with the values they are stored as.
+// Enumerations of the tables and save records, with the values they are stored as. Value
+// names are stored words: spellings such as `Equiped`, `Claimped` and `Happenning` are kept.
 
 enum class MODETYPE : int32_t { Easy = 0, Normal = 1, Hard = 2, Challenge = 3 };
 enum class LevelDifficulty : int32_t { Easy = 0, Normal = 1, Hard = 2, Challenge = 3 };

@@ -35,7 +35,7 @@ struct CarSaveDatas {
     int32_t currentColorIndex = 0;
     int32_t currentWheelIndex = 0;
     int32_t currentHelmetIndex = 0;
-    int32_t currentCothesIndex = 0;
+    int32_t currentCothesIndex = 0;  // spelling kept: a save-file member name
     std::vector<CarSaveData> listCar;
 
     bool operator==(const CarSaveDatas&) const = default;

@@ -16,7 +16,7 @@ struct DriveFlags {
     bool isApplyingBrake = false;
     bool isApplyingHandBrake = false;
     bool isDoingBurnout = false;
-    bool isBournoutRotating = false;
+    bool isBournoutRotating = false;  // spelling kept (GLOSSARY)
     float burnoutLerp = 0.0f;
 };
 

@@ -21,7 +21,7 @@ public:
     void OnDisable() override;
 
     // Restarts the pulse: to `_scaleExtra` and back to 1, each over `_highlightDuration` x 0.2 s.
-    void AnimHightLight();
+    void AnimHightLight();  // spelling kept (GLOSSARY)
     // Stops the pulse at scale 1; nothing before the component has started.
     void StopAnim();
 

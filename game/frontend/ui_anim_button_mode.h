@@ -20,5 +20,5 @@ public:
     void OnDisable() override;
 
     // Punches the scale by `_scaleExtra` over `_highlightDuration` x 0.2 s.
-    void AnimHightLight();
+    void AnimHightLight();  // spelling kept (GLOSSARY)
 };

@@ -48,6 +48,16 @@ bool SpritePixels::IsMissingPicture(const std::shared_ptr<const RgbaPixels>& pix
     return pixels == MissingPicture();
 }
 
+void SpritePixels::Register(const std::string& texturePath, RgbaPixels pixels) {
+    std::lock_guard lock(cacheMutex);
+    cache[texturePath] = std::make_shared<const RgbaPixels>(std::move(pixels));
+}
+
+void SpritePixels::Unregister(std::string_view texturePath) {
+    std::lock_guard lock(cacheMutex);
+    if (auto it = cache.find(texturePath); it != cache.end()) cache.erase(it);
+}
+
 void SpritePixels::ClearCache() {
     std::lock_guard lock(cacheMutex);
     cache.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/ui/png_image.h"
@@ -16,6 +17,10 @@ public:
     // True for the check that stands in for an unreadable file.
     static bool IsMissingPicture(const std::shared_ptr<const RgbaPixels>& pixels);
     static void ClearCache();
+    // Pictures made at run time (an advert's icon), under a path of their own that no content
+    // file has; Unregister drops one.
+    static void Register(const std::string& texturePath, RgbaPixels pixels);
+    static void Unregister(std::string_view texturePath);
 };
 
 }  // namespace engine

@@ -51,7 +51,7 @@ public:
     float timeIdleMax = 4.0f;
     float maxSpeedBase = 30.0f;
     float accelerationBase = 1.0f;
-    engine::Vector3 tarGetPosition;
+    engine::Vector3 tarGetPosition;  // spelling kept (GLOSSARY)
     float distanceTravel = 0.0f;
     engine::AnimationCurve steerAmount;         // steering gain by speed
     engine::AnimationCurve deltaFocusDistance;  // look-ahead distance by speed
