@@ -32,7 +32,9 @@ TEST(AdmobNativeIconTest, IconsAreScaledToTheirHeightWithWidthsCapped) {
 
 class AdmobNativeTest : public testing::Test, public ads_testing::AdsFixture {
 protected:
-    AdmobNativeTest() { AdmobNativeUI::nativeBannerShowing = [] { return true; }; }
+    AdmobNativeTest() {
+        AdmobNativeUI::nativeBannerShowing = [] { return true; };
+    }
     ~AdmobNativeTest() override { AdmobNativeUI::nativeBannerShowing = nullptr; }
 };
 
