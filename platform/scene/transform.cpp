@@ -152,9 +152,10 @@ void Transform::MarkDirty() {
     hasChanged = true;
     // A dirty transform's children are dirty already: a child is made clean only through its
     // parent's clean pose, and every change reaches the clean children below it.
-    if (worldDirty_) return;
-    ++poseVersion_;
+    if (worldDirty_ && rotationDirty_) return;
+    if (!worldDirty_) ++poseVersion_;
     worldDirty_ = true;
+    rotationDirty_ = true;
     for (Transform* child : children_) child->MarkDirty();
 }
 
@@ -171,7 +172,14 @@ void Transform::UpdateWorld() const {
         worldRotation_ = localRotation_;
     }
     worldDirty_ = false;
+    rotationDirty_ = false;
     inverseStale_ = true;
+}
+
+void Transform::UpdateRotation() const {
+    if (!rotationDirty_) return;
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationDirty_ = false;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
@@ -198,7 +206,7 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    UpdateWorld();
+    UpdateRotation();
     return worldRotation_;
 }
 

@@ -110,6 +110,8 @@ private:
     void DetachFromParent();
     void AttachTo(Transform* parent, int index);
     void UpdateWorld() const;
+    // The world rotation alone, without the matrices, for a reader of rotation() only.
+    void UpdateRotation() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -118,7 +120,8 @@ private:
     Vector3 localScale_ = Vector3::one();
 
     uint64_t poseVersion_ = 1;
-    mutable bool worldDirty_ = true;
+    mutable bool worldDirty_ = true;     // matrix and position
+    mutable bool rotationDirty_ = true;  // world rotation
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Matrix4x4 localToWorld_;
