@@ -1,6 +1,10 @@
 # Debian packages, by purpose. Sourced by the set-up scripts.
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libbullet-dev
-                libsdl2-dev libgl-dev libegl-dev libpng-dev libfreetype-dev fonts-dejavu-core)
+                libsdl2-dev libgl-dev libegl-dev libpng-dev libfreetype-dev fonts-dejavu-core
+                # the music's Ogg Vorbis: decoded by the game, encoded by the sound synthesiser
+                libvorbis-dev
+                # Japanese and Chinese glyphs, the fallback of the UI font
+                fonts-wqy-microhei)
 # Mesa's drivers, for a machine whose display has no GL driver of its own.
 RUN_PACKAGES=(libgl1-mesa-dri)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev

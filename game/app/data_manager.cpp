@@ -8,6 +8,21 @@
 
 DataManager* DataManager::Instance = nullptr;
 
+namespace {
+
+// What the player is shown: the first fault in full, and how many more the log holds.
+std::string ContentErrorText(const std::vector<std::string>& errors) {
+    std::string text =
+        "The game's content is damaged; progress is not saved until it is "
+        "repaired or reinstalled.\n" +
+        errors.front();
+    if (errors.size() > 1)
+        text += "\n(and " + std::to_string(errors.size() - 1) + " more in the log)";
+    return text;
+}
+
+}  // namespace
+
 DataManager::DataManager()
     : GameData(static_cast<RecordStore&>(*this), engine::CurrentClock(), engine::GlobalRandom(),
                engine::PlayerPrefs::Store()) {}
@@ -22,6 +37,7 @@ void DataManager::Awake() {
     DrawPercent();
     TableLoadResult tables = LoadTableAssets();
     for (const auto& error : tables.errors) engine::Log::Error("[DataManager] " + error);
+    if (!tables.ok()) SetContentError(ContentErrorText(tables.errors));
     tableAssets = std::move(tables.tables);
     bundleVersion = tableAssets.bundleVersion;
     aiFakeFlag = tableAssets.aiFakeFlag;

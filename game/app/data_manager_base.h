@@ -18,8 +18,8 @@ public:
     void Awake() override;
 
     template <SaveRoot T>
-    std::optional<T> Load(const std::string& fileName) {
-        return FileDataHelper::Load<T>(SAVEFILE + fileName);
+    std::optional<T> Load(const std::string& fileName, SaveLoadNotes* notes = nullptr) {
+        return FileDataHelper::Load<T>(SAVEFILE + fileName, notes);
     }
     template <SaveRoot T>
     void Save(const T& saveData, const ErrorCallback& error, const std::string& fileName) {
@@ -29,11 +29,12 @@ public:
     // Deletes every preference of the app.
     void Reset();
 
-    std::optional<PlayerModel> LoadPlayer(const std::string& fileName) override {
-        return Load<PlayerModel>(fileName);
+    std::optional<PlayerModel> LoadPlayer(const std::string& fileName,
+                                          SaveLoadNotes& notes) override {
+        return Load<PlayerModel>(fileName, &notes);
     }
-    std::optional<EventData> LoadEvent(const std::string& fileName) override {
-        return Load<EventData>(fileName);
+    std::optional<EventData> LoadEvent(const std::string& fileName, SaveLoadNotes& notes) override {
+        return Load<EventData>(fileName, &notes);
     }
     void SavePlayer(const PlayerModel& data, const ErrorCallback& error,
                     const std::string& fileName) override {

@@ -14,9 +14,11 @@ public:
     using ErrorCallback = std::function<void(const std::exception&)>;
 
     // The record in the file, or none: a missing file logs a warning; an unreadable one is
-    // logged and moved aside to "<file>.damaged-<n>" so a new record cannot overwrite it.
+    // logged and moved aside to "<file>.damaged-<n>" so a new record cannot overwrite it. A
+    // record that loads only by defaulting members is returned, its members are logged and a
+    // copy of the file is kept as "<file>.damaged-<n>" before the next save replaces it.
     template <SaveRoot T>
-    static std::optional<T> Load(const std::string& fileName);
+    static std::optional<T> Load(const std::string& fileName, SaveLoadNotes* notes = nullptr);
 
     // Replaces the file atomically, so an interrupted save leaves the previous one loadable.
     // A failure is logged and passed to `error` when given.

@@ -76,24 +76,31 @@ void GameData::LoadData() {
     UpdateVersionInfo();
     CopyTables();
 
-    if (auto player = store_.LoadPlayer("")) {
+    // A null saved record is no record: its table keeps the authored values, as without a save.
+    SaveLoadNotes playerNotes;
+    if (auto player = store_.LoadPlayer("", playerNotes)) {
         _player = std::move(*player);
-        carDatas.UpdateFromSaveData(_player->carDatas);
+        if (!playerNotes.IsNull("PlayerModel.carDatas"))
+            carDatas.UpdateFromSaveData(_player->carDatas);
         wheelDatas.UpdateFromSaveData(_player->wheelDatas);
         helmetDatas.UpdateFromSaveData(_player->helmetDatas);
         colorDatas.UpdateFromSaveData(_player->colorDatas);
         clothesDatas.UpdateFromSaveData(_player->clothesDatas);
-        levelDatas.UpdateFromSaveData(_player->levelSaveDatas);
+        if (!playerNotes.IsNull("PlayerModel.levelSaveDatas"))
+            levelDatas.UpdateFromSaveData(_player->levelSaveDatas);
     } else {
         _player.emplace();
         ApplyFirstRunValues(*_player);
         Save(false);
     }
 
-    if (auto events = store_.LoadEvent(eventFile)) {
+    SaveLoadNotes eventNotes;
+    if (auto events = store_.LoadEvent(eventFile, eventNotes)) {
         _eventData = std::move(*events);
-        eventELevelDatas.UpdateFromSaveData(_eventData->eventELevelSaveDatas);
-        eventFLevelDatas.UpdateFromSaveData(_eventData->eventFLevelSaveDatas);
+        if (!eventNotes.IsNull("EventData.eventELevelSaveDatas"))
+            eventELevelDatas.UpdateFromSaveData(_eventData->eventELevelSaveDatas);
+        if (!eventNotes.IsNull("EventData.eventFLevelSaveDatas"))
+            eventFLevelDatas.UpdateFromSaveData(_eventData->eventFLevelSaveDatas);
     } else {
         _eventData.emplace();
         SaveEventData();
@@ -107,7 +114,22 @@ void GameData::LoadData() {
     isLoaded = true;
 }
 
+void GameData::SetContentError(std::string text) {
+    contentError_ = std::move(text);
+    refusalLogged_ = false;
+}
+
+bool GameData::SavingRefused() {
+    if (contentError_.empty()) return false;
+    if (!refusalLogged_)
+        engine::Log::Error(
+            "[DataManager] content could not be loaded, no save is written this run");
+    refusalLogged_ = true;
+    return true;
+}
+
 void GameData::Save(bool _saveEvent) {
+    if (SavingRefused()) return;
     if (!_player || carDatas.listCar.empty()) {
         engine::Log::Error(std::string("SAVE GAME ERROR: _gameData isLoaded ") +
                            (isLoaded ? "True" : "False"));
@@ -126,7 +148,7 @@ void GameData::Save(bool _saveEvent) {
 }
 
 void GameData::SaveEventData() {
-    if (!_eventData) return;
+    if (!_eventData || SavingRefused()) return;
     _eventData->eventELevelSaveDatas = eventELevelDatas.saveDataList();
     _eventData->eventFLevelSaveDatas = eventFLevelDatas.saveDataList();
     store_.SaveEvent(

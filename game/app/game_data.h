@@ -108,6 +108,12 @@ public:
     // Refreshes the version labels; the component overrides it where labels exist.
     virtual void UpdateVersionInfo() {}
 
+    // Set when an authored table could not be loaded: the records are still read, but no save
+    // is written for the rest of the run, so tables that lack entries cannot overwrite the
+    // player's progress. The text names file and field for the front end to show.
+    void SetContentError(std::string text);
+    const std::string& contentError() const { return contentError_; }
+
     // The local player's standings row, made on first use and kept for the run.
     static FakePlayerData& FakeInfo();
     // The player's flag picture for that row; set by whoever shows the player's flag.
@@ -120,9 +126,12 @@ private:
     void WriteTutorialPreferences();
     void AddCoins(int32_t value);
     void AddCash(int32_t value);
+    bool SavingRefused();
 
     RecordStore& store_;
     engine::Clock& clock_;
     engine::Random& random_;
     engine::Preferences& preferences_;
+    std::string contentError_;
+    bool refusalLogged_ = false;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/app/save_layout.h"
 #include "game/app/save_record_members.h"
 #include "platform/nrbf/builders.h"
 
@@ -16,24 +17,8 @@ const std::string& Library() {
     return library;
 }
 
-uint8_t StoredKind(engine::DateTimeKind kind) {
-    switch (kind) {
-        case engine::DateTimeKind::Utc:
-            return 1;
-        case engine::DateTimeKind::Local:
-            return 2;
-        case engine::DateTimeKind::Unspecified:
-            break;
-    }
-    return 0;
-}
-
-engine::DateTimeKind KindOfStored(uint8_t kind) {
-    // Kind 3 is the framework's "local, ambiguous in daylight saving": still local.
-    if (kind == 1) return engine::DateTimeKind::Utc;
-    if (kind >= 2) return engine::DateTimeKind::Local;
-    return engine::DateTimeKind::Unspecified;
-}
+using save_layout::KindOfStored;
+using save_layout::StoredKind;
 
 template <NamedRecord R>
 std::string ClassName() {
@@ -108,28 +93,34 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Reads what it can and notes every member it had to default: missing, unknown, of the wrong
+// kind, an enum value outside its enumeration, or a null nested record.
 class GraphReader {
 public:
+    explicit GraphReader(SaveLoadNotes& notes) : notes_(notes) {}
+
     template <NamedRecord R>
-    void Record(const nrbf::ClassObject& object, R& out, const std::string& path) {
+    void Root(const nrbf::ClassObject& object, R& out) {
         if (object.className != ClassName<R>())
-            throw MappingError(path + ": expected " + ClassName<R>() + ", found " +
+            throw MappingError(ClassName<R>() + ": expected " + ClassName<R>() + ", found " +
                                object.className);
-        Scope scope{&object, path, {}};
-        scopes_.push_back(scope);
-        VisitMembers(*this, out);
-        scopes_.pop_back();
+        Record(object, out, ClassName<R>());
     }
 
     template <class T>
     void operator()(std::string_view name, T& out) {
-        const Scope& scope = scopes_.back();
+        Scope& scope = scopes_.back();
         const nrbf::Member* member = scope.object->Find(name);
         // The formatter names a base class's non-public members "Base+member".
         if (member == nullptr && !scope.baseName.empty())
             member = scope.object->Find(scope.baseName + "+" + std::string(name));
-        if (member == nullptr) return;
-        Read(member->value, scope.path + "." + std::string(name), out);
+        const std::string path = scope.path + "." + std::string(name);
+        if (member == nullptr) {
+            Note(path, "missing");
+            return;
+        }
+        scope.used[static_cast<size_t>(member - scope.object->members.data())] = true;
+        Read(member->value, path, out);
     }
     template <NamedRecord R>
     void Inherited(R& base) {
@@ -143,79 +134,121 @@ private:
         const nrbf::ClassObject* object;
         std::string path;
         std::string baseName;  // while reading inherited members
+        std::vector<bool> used;
     };
 
-    [[noreturn]] static void Fail(const std::string& path, const char* expected) {
-        throw MappingError(path + ": expected " + expected);
+    template <NamedRecord R>
+    void Record(const nrbf::ClassObject& object, R& out, const std::string& path) {
+        scopes_.push_back({&object, path, {}, std::vector<bool>(object.members.size())});
+        VisitMembers(*this, out);
+        const Scope& scope = scopes_.back();
+        for (size_t i = 0; i < object.members.size(); ++i)
+            if (!scope.used[i]) Note(path + "." + object.members[i].name, "unknown member");
+        scopes_.pop_back();
+    }
+
+    void Note(const std::string& path, std::string_view what) {
+        notes_.defaulted.push_back(path + ": " + std::string(what));
+    }
+    void WrongKind(const std::string& path, std::string_view expected) {
+        Note(path, "expected " + std::string(expected));
     }
 
     template <class T>
-    static const T& As(const nrbf::Value& value, const std::string& path, const char* expected) {
-        const T* held = std::get_if<T>(&value);
-        if (held == nullptr) Fail(path, expected);
-        return *held;
+    static const T* As(const nrbf::Value& value) {
+        return std::get_if<T>(&value);
+    }
+
+    template <class T>
+    void ReadPrimitive(const nrbf::Value& value, const std::string& path, T& out,
+                       std::string_view expected) {
+        if (const T* held = As<T>(value))
+            out = *held;
+        else
+            WrongKind(path, expected);
     }
 
     void Read(const nrbf::Value& value, const std::string& path, int32_t& out) {
-        out = As<int32_t>(value, path, "Int32");
+        ReadPrimitive(value, path, out, "Int32");
     }
     void Read(const nrbf::Value& value, const std::string& path, bool& out) {
-        out = As<bool>(value, path, "Boolean");
+        ReadPrimitive(value, path, out, "Boolean");
     }
     void Read(const nrbf::Value& value, const std::string& path, float& out) {
-        out = As<float>(value, path, "Single");
+        ReadPrimitive(value, path, out, "Single");
     }
     void Read(const nrbf::Value& value, const std::string& path, NullableString& out) {
         if (std::holds_alternative<nrbf::Null>(value)) {
             out.reset();
             return;
         }
-        const auto& text = As<nrbf::StringPtr>(value, path, "String");
-        if (!text) Fail(path, "String");
-        out = *text;
+        const auto* text = As<nrbf::StringPtr>(value);
+        if (text == nullptr || !*text) return WrongKind(path, "String");
+        out = **text;
     }
     void Read(const nrbf::Value& value, const std::string& path, engine::DateTime& out) {
-        const auto& stored = As<nrbf::DateTimeValue>(value, path, "DateTime");
-        out = engine::DateTime(stored.ticks, KindOfStored(stored.kind));
+        const auto* stored = As<nrbf::DateTimeValue>(value);
+        if (stored == nullptr) return WrongKind(path, "DateTime");
+        out = engine::DateTime(stored->ticks, KindOfStored(stored->kind));
     }
     template <KnownEnum E>
     void Read(const nrbf::Value& value, const std::string& path, E& out) {
         const auto number = nrbf::EnumValue(value);
-        if (!number) Fail(path, EnumInfo<E>::typeName.data());
-        out = static_cast<E>(*number);
+        if (!number) return WrongKind(path, EnumInfo<E>::typeName);
+        for (const auto& [entry, name] : EnumInfo<E>::values) {
+            if (EnumNumber(entry) != *number) continue;
+            out = entry;
+            return;
+        }
+        Note(path, std::to_string(*number) + " is no " + std::string(EnumInfo<E>::typeName));
     }
     template <NamedRecord R>
     void Read(const nrbf::Value& value, const std::string& path, R& out) {
         if (std::holds_alternative<nrbf::Null>(value)) {
-            out = R{};
+            Note(path, "null");
+            notes_.nullRecords.push_back(path);
             return;
         }
-        const auto& object = As<nrbf::ObjectPtr>(value, path, RecordName<R>::value.data());
-        if (!object) Fail(path, RecordName<R>::value.data());
+        const auto* object = As<nrbf::ObjectPtr>(value);
+        if (object == nullptr || !*object || (*object)->className != ClassName<R>()) {
+            WrongKind(path, RecordName<R>::value);
+            notes_.nullRecords.push_back(path);  // no record to merge either
+            return;
+        }
         out = R{};
-        Record(*object, out, path);
+        Record(**object, out, path);
     }
     template <NamedRecord R>
     void Read(const nrbf::Value& value, const std::string& path, std::vector<R>& out) {
-        out.clear();
-        if (std::holds_alternative<nrbf::Null>(value)) return;
-        const auto& list = As<nrbf::ObjectPtr>(value, path, "List");
-        if (!list) Fail(path, "List");
-        const auto items = nrbf::ListItems(*list);
-        if (!items) Fail(path, "List");
-        out.resize(items->size());
+        if (std::holds_alternative<nrbf::Null>(value)) {
+            out.clear();
+            Note(path, "null");
+            notes_.nullRecords.push_back(path);
+            return;
+        }
+        const auto* list = As<nrbf::ObjectPtr>(value);
+        const auto items = list && *list ? nrbf::ListItems(**list) : std::nullopt;
+        if (!items) {
+            WrongKind(path, "List of " + ClassName<R>());
+            notes_.nullRecords.push_back(path);
+            return;
+        }
+        out.assign(items->size(), R{});
         for (size_t i = 0; i < items->size(); ++i)
             Read((*items)[i], path + "[" + std::to_string(i) + "]", out[i]);
     }
 
+    SaveLoadNotes& notes_;
     std::vector<Scope> scopes_;
 };
 
 template <class Root>
-std::optional<Root> RootFromGraph(const nrbf::ClassObject& root, std::string* error) {
+std::optional<Root> RootFromGraph(const nrbf::ClassObject& root, std::string* error,
+                                  SaveLoadNotes* notes) {
+    SaveLoadNotes local;
     try {
         Root record{};
-        GraphReader().Record(root, record, ClassName<Root>());
+        GraphReader(notes ? *notes : local).Root(root, record);
         return record;
     } catch (const MappingError& failure) {
         if (error) *error = failure.what();
@@ -233,10 +266,12 @@ nrbf::ObjectPtr EventDataToGraph(const EventData& record) {
     return GraphWriter().Object(record);
 }
 
-std::optional<PlayerModel> PlayerModelFromGraph(const nrbf::ClassObject& root, std::string* error) {
-    return RootFromGraph<PlayerModel>(root, error);
+std::optional<PlayerModel> PlayerModelFromGraph(const nrbf::ClassObject& root, std::string* error,
+                                                SaveLoadNotes* notes) {
+    return RootFromGraph<PlayerModel>(root, error, notes);
 }
 
-std::optional<EventData> EventDataFromGraph(const nrbf::ClassObject& root, std::string* error) {
-    return RootFromGraph<EventData>(root, error);
+std::optional<EventData> EventDataFromGraph(const nrbf::ClassObject& root, std::string* error,
+                                            SaveLoadNotes* notes) {
+    return RootFromGraph<EventData>(root, error, notes);
 }

@@ -6,6 +6,7 @@
 
 #include "game/app/event_data.h"
 #include "game/app/player_model.h"
+#include "game/app/save_load_notes.h"
 #include "platform/nrbf/value.h"
 
 // Library name of every game class in the save files.
@@ -19,10 +20,13 @@ engine::nrbf::ObjectPtr PlayerModelToGraph(const PlayerModel& record);
 engine::nrbf::ObjectPtr EventDataToGraph(const EventData& record);
 
 // The save root in a graph. Members are matched by name whatever the library (inherited ones
-// also as "Base+member"): unknown ones are skipped, missing ones keep their defaults, a null
-// nested record or list becomes a fresh one.
-// A root of another class, or a member of the wrong kind, gives none and the reason.
+// also as "Base+member"). Unknown members are skipped; missing ones, ones of the wrong kind and
+// enum values outside their enumeration keep the member's default; a null nested record or
+// list is a fresh one; each of these goes into `notes`. A root of another class gives none and
+// the reason.
 std::optional<PlayerModel> PlayerModelFromGraph(const engine::nrbf::ClassObject& root,
-                                                std::string* error = nullptr);
+                                                std::string* error = nullptr,
+                                                SaveLoadNotes* notes = nullptr);
 std::optional<EventData> EventDataFromGraph(const engine::nrbf::ClassObject& root,
-                                            std::string* error = nullptr);
+                                            std::string* error = nullptr,
+                                            SaveLoadNotes* notes = nullptr);

@@ -16,8 +16,11 @@ public:
 
     virtual ~RecordStore() = default;
 
-    virtual std::optional<PlayerModel> LoadPlayer(const std::string& fileName) = 0;
-    virtual std::optional<EventData> LoadEvent(const std::string& fileName) = 0;
+    // `notes` receives what the load had to default (see SaveLoadNotes).
+    virtual std::optional<PlayerModel> LoadPlayer(const std::string& fileName,
+                                                  SaveLoadNotes& notes) = 0;
+    virtual std::optional<EventData> LoadEvent(const std::string& fileName,
+                                               SaveLoadNotes& notes) = 0;
     virtual void SavePlayer(const PlayerModel& data, const ErrorCallback& error,
                             const std::string& fileName) = 0;
     virtual void SaveEvent(const EventData& data, const ErrorCallback& error,

@@ -24,6 +24,12 @@ std::optional<nlohmann::ordered_json> SaveFileToJson(std::span<const uint8_t> by
     return std::nullopt;
 }
 
+std::optional<std::string> SaveFileToJsonText(std::span<const uint8_t> bytes, std::string* error) {
+    const auto json = SaveFileToJson(bytes, error);
+    if (!json) return std::nullopt;
+    return json->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 std::optional<std::vector<uint8_t>> SaveFileFromJson(const nlohmann::json& json,
                                                      std::string* error) {
     try {

@@ -96,6 +96,17 @@ std::vector<std::string> CheckTableAssets(const TableAssets& tables) {
     check.Expect(!tables.wheelDatasBase.listWheel.empty(), kWheels, "listWheel",
                  "expected at least one wheel");
     check.ExpectIdsArePositions(tables.wheelDatasBase.listWheel, kWheels, "listWheel");
+    // An empty item or stage table would save as an empty list over the player's items.
+    check.Expect(!tables._colorList.listColor.empty(), kColors, "listColor",
+                 "expected at least one colour");
+    check.Expect(!tables._helmetList.listHelmet.empty(), kHelmets, "listHelmet",
+                 "expected at least one helmet");
+    check.Expect(!tables._clothesList.listClothes.empty(), kClothes, "listClothes",
+                 "expected at least one clothes item");
+    check.Expect(!tables.eventELevelDatasBase.listEventLevel.empty(), kEventE, "listEventLevel",
+                 "expected at least one stage");
+    check.Expect(!tables.eventFLevelDatasBase.listEventLevel.empty(), kEventF, "listEventLevel",
+                 "expected at least one stage");
     check.ExpectIdsArePositions(tables._colorList.listColor, kColors, "listColor");
     check.ExpectIdsArePositions(tables._helmetList.listHelmet, kHelmets, "listHelmet");
     check.ExpectIdsArePositions(tables._clothesList.listClothes, kClothes, "listClothes");

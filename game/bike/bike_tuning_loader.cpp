@@ -8,59 +8,72 @@ namespace {
 
 using nlohmann::json;
 
+// Past these a bike's step runs away (a gravity or spring of 1e30 gives a top speed of
+// infinity): no tuning needs more.
+constexpr float kMostForce = 10000.0f;        // suspension spring and damper
+constexpr float kMostSpeed = 200.0f;          // m/s
+constexpr float kMostAcceleration = 1000.0f;  // m/s^2
+constexpr float kMostGravity = 100.0f;        // m/s^2, either way
+constexpr float kMostRate = 1000.0f;          // smoothing and animation speeds
+constexpr float kMostTurn = 10000.0f;         // degrees per second
+
 void ReadBody(ContentFields&& f, BikeBodyTuning& body) {
-    f.Float("mass", body.mass, ContentRange::Positive);
-    f.Float("drag", body.drag, ContentRange::NotNegative);
-    f.Float("angularDrag", body.angularDrag, ContentRange::NotNegative);
+    f.Float("mass", body.mass, ContentRange::Positive, 10000.0f);
+    f.Float("drag", body.drag, ContentRange::NotNegative, 100.0f);
+    f.Float("angularDrag", body.angularDrag, ContentRange::NotNegative, 100.0f);
 }
 
 void ReadCollider(ContentFields&& f, BikeColliderTuning& collider) {
-    f.Float("radius", collider.radius, ContentRange::Positive);
-    f.Float("height", collider.height, ContentRange::NotNegative);
+    f.Float("radius", collider.radius, ContentRange::Positive, 5.0f);
+    f.Float("height", collider.height, ContentRange::NotNegative, 10.0f);
     f.Vector("center", collider.center);
 }
 
 void ReadGeometry(ContentFields&& f, BikeGeometry& g) {
-    f.Float("FrontWheelRadius", g.FrontWheelRadius, ContentRange::Positive);
-    f.Float("RearWheelRadius", g.RearWheelRadius, ContentRange::Positive);
+    f.Float("FrontWheelRadius", g.FrontWheelRadius, ContentRange::Positive, 5.0f);
+    f.Float("RearWheelRadius", g.RearWheelRadius, ContentRange::Positive, 5.0f);
     f.Float("FrontWheelAngle", g.FrontWheelAngle, ContentRange::Inclination);
     f.Float("RearWheelAngle", g.RearWheelAngle, ContentRange::Inclination);
 }
 
 void ReadSuspension(ContentFields&& f, BikeSuspension& s) {
-    f.Float("SpringForce", s.SpringForce, ContentRange::NotNegative);
-    f.Float("DamperForce", s.DamperForce, ContentRange::NotNegative);
+    f.Float("SpringForce", s.SpringForce, ContentRange::NotNegative, kMostForce);
+    f.Float("DamperForce", s.DamperForce, ContentRange::NotNegative, kMostForce);
     f.Float("groundStickFactor", s.groundStickFactor, ContentRange::Fraction);
     f.Float("MaxCompression", s.MaxCompression, ContentRange::Fraction);
 }
 
 void ReadSettings(ContentFields&& f, BikeSettings& s) {
-    f.Float("maxSpeed", s.maxSpeed, ContentRange::NotNegative);
-    f.Float("reverseMaxSpeed", s.reverseMaxSpeed, ContentRange::NotNegative);
-    f.Float("acceleration", s.acceleration, ContentRange::NotNegative);
-    f.Float("reverseAcceleration", s.reverseAcceleration, ContentRange::NotNegative);
-    f.Float("deceleration", s.deceleration, ContentRange::NotNegative);
-    f.Float("handBrakeDeceleration", s.handBrakeDeceleration, ContentRange::NotNegative);
-    f.Float("maxTurnAngle", s.maxTurnAngle);
+    f.Float("maxSpeed", s.maxSpeed, ContentRange::NotNegative, kMostSpeed);
+    f.Float("reverseMaxSpeed", s.reverseMaxSpeed, ContentRange::NotNegative, kMostSpeed);
+    f.Float("acceleration", s.acceleration, ContentRange::NotNegative, kMostAcceleration);
+    f.Float("reverseAcceleration", s.reverseAcceleration, ContentRange::NotNegative,
+            kMostAcceleration);
+    f.Float("deceleration", s.deceleration, ContentRange::NotNegative, kMostAcceleration);
+    f.Float("handBrakeDeceleration", s.handBrakeDeceleration, ContentRange::NotNegative,
+            kMostAcceleration);
+    f.Float("maxTurnAngle", s.maxTurnAngle, ContentRange::Any, 180.0f);
     f.Bool("useLerpTurning", s.useLerpTurning);
-    f.Float("turnLerpSpeed", s.turnLerpSpeed, ContentRange::NotNegative);
-    f.Float("steeringAnimationSpeed", s.steeringAnimationSpeed, ContentRange::NotNegative);
+    f.Float("turnLerpSpeed", s.turnLerpSpeed, ContentRange::NotNegative, kMostRate);
+    f.Float("steeringAnimationSpeed", s.steeringAnimationSpeed, ContentRange::NotNegative,
+            kMostRate);
     f.Bool("canSteerInAir", s.canSteerInAir);
     f.Bool("canLeanInAir", s.canLeanInAir);
-    f.Float("turnSpeedInAir", s.turnSpeedInAir);
-    f.Float("maxLeanAngle", s.maxLeanAngle);
-    f.Float("leaningAnimationSpeed", s.leaningAnimationSpeed, ContentRange::NotNegative);
-    f.Float("frictionCoefficient", s.frictionCoefficient, ContentRange::NotNegative);
-    f.Float("drifFrictionFactor", s.drifFrictionFactor, ContentRange::NotNegative);
-    f.Float("driftTurnFactor", s.driftTurnFactor);
-    f.Float("rollingResistance", s.rollingResistance, ContentRange::NotNegative);
-    f.Float("gravity", s.gravity);
-    f.Float("burnoutRotationSpeed", s.burnoutRotationSpeed);
-    f.Float("burnoutSmoothness", s.burnoutSmoothness, ContentRange::NotNegative);
-    f.Float("maxWheelieAngle", s.maxWheelieAngle);
-    f.Float("wheelieAnimationSpeed", s.wheelieAnimationSpeed, ContentRange::NotNegative);
-    f.Float("alignRotatorSpeed_Ground", s.alignRotatorSpeed_Ground, ContentRange::NotNegative);
-    f.Float("alignRotatorSpeed_Air", s.alignRotatorSpeed_Air, ContentRange::NotNegative);
+    f.Float("turnSpeedInAir", s.turnSpeedInAir, ContentRange::Any, kMostTurn);
+    f.Float("maxLeanAngle", s.maxLeanAngle, ContentRange::Any, 90.0f);
+    f.Float("leaningAnimationSpeed", s.leaningAnimationSpeed, ContentRange::NotNegative, kMostRate);
+    f.Float("frictionCoefficient", s.frictionCoefficient, ContentRange::NotNegative, 100.0f);
+    f.Float("drifFrictionFactor", s.drifFrictionFactor, ContentRange::NotNegative, 100.0f);
+    f.Float("driftTurnFactor", s.driftTurnFactor, ContentRange::Any, 100.0f);
+    f.Float("rollingResistance", s.rollingResistance, ContentRange::NotNegative, 100.0f);
+    f.Float("gravity", s.gravity, ContentRange::Any, kMostGravity);
+    f.Float("burnoutRotationSpeed", s.burnoutRotationSpeed, ContentRange::Any, kMostTurn);
+    f.Float("burnoutSmoothness", s.burnoutSmoothness, ContentRange::NotNegative, kMostRate);
+    f.Float("maxWheelieAngle", s.maxWheelieAngle, ContentRange::Any, 90.0f);
+    f.Float("wheelieAnimationSpeed", s.wheelieAnimationSpeed, ContentRange::NotNegative, kMostRate);
+    f.Float("alignRotatorSpeed_Ground", s.alignRotatorSpeed_Ground, ContentRange::NotNegative,
+            kMostRate);
+    f.Float("alignRotatorSpeed_Air", s.alignRotatorSpeed_Air, ContentRange::NotNegative, kMostRate);
 }
 
 void ReadCurves(ContentFields&& f, BikeCurves& c) {
@@ -100,7 +113,7 @@ BikeTuningLoad BikeTuningLoader::Parse(const json& document, std::string_view fi
         ReadCollider(root.Section("collider"), t.collider);
         {
             ContentFields layout = root.Section("layout");
-            layout.Float("wheelbase", t.layout.wheelbase, ContentRange::Positive);
+            layout.Float("wheelbase", t.layout.wheelbase, ContentRange::Positive, 10.0f);
         }
         ReadGeometry(root.Section("geometry"), t.geometry);
         ReadSuspension(root.Section("suspension"), t.suspension);

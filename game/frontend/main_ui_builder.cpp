@@ -15,6 +15,7 @@
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -82,9 +83,42 @@ UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
     return screen;
 }
 
+// The bar's layout in canvas units. The left buttons and the counters keep their places at the
+// screen's edges; the title takes the room between them and shrinks its text to fit, so nothing
+// overlaps down to a 4:3 screen (1108 units wide at the 1280 x 720 reference).
+constexpr float kBarHeight = 96;
+constexpr float kLeftGroupWidth = 332;   // back, shop and info from the left edge
+constexpr float kRightGroupWidth = 476;  // coins, cash and settings from the right edge
+constexpr float kTitleGap = 20;
+
+// A label that shrinks from `size` down to `smallest` to stay inside its rectangle.
+engine::Text& FittedLabel(const std::string& name, Transform& parent, int size, int smallest,
+                          engine::TextAnchor alignment, const Color& color) {
+    engine::Text& label = Label(name, parent, "", size, alignment, color);
+    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    label.SetResizeTextForBestFit(true);
+    label.SetResizeTextMinSize(smallest);
+    label.SetResizeTextMaxSize(size);
+    return label;
+}
+
+// An icon and its count, side by side from `x` in the counters' row.
+engine::Text& Counter(const std::string& name, Transform& row, const std::string& icon, float x,
+                      float textWidth, const Color& color) {
+    GameObject& picture = engine::CreateUIObject(name + "Icon", &row);
+    Rect(picture, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {44, 44});
+    engine::Image& image = picture.AddComponent<engine::Image>();
+    image.SetSprite(engine::Sprites::Load(icon));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    engine::Text& count = FittedLabel(name, row, 34, 18, engine::TextAnchor::MiddleLeft, color);
+    Rect(count.gameObject(), {0, 0}, {0, 1}, {0, 0.5f}, {x + 50, 0}, {textWidth, 0});
+    return count;
+}
+
 UITopbar& BuildTopBar(Transform& root) {
     GameObject& object = engine::CreateUIObject("UITopbar", &root);
-    Rect(object, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 96});
+    Rect(object, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kBarHeight});
     object.AddComponent<engine::Image>().SetColor(kBar);
     UITopbar& bar = object.AddComponent<UITopbar>();
     bar.positionStart = MoveDirection::TopScreenEdge;
@@ -92,26 +126,31 @@ UITopbar& BuildTopBar(Transform& root) {
     bar.timeAnimationOut = 0.4f;
 
     GameObject& left = engine::CreateUIObject("TopLeft", &object.transform());
-    Rect(left, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {560, 0});
+    Rect(left, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kLeftGroupWidth, 0});
     bar.topLeft = &left;
     bar.backButton = &MakeButton("Back", left.transform(), "<", {0, 0.5f}, {16, 0}, {72, 72});
-    bar.shopButton = &MakeButton("Shop", left.transform(), "Shop", {0, 0.5f}, {104, 0}, {140, 72});
-    bar.InforButton = &MakeButton("Info", left.transform(), "Info", {0, 0.5f}, {260, 0}, {120, 72});
+    bar.shopButton = &MakeButton("Shop", left.transform(), "Shop", {0, 0.5f}, {100, 0}, {120, 72});
+    bar.InforButton = &MakeButton("Info", left.transform(), "Info", {0, 0.5f}, {232, 0}, {100, 72});
 
+    // Stretched between the two groups.
     GameObject& nameUI = engine::CreateUIObject("NameUI", &object.transform());
-    Rect(nameUI, {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {420, 0});
+    const float titleLeft = kLeftGroupWidth + kTitleGap;
+    const float titleRight = kRightGroupWidth + kTitleGap;
+    Rect(nameUI, {0, 0}, {1, 1}, {0.5f, 0.5f}, {(titleLeft - titleRight) * 0.5f, 0},
+         {-(titleLeft + titleRight), 0});
     bar.nameUI = &nameUI;
     // No screen icons are drawn yet, so the bar has no icon image.
     bar.txtNameUI =
-        &Label("Title", nameUI.transform(), "", 40, engine::TextAnchor::MiddleCenter, kLight);
+        &FittedLabel("Title", nameUI.transform(), 40, 22, engine::TextAnchor::MiddleCenter, kLight);
 
+    // Coins [0, 180] and cash [196, 356] of the row, which ends 120 units from the right edge.
     GameObject& money = engine::CreateUIObject("Currency", &object.transform());
-    Rect(money, {1, 0}, {1, 1}, {1, 0.5f}, {-124, 0}, {300, 0});
+    Rect(money, {1, 0}, {1, 1}, {1, 0.5f}, {-120, 0}, {kRightGroupWidth - 120, 0});
     UICurrency& currency = money.AddComponent<UICurrency>();
-    currency.coinValueText =
-        &Label("Coins", money.transform(), "0", 34, engine::TextAnchor::MiddleLeft, kGold);
-    currency.cashValueText =
-        &Label("Cash", money.transform(), "0", 34, engine::TextAnchor::MiddleRight, kLight);
+    currency.coinValueText = &Counter("Coins", money.transform(), "ui/icons/coin", 0, 130, kGold);
+    currency.cashValueText = &Counter("Cash", money.transform(), "ui/icons/cash", 196, 110, kLight);
+    currency.coinValueText->SetText("0");
+    currency.cashValueText->SetText("0");
     bar.currencyUI = &currency;
     bar.SettingBtn =
         &MakeButton("Settings", object.transform(), "Set", {1, 0.5f}, {-16, 0}, {88, 72});
@@ -164,6 +203,10 @@ MainUI BuildMainUI() {
     }
     ui.topBar = &BuildTopBar(root);
     ui.toast = &BuildToast(root);
+    // Built active so that every part wakes with the build; nothing is up until shown.
+    for (const auto& [state, screen] : ui.screens) screen->PutAwayUntilShown();
+    ui.topBar->PutAwayUntilShown();
+    ui.toast->PutAwayUntilShown();
     ui.manager->popupTopBar = ui.topBar;
     ui.manager->toast = ui.toast;
     return ui;

@@ -19,5 +19,6 @@ struct MainUI {
 
 // The main scene's UI: a screen-space canvas laid out for 1280 x 720, the UI root with every
 // full screen (placeholders until the real screens exist) in its screen list, the top bar and
-// the toast. Call inside a BuildScope; run UIManager::InitGame afterwards.
+// the toast, none of them up before it is shown. Call inside a BuildScope; run
+// UIManager::InitGame afterwards.
 MainUI BuildMainUI();

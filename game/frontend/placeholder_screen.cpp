@@ -1,9 +1,12 @@
 #include "game/frontend/placeholder_screen.h"
 
+#include <optional>
 #include <string>
 
 #include "game/frontend/ui_manager.h"
+#include "game/frontend/word_ids.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 void UIPlaceholderScreen::Start() {
     if (!backButton) return;
@@ -17,6 +20,12 @@ bool UIPlaceholderScreen::showsTopBar() const {
 }
 
 void UIPlaceholderScreen::_OnShowStart() {
+    // In the current language where the screen's name is a word.
+    if (title) {
+        const std::string name(UIGameStateName(state));
+        const std::optional<WordIDs> word = ParseWordId(name);
+        title->SetText(word ? LocalizedWord(*word) : name);
+    }
     UIManager* manager = UIManager::Instance();
     if (!manager || !showsTopBar()) return;
     const bool home = state == UIGameState::Home;

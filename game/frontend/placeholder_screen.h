@@ -8,7 +8,8 @@ class Button;
 class Text;
 }  // namespace engine
 
-// Stands in for a full screen not built yet: a titled panel whose back button returns home.
+// Stands in for a full screen not built yet: a panel titled in the current language whose back
+// button returns home.
 // Garage-scene screens also set up the top bar when they show.
 class UIPlaceholderScreen : public PopupBase {
 public:

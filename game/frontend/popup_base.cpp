@@ -1,6 +1,8 @@
 #include "game/frontend/popup_base.h"
 
 #include "game/frontend/ui_manager.h"
+#include "platform/loop/delayed_calls.h"
+#include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tweens.h"
@@ -12,6 +14,21 @@ void PopupBase::Awake() {
     partsReady_ = false;
     SetUpParts();
     isShow = false;
+}
+
+// The next pass of delayed calls comes before the frame draws and after every Awake of the
+// build the popup belongs to, its children's included.
+void PopupBase::PutAwayUntilShown() {
+    engine::WeakRef<PopupBase> self(this);
+    engine::DelayedCallOptions options;
+    options.unscaled = true;
+    options.owner = this;
+    engine::Runtime::Current().delayedCalls().After(
+        0.0f,
+        [self] {
+            if (self && !self->everShown_) self->gameObject().SetActive(false);
+        },
+        options);
 }
 
 // Runs from Awake, or from the first Show or Hide of a popup created inactive.
@@ -35,6 +52,7 @@ void PopupBase::Show(Action actionOnShowStart, Action actionOnShowCompleted,
     if (fades_ && canvasGroup) engine::DOKill(*canvasGroup, true);
 
     if (canvasGroup) canvasGroup->SetAlpha(0.0f);
+    everShown_ = true;
     gameObject().SetActive(true);
     rect.SetAnchoredPosition(UIManager::GetPosBy(&rect, positionStart));
 

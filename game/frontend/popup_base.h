@@ -63,6 +63,10 @@ public:
               Action actionOnHideCompleted = {});
     // Animates the popup out, then deactivates it. `force` has no effect.
     void Hide(Action onCompleted = {}, bool force = false);
+    // For a popup built active, so that it and its parts wake with their build: deactivates it
+    // before the next frame draws unless it has been shown by then, so it stays inactive until
+    // Show activates it and is never seen sliding away at start-up.
+    void PutAwayUntilShown();
 
     bool fades() const { return fades_; }
 
@@ -72,4 +76,5 @@ private:
 
     bool partsReady_ = false;
     bool fades_ = false;
+    bool everShown_ = false;
 };

@@ -11,16 +11,27 @@ void UIToast::Awake() {
     _timeAnimOutBase = timeAnimationOut;
 }
 
+void UIToast::OnDisable() {
+    PopupBase::OnDisable();
+    SetBlocker(false);
+}
+
 void UIToast::OnDestroy() {
+    SetBlocker(false);
     if (instance_.get() == this) instance_.reset();
+}
+
+void UIToast::SetBlocker(bool active) {
+    if (disableTouch) disableTouch->SetActive(active);
 }
 
 void UIToast::Toast(const std::string& text, bool /*_positive*/, ToastType type,
                     float durationAutoHide, bool _disableTouch, bool _autoHide) {
     if (message) message->SetText(text);
-    if (disableTouch) disableTouch->SetActive(_disableTouch);
     StopRoutines();
     Show({}, [type] { PlayToastFeedback(type); });
+    // After the show: a hide it cut short has just deactivated the toast, and the blocker with it.
+    SetBlocker(_disableTouch);
     elapsedTime = durationAutoHide;
     if (_autoHide && isActiveAndEnabled()) StartAutoHide();
 }

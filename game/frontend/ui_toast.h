@@ -19,7 +19,8 @@ public:
     static constexpr int kErrorVibrationMilliseconds = 200;
 
     engine::WeakRef<engine::Text> message;
-    // A full-screen blocker, active while a toast asks to block touches; may be absent.
+    // A full-screen blocker, active while a toast that asks to block touches is up, and never
+    // longer than the toast; may be absent.
     engine::WeakRef<engine::GameObject> disableTouch;
     // Seconds until the automatic hide.
     float elapsedTime = 0.0f;
@@ -28,6 +29,8 @@ public:
 
     // Also becomes the instance and remembers its hide duration.
     void Awake() override;
+    // A toast that is hidden (or destroyed) takes its blocker with it.
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Shows `message`; a toast already up is replaced and its automatic hide starts again.
@@ -43,6 +46,7 @@ private:
     void StopRoutines();
     engine::Routine AutoHide();
     static void PlayToastFeedback(ToastType type);
+    void SetBlocker(bool active);
 
     float _timeAnimOutBase = 1.0f;
     static inline engine::WeakRef<UIToast> instance_;

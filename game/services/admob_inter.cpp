@@ -53,7 +53,7 @@ void AdmobInter::LoadAdmobInter(bool reset) {
     isLoading = true;
     if (inter) inter->Destroy();
     inter = nullptr;
-    Log(" load: " + id);
+    Log(" load: " + UnitIdForLog(interRetry));
     FirebaseLogger::InterCall(Inter_name(), "");
     timeLoad = engine::CurrentClock().Now();
     std::weak_ptr<AdmobInter> weak = weak_from_this();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/app/data_manager.h"
+#include "game/services/admob_inter.h"
 #include "game/services/ads_controller.h"
 #include "game/services/firebase_logger.h"
 #include "platform/core/log.h"
@@ -71,8 +72,9 @@ void AdmobNative::LoadNativeAd(std::function<void()> OnLoaded, AdmobNativeUI* pa
     isLoading = true;
     const std::string id = native_android[static_cast<size_t>(nativeRetry)];
     const std::string name = NameOf(nativeName);
-    Log("Native ad " + name + " call: " + id);
-    if (panel) panel->SetMessage("Native call " + name + " id: " + id);
+    const std::string shown = UnitIdForLog(nativeRetry);
+    Log("Native ad " + name + " call: " + shown);
+    if (panel) panel->SetMessage("Native call " + name + " id: " + shown);
     FirebaseLogger::NativeCall(id);
 
     engine::NativeAdLoaderPtr loader = sdk->CreateNativeLoader(Trimmed(id));
@@ -86,9 +88,9 @@ void AdmobNative::LoadNativeAd(std::function<void()> OnLoaded, AdmobNativeUI* pa
         });
     };
     loader->OnNativeAdLoaded.Subscribe(
-        [later, panelRef, OnLoaded, id, name](const engine::NativeAdPtr& advert) {
-            later([panelRef, OnLoaded, id, name, advert](AdmobNative& unit) {
-                unit.Log("Native ads " + name + " loaded: " + id);
+        [later, panelRef, OnLoaded, id, shown, name](const engine::NativeAdPtr& advert) {
+            later([panelRef, OnLoaded, id, shown, name, advert](AdmobNative& unit) {
+                unit.Log("Native ads " + name + " loaded: " + shown);
                 if (panelRef) panelRef->SetMessage("Native ads " + name + " loaded");
                 FirebaseLogger::NativeReady(id);
                 unit.nativeAd = advert;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/services/admob_inter.h"
 #include "game/services/ads_controller.h"
 #include "game/services/firebase_logger.h"
 #include "platform/core/clock.h"
@@ -64,7 +65,7 @@ void MrecBanner::LoadMrecBanner(bool reset) {
         mrecBanner->Destroy();
         mrecBanner = nullptr;
     }
-    Log(" request: " + id);
+    Log(" request: " + UnitIdForLog(mrecRetry));
     FirebaseLogger::BannerCall(Mrec_name(), "");
     mrecBanner = sdk->CreateBanner(engine::AdFormat::MediumRectangle, Trimmed(id),
                                    engine::AdPosition::BottomLeft);

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/audio/ogg_reader.h"
 #include "platform/audio/wav_reader.h"
 #include "platform/core/log.h"
 #include "platform/storage/resources.h"
@@ -30,18 +31,28 @@ bool Refused(std::string_view path) {
     return true;
 }
 
+// The decoders by file extension.
+AudioClipPtr LoadSoundFile(const std::filesystem::path& file) {
+    return file.extension() == ".ogg" ? LoadOggFile(file) : LoadWavFile(file);
+}
+
+bool IsSoundFile(const std::filesystem::path& file) {
+    return file.extension() == ".ogg" || file.extension() == ".wav";
+}
+
 }  // namespace
 
 AudioClipPtr LoadAudioClip(std::string_view path) {
     if (path.empty() || Refused(path)) return nullptr;
-    std::filesystem::path file = Resources::ContentFolder() / std::filesystem::path(path);
-    file += ".wav";
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        Log::Warning("[Resources] no sound at \"" + std::string(path) + "\"");
-        return nullptr;
+    const std::filesystem::path stem = Resources::ContentFolder() / std::filesystem::path(path);
+    for (const char* extension : {".ogg", ".wav"}) {
+        std::filesystem::path file = stem;
+        file += extension;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) return LoadSoundFile(file);
     }
-    return LoadWavFile(file);
+    Log::Warning("[Resources] no sound at \"" + std::string(path) + "\"");
+    return nullptr;
 }
 
 std::vector<AudioClipPtr> LoadAllAudioClips(std::string_view folder) {
@@ -53,12 +64,11 @@ std::vector<AudioClipPtr> LoadAllAudioClips(std::string_view folder) {
     std::vector<std::filesystem::path> files;
     for (auto it = std::filesystem::recursive_directory_iterator(root, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_regular_file(error) && it->path().extension() == ".wav")
-            files.push_back(it->path());
+        if (it->is_regular_file(error) && IsSoundFile(it->path())) files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files)
-        if (AudioClipPtr clip = LoadWavFile(file)) clips.push_back(std::move(clip));
+        if (AudioClipPtr clip = LoadSoundFile(file)) clips.push_back(std::move(clip));
     return clips;
 }
 

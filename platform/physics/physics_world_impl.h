@@ -29,6 +29,10 @@ class PhysicsWorld;
 struct BodyEntry;
 struct ColliderEntry;
 
+// Bullet's triangle-mesh tree keeps 21 bits for a triangle within a part and 10 for the part.
+constexpr int kTrianglesPerMeshPart = (1 << 21) - 1;
+constexpr int kMostMeshParts = 1 << 10;
+
 enum class MotionKind { Static, Kinematic, Dynamic };
 
 // What a Bullet collision object stands for; its user pointer.
@@ -58,6 +62,14 @@ struct ColliderEntry {
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::vector<int> meshPartStarts;  // the first triangle of each part handed to Bullet
+
+    // The mesh's own number of a triangle that Bullet names by part and index in the part.
+    int MeshTriangle(int part, int triangle) const {
+        if (part < 0 || static_cast<size_t>(part) >= meshPartStarts.size() || triangle < 0)
+            return -1;
+        return meshPartStarts[static_cast<size_t>(part)] + triangle;
+    }
 
     BodyEntry* body = nullptr;    // the body it moves with
     bool compoundMember = false;  // part of the body's compound (else an object of its own)

@@ -66,6 +66,9 @@ public:
                              bool normalInWorld) override {
         const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         ColliderEntry* entry = filter_.impl->Resolve(result.m_collisionObject, part, nullptr);
+        const int triangle = entry && entry->isMesh && result.m_localShapeInfo
+                                 ? entry->MeshTriangle(result.m_localShapeInfo->m_shapePart, part)
+                                 : -1;
         if (!entry ||
             !filter_.impl->Accepts(*entry, filter_.layerMask, filter_.hitTriggers, filter_.ignore))
             return m_closestHitFraction;
@@ -82,8 +85,7 @@ public:
             normal = FromBullet(result.m_collisionObject->getWorldTransform().getBasis() *
                                 result.m_hitNormalLocal);
         const float fraction = static_cast<float>(result.m_hitFraction);
-        Hit hit{entry, from_ + (to_ - from_) * fraction, normal.normalized(), fraction,
-                entry->isMesh ? part : -1};
+        Hit hit{entry, from_ + (to_ - from_) * fraction, normal.normalized(), fraction, triangle};
         if (all_) {
             auto same = std::find_if(hits.begin(), hits.end(),
                                      [&](const Hit& h) { return h.entry == entry; });
@@ -127,13 +129,17 @@ public:
                              bool normalInWorld) override {
         const int part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         ColliderEntry* entry = filter_.impl->Resolve(result.m_hitCollisionObject, part, nullptr);
+        const int meshTriangle =
+            entry && entry->isMesh && result.m_localShapeInfo
+                ? entry->MeshTriangle(result.m_localShapeInfo->m_shapePart, part)
+                : -1;
         if (!entry ||
             !filter_.impl->Accepts(*entry, filter_.layerMask, filter_.hitTriggers, filter_.ignore))
             return m_closestHitFraction;
         if (result.m_hitFraction <= kStartOverlapFraction) return m_closestHitFraction;
         if (entry->isMesh &&
-            Vector3::Dot(TriangleNormal(*entry, *result.m_hitCollisionObject, part), direction_) >
-                0)
+            Vector3::Dot(TriangleNormal(*entry, *result.m_hitCollisionObject, meshTriangle),
+                         direction_) > 0)
             return m_closestHitFraction;  // a back face
         Vector3 normal = FromBullet(result.m_hitNormalLocal);
         if (!normalInWorld)
@@ -144,7 +150,7 @@ public:
         point = FromBullet(result.m_hitPointLocal);
         this->normal = normal.normalized();
         fraction = static_cast<float>(result.m_hitFraction);
-        triangle = entry->isMesh ? part : -1;
+        triangle = meshTriangle;
         m_closestHitFraction = result.m_hitFraction;
         return m_closestHitFraction;
     }

@@ -71,6 +71,7 @@ void PhysicsWorldImpl::BuildShape(ColliderEntry& entry) {
     entry.meshArray.reset();
     entry.meshVertices.clear();
     entry.meshIndices.clear();
+    entry.meshPartStarts.clear();
     entry.shapeDirty = false;
     const Collider& collider = *entry.collider;
     const Vector3 scale = collider.transform().lossyScale();
@@ -98,10 +99,30 @@ void PhysicsWorldImpl::BuildShape(ColliderEntry& entry) {
         if (scale.x * scale.y * scale.z < 0.0f)
             for (size_t i = 0; i + 2 < entry.meshIndices.size(); i += 3)
                 std::swap(entry.meshIndices[i + 1], entry.meshIndices[i + 2]);
-        entry.meshArray = std::make_unique<btTriangleIndexVertexArray>(
-            mesh->triangleCount(), entry.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
-            static_cast<int>(mesh->vertices.size()), entry.meshVertices.data(),
-            3 * static_cast<int>(sizeof(btScalar)));
+        // Bullet's tree numbers the triangles of one part in 21 bits and beyond that reads
+        // another part's data: a big mesh is handed over in parts of at most that many.
+        const int triangles = mesh->triangleCount();
+        if (triangles > kMostMeshParts * kTrianglesPerMeshPart) {
+            Log::Error("MeshCollider \"" + collider.gameObject().name() + "\" ignored: " +
+                       std::to_string(triangles) + " triangles, more than a mesh can hold");
+            entry.meshIndices.clear();
+            entry.meshVertices.clear();
+            return;
+        }
+        entry.meshArray = std::make_unique<btTriangleIndexVertexArray>();
+        entry.meshPartStarts.clear();
+        for (int first = 0; first < triangles; first += kTrianglesPerMeshPart) {
+            btIndexedMesh part;
+            part.m_numTriangles = std::min(kTrianglesPerMeshPart, triangles - first);
+            part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(
+                entry.meshIndices.data() + static_cast<size_t>(first) * 3);
+            part.m_triangleIndexStride = 3 * static_cast<int>(sizeof(int));
+            part.m_numVertices = static_cast<int>(mesh->vertices.size());
+            part.m_vertexBase = reinterpret_cast<const unsigned char*>(entry.meshVertices.data());
+            part.m_vertexStride = 3 * static_cast<int>(sizeof(btScalar));
+            entry.meshArray->addIndexedMesh(part, PHY_INTEGER);
+            entry.meshPartStarts.push_back(first);
+        }
         entry.shape = std::make_unique<btBvhTriangleMeshShape>(entry.meshArray.get(), true);
     }
     if (entry.shape) entry.shape->setUserPointer(&entry);

@@ -34,7 +34,7 @@ public:
             return;
         }
         network_.PutOnScreen(shared_from_this(), std::move(onEarned));
-        const AdPaidValue paid{script.revenueMicros, "USD"};
+        const AdPaidValue paid{script.revenueMicros, network_.currencyCode};
         network_.ExecuteInUpdate([self = shared_from_this(), paid] {
             self->OnAdFullScreenContentOpened.Invoke();
             self->OnAdPaid.Invoke(paid);
@@ -217,6 +217,7 @@ void SimulatedAdNetwork::PutOnScreen(std::shared_ptr<FullScreenAd> ad,
                                      std::function<void()> onEarned) {
     showing_ = std::move(ad);
     showingEarned_ = std::move(onEarned);
+    showingSince_ = now_;
     if (onFullScreenShown) onFullScreenShown(*showing_);
 }
 
@@ -242,6 +243,8 @@ void SimulatedAdNetwork::Pump(double now) {
         }
     }
     for (Due& entry : due) entry.action();
+    if (showing_ && autoCloseSeconds >= 0.0f && now_ - showingSince_ >= autoCloseSeconds)
+        CloseShowing(true);
     auto batch = std::move(nextFrame_);
     nextFrame_.clear();
     for (auto& action : batch) action();

@@ -37,6 +37,9 @@ public:
     float deviceScale = 2.0f;
     float safeWidth = 640.0f;
     std::string currencyCode = "USD";
+    // Without a player to close them (headless), full-screen adverts close by themselves after
+    // this many real seconds, watched to the end; negative: never.
+    float autoCloseSeconds = -1.0f;
 
     // Every load asked for, by unit id, in order; what a test reads to see requests.
     std::vector<std::string> requests;
@@ -89,6 +92,7 @@ private:
     std::vector<Due> due_;
     std::vector<std::function<void()>> nextFrame_;
     std::shared_ptr<FullScreenAd> showing_;
+    double showingSince_ = 0.0;
     std::function<void()> showingEarned_;
     std::vector<const BannerView*> visible_;
 };

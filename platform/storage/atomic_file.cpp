@@ -1,13 +1,17 @@
 #include "platform/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <random>
+#include <regex>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -66,43 +70,110 @@ void SetAtomicWriteFaultHook(AtomicWriteFaultHook hook) {
     faultHook = std::move(hook);
 }
 
-std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                                  size_t maxBytes) {
+    // Non-blocking, so a FIFO in the file's place cannot hold the open.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
         if (errno != ENOENT)
             Log::Error("[AtomicFile] cannot read " + path.string() + ": " + ErrnoText());
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[16384];
-    size_t count = 0;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        Log::Error("[AtomicFile] cannot read " + path.string());
+    const auto refuse = [&](const std::string& why) {
+        ::close(descriptor);
+        Log::Error("[AtomicFile] refused " + path.string() + ": " + why);
+        return std::nullopt;
+    };
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return refuse(ErrnoText());
+    if (!S_ISREG(status.st_mode)) return refuse("not a regular file");
+    const std::string limit = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<uint64_t>(status.st_size) > maxBytes) return refuse(limit);
+
+    std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
+    size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size()) {
+            // The file may have grown since fstat.
+            if (bytes.size() > maxBytes) return refuse(limit);
+            bytes.resize(std::min(maxBytes + 1, std::max<size_t>(bytes.size() * 2, 4096)));
+        }
+        const ssize_t count = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return refuse(ErrnoText());
+        }
+        if (count == 0) break;
+        filled += static_cast<size_t>(count);
+    }
+    ::close(descriptor);
+    if (filled > maxBytes) {
+        Log::Error("[AtomicFile] refused " + path.string() + ": " + limit);
         return std::nullopt;
     }
+    bytes.resize(filled);
     return bytes;
 }
 
-std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
-    auto bytes = ReadFileBytes(path);
+std::optional<std::string> ReadFileText(const std::filesystem::path& path, size_t maxBytes) {
+    auto bytes = ReadFileBytes(path, maxBytes);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 
+namespace {
+
+const std::regex& TemporaryName() {
+    static const std::regex pattern(R"(.+\.tmp-[0-9]+-[0-9]+(-[0-9a-f]+)?)");
+    return pattern;
+}
+
+// Exclusive create of a fresh temporary: a name left by a killed run (a reused pid) is passed
+// over for the next one.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        char suffix[17];
+        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(generator()));
+        temporary = path;
+        temporary += ".tmp-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(temporaryCounter++) + "-" + suffix;
+        const int descriptor =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code kind;
+        if (!entry->is_regular_file(kind) || !std::regex_match(name, TemporaryName())) continue;
+        std::error_code gone;
+        if (std::filesystem::remove(entry->path(), gone)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("[AtomicFile] removed " + std::to_string(removed) +
+                  " temporary files left by an interrupted save in " + folder.string());
+    return removed;
+}
+
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     const std::filesystem::path folder = path.parent_path();
-    std::filesystem::path temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++);
+    std::filesystem::path temporary;
 
     if (!StepAllowed("open")) {
         LogFailure(path, "open", "injected failure");
         return false;
     }
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int descriptor = CreateTemporary(path, temporary);
     if (descriptor < 0) {
         LogFailure(path, "open", ErrnoText());
         return false;

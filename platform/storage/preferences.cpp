@@ -100,7 +100,7 @@ void Preferences::LoadIfNeeded() {
     values_.clear();
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return;  // first run
-    const auto text = ReadFileText(file_);
+    const auto text = ReadFileText(file_, kMaxSaveFileBytes);
     // Unreadable counts as damaged: a later save must not replace values it never saw.
     if (!text) return MoveDamagedFileAside("unreadable");
 
@@ -108,28 +108,44 @@ void Preferences::LoadIfNeeded() {
     if (root.is_discarded()) return MoveDamagedFileAside("not valid JSON");
     if (!root.is_object()) return MoveDamagedFileAside("not a JSON object");
 
+    // One bad entry costs only itself; sections of other versions of the game are kept.
     std::map<std::string, Value, std::less<>> read;
+    Json others = Json::object();
+    for (const auto& [section, entries] : root.items()) {
+        const std::string_view kind(section);
+        if (kind != IntSection && kind != FloatSection && kind != StringSection)
+            others[section] = entries;
+    }
     for (const char* section : {IntSection, FloatSection, StringSection}) {
         const auto found = root.find(section);
         if (found == root.end()) continue;
-        if (!found->is_object())
-            return MoveDamagedFileAside(std::string("\"") + section + "\" is not an object");
+        const Json& entries = *found;
         const std::string_view kind(section);
-        for (const auto& [key, json] : found->items()) {
-            if (read.count(key) != 0)
-                return MoveDamagedFileAside("key \"" + key + "\" has more than one type");
+        if (!entries.is_object()) {
+            Log::Warning("[Preferences] " + file_.string() + ": \"" + std::string(section) +
+                         "\" is not an object, its keys are dropped");
+            continue;
+        }
+        for (const auto& [key, json] : entries.items()) {
             int number = 0;
             float real = 0.0f;
-            if (kind == IntSection && IntFromJson(json, number))
+            const char* problem = nullptr;
+            if (read.count(key) != 0)
+                problem = "has more than one type";
+            else if (kind == IntSection && IntFromJson(json, number))
                 read.emplace(key, number);
             else if (kind == FloatSection && FloatFromJson(json, real))
                 read.emplace(key, real);
             else if (kind == StringSection && json.is_string())
                 read.emplace(key, json.get<std::string>());
             else
-                return MoveDamagedFileAside("\"" + key + "\" is not a valid " + std::string(kind));
+                problem = "is not a valid value of its section";
+            if (problem)
+                Log::Warning("[Preferences] " + file_.string() + ": key \"" + key + "\" in \"" +
+                             std::string(section) + "\" " + problem + ", dropped");
         }
     }
+    otherSections_ = std::move(others);
     values_ = std::move(read);
 }
 
@@ -195,14 +211,16 @@ void Preferences::DeleteAll() {
     std::lock_guard lock(mutex_);
     loaded_ = true;
     values_.clear();
+    otherSections_ = nullptr;
 }
 
 bool Preferences::Save() {
     std::lock_guard lock(mutex_);
     LoadIfNeeded();
-    Json root = {{IntSection, Json::object()},
-                 {FloatSection, Json::object()},
-                 {StringSection, Json::object()}};
+    Json root = otherSections_.is_object() ? otherSections_ : Json::object();
+    root[IntSection] = Json::object();
+    root[FloatSection] = Json::object();
+    root[StringSection] = Json::object();
     for (const auto& [key, value] : values_) {
         if (const int* number = std::get_if<int>(&value))
             root[IntSection][key] = *number;

@@ -7,11 +7,15 @@
 #include <string_view>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 // Typed key-value preferences kept in one JSON file, loaded on first access and written only
 // by Save(). A key holds one value of one type; reading it as another type gives the default.
-// A damaged file is moved aside to "<file>.damaged-<n>" and the store starts empty.
+// A file that is no JSON object is moved aside to "<file>.damaged-<n>" and the store starts
+// empty; a key whose value does not fit its section is dropped alone (logged), and sections
+// this build does not know are written back unchanged.
 // Thread-safe.
 class Preferences {
 public:
@@ -44,6 +48,7 @@ private:
     std::mutex mutex_;
     bool loaded_ = false;
     std::map<std::string, Value, std::less<>> values_;
+    nlohmann::json otherSections_;  // sections of other builds, kept as read
 };
 
 // The process-wide preferences, kept in "<data folder>/preferences.json".

@@ -36,7 +36,37 @@ std::shared_ptr<TrueTypeFont> LoadFirstFound(const std::vector<std::filesystem::
     return nullptr;
 }
 
+void AddCjkFallback(const std::vector<std::filesystem::path>& cjkFiles,
+                    const std::vector<std::shared_ptr<TrueTypeFont>>& fonts) {
+    const std::filesystem::path file = FontLibrary::FindFirstFile(cjkFiles);
+    if (file.empty()) {
+        Log::Warning(
+            "[UI] no CJK font found (Debian package fonts-wqy-microhei): Japanese and Chinese "
+            "texts show boxes");
+        return;
+    }
+    bool added = false;
+    for (const auto& font : fonts)
+        if (font && font->AddFallback(file)) added = true;
+    if (added) Log::Info("[UI] CJK fallback font: " + file.string());
+}
+
 }  // namespace
+
+std::vector<std::filesystem::path> FontLibrary::CjkFontFiles() {
+    return {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+            "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+            "/usr/local/share/fonts/wqy-microhei.ttc"};
+}
+
+std::filesystem::path FontLibrary::FindFirstFile(
+    const std::vector<std::filesystem::path>& candidates) {
+    for (const auto& file : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    return {};
+}
 
 std::vector<std::filesystem::path> FontLibrary::SystemFontFolders() {
     return {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
@@ -48,8 +78,14 @@ bool FontLibrary::LoadDefaultFonts() {
 }
 
 bool FontLibrary::LoadDefaultFonts(const std::vector<std::filesystem::path>& folders) {
+    return LoadDefaultFonts(folders, CjkFontFiles());
+}
+
+bool FontLibrary::LoadDefaultFonts(const std::vector<std::filesystem::path>& folders,
+                                   const std::vector<std::filesystem::path>& cjkFiles) {
     std::shared_ptr<TrueTypeFont> regular = LoadFirstFound(folders, kRegularFile);
     std::shared_ptr<TrueTypeFont> bold = LoadFirstFound(folders, kBoldFile);
+    if (regular || bold) AddCjkFallback(cjkFiles, {regular, bold});
     if (regular) Add(regular);
     if (bold) Add(bold);
     {

@@ -10,8 +10,9 @@
 namespace engine {
 
 // The game's typefaces: DejaVu Sans and DejaVu Sans Bold, found at run time in the system's
-// font folders, with the regular face as every text's default font. The renderer finds a
-// draw item's atlas here by its texture key.
+// font folders, with the regular face as every text's default font, and a CJK face as the
+// fallback of both for Japanese and Chinese. The renderer finds a draw item's atlas here by its
+// texture key.
 class FontLibrary {
 public:
     static constexpr const char* kRegularFile = "DejaVuSans.ttf";
@@ -20,11 +21,20 @@ public:
     // Where the faces are looked for, first found wins.
     static std::vector<std::filesystem::path> SystemFontFolders();
 
-    // Loads both faces and makes the regular one the default. A missing face is logged; without
-    // the regular one the fixed-metric font stays the default. True when the regular face
-    // loaded.
+    // Font files whose face covers Japanese and Chinese, first found wins (Debian's
+    // fonts-wqy-microhei, else fonts-noto-cjk).
+    static std::vector<std::filesystem::path> CjkFontFiles();
+    // The first of `candidates` that is a regular file; empty when none is.
+    static std::filesystem::path FindFirstFile(
+        const std::vector<std::filesystem::path>& candidates);
+
+    // Loads both faces, gives them the CJK fallback and makes the regular one the default. A
+    // missing face is logged (without a CJK face those texts show boxes); without the regular
+    // one the fixed-metric font stays the default. True when the regular face loaded.
     static bool LoadDefaultFonts();
     static bool LoadDefaultFonts(const std::vector<std::filesystem::path>& folders);
+    static bool LoadDefaultFonts(const std::vector<std::filesystem::path>& folders,
+                                 const std::vector<std::filesystem::path>& cjkFiles);
 
     // Null until loaded.
     static std::shared_ptr<TrueTypeFont> regular();

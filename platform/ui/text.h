@@ -27,6 +27,14 @@ public:
     void SetHorizontalOverflow(HorizontalWrapMode mode) { settings_.horizontalOverflow = mode; }
     VerticalWrapMode verticalOverflow() const { return settings_.verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode mode) { settings_.verticalOverflow = mode; }
+    // Best fit: the largest size from the maximum down to the minimum at which the text fits
+    // its rectangle; the font size is then unused.
+    bool resizeTextForBestFit() const { return settings_.bestFit; }
+    void SetResizeTextForBestFit(bool value) { settings_.bestFit = value; }
+    int resizeTextMinSize() const { return settings_.bestFitMinSize; }
+    void SetResizeTextMinSize(int size) { settings_.bestFitMinSize = size; }
+    int resizeTextMaxSize() const { return settings_.bestFitMaxSize; }
+    void SetResizeTextMaxSize(int size) { settings_.bestFitMaxSize = size; }
     // Null uses the default font.
     const std::shared_ptr<const Font>& font() const { return font_; }
     void SetFont(std::shared_ptr<const Font> font) { font_ = std::move(font); }

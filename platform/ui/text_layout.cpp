@@ -98,8 +98,32 @@ float LineAdvance(const Font& font, const TextSettings& settings) {
 
 }  // namespace
 
-TextLayout LayoutText(std::string_view text, const TextSettings& settings, const Rect& rect) {
+int BestFitFontSize(std::string_view text, const TextSettings& settings, const Rect& rect) {
+    if (!settings.bestFit) return settings.fontSize;
+    const int smallest = Mathf::Max(1, settings.bestFitMinSize);
+    const int largest = Mathf::Max(smallest, settings.bestFitMaxSize);
+    if (text.empty()) return largest;
+    std::shared_ptr<const Font> holder;
+    const Font& font = FontOf(settings, holder);
+    const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+    constexpr float kSlack = 0.001f;
+    TextSettings trial = settings;
+    for (int size = largest; size > smallest; --size) {
+        trial.fontSize = size;
+        const std::vector<Line> lines =
+            BreakLines(Characters(text, trial, font), wrap ? rect.width : Mathf::Infinity);
+        float widest = 0.0f;
+        for (const Line& line : lines) widest = Mathf::Max(widest, line.width);
+        const float height = LineAdvance(font, trial) * static_cast<float>(lines.size());
+        if (widest <= rect.width + kSlack && height <= rect.height + kSlack) return size;
+    }
+    return smallest;
+}
+
+TextLayout LayoutText(std::string_view text, const TextSettings& requested, const Rect& rect) {
     TextLayout layout;
+    TextSettings settings = requested;
+    settings.fontSize = BestFitFontSize(text, requested, rect);
     if (text.empty() || settings.fontSize <= 0) return layout;
     std::shared_ptr<const Font> holder;
     const Font& font = FontOf(settings, holder);

@@ -22,6 +22,11 @@ struct TextSettings {
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     bool richText = true;
     Color color = Color::white();
+    // Best fit: the text takes the largest size from bestFitMaxSize down to bestFitMinSize at
+    // which its lines fit the rectangle (the smallest when none does); fontSize is unused.
+    bool bestFit = false;
+    int bestFitMinSize = 10;
+    int bestFitMaxSize = 40;
 };
 
 struct PlacedGlyph {
@@ -43,6 +48,9 @@ struct TextLayout {
 // wider than the rectangle breaks between letters); aligns lines; drops lines that do not fit
 // when truncating (the first line always shows).
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, const Rect& rect);
+
+// The size best fit gives the text in `rect` (settings.fontSize when best fit is off).
+int BestFitFontSize(std::string_view text, const TextSettings& settings, const Rect& rect);
 
 // Size the text wants: unwrapped width; height when wrapped to `width`.
 float PreferredTextWidth(std::string_view text, const TextSettings& settings);

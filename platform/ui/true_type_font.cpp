@@ -6,7 +6,9 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/math/mathf.h"
@@ -29,35 +31,67 @@ struct Bitmap {
     bool drawn = false;
 };
 
+// Where a character's glyph comes from: a face (0 is the font's own, then the fallbacks in
+// order) and the glyph's index in it; index 0 is the own face's missing-glyph box.
+struct GlyphSource {
+    size_t face = 0;
+    FT_UInt index = 0;
+};
+
+// Opens the first face of a font file as a scalable Unicode face; null with a log line.
+FT_Face OpenFace(FT_Library library, const std::filesystem::path& file) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
+        Log::Error("[UI] cannot read the font " + file.string());
+        return nullptr;
+    }
+    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0 ||
+        FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
+        Log::Error("[UI] not a scalable Unicode font: " + file.string());
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    return face;
+}
+
 }  // namespace
 
 struct TrueTypeFont::Face {
     FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    float unitsPerEm = 1.0f;
-    std::map<char32_t, FT_UInt> indices;
-    std::map<FT_UInt, float> advances;  // font units
-    std::map<std::pair<FT_UInt, int>, Bitmap> bitmaps;
+    // The font's own face first, then the fallbacks.
+    std::vector<FT_Face> faces;
+    std::map<char32_t, GlyphSource> sources;
+    std::map<std::pair<size_t, FT_UInt>, float> advances;  // units of the glyph's face
+    std::map<std::tuple<size_t, FT_UInt, int>, Bitmap> bitmaps;
     bool warnedTooLarge = false;
 
     ~Face() {
-        if (face) FT_Done_Face(face);
+        for (FT_Face face : faces) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
     }
 
-    FT_UInt Index(char32_t cp) {
-        auto [it, added] = indices.try_emplace(cp, 0);
-        if (added) it->second = FT_Get_Char_Index(face, cp);
+    FT_Face own() const { return faces.front(); }
+
+    GlyphSource SourceOf(char32_t cp) {
+        auto [it, added] = sources.try_emplace(cp);
+        if (!added) return it->second;
+        for (size_t f = 0; f < faces.size(); ++f)
+            if (const FT_UInt index = FT_Get_Char_Index(faces[f], cp); index != 0) {
+                it->second = GlyphSource{f, index};
+                break;
+            }
         return it->second;
     }
 
     // The glyph's bitmap at a pixel size, rasterised into the atlas the first time.
-    const Bitmap& BitmapOf(FT_UInt index, int pixels, GlyphAtlas& atlas, const std::string& name) {
-        const std::pair<FT_UInt, int> key{index, pixels};
+    const Bitmap& BitmapOf(GlyphSource glyph, int pixels, GlyphAtlas& atlas,
+                           const std::string& name) {
+        const std::tuple<size_t, FT_UInt, int> key{glyph.face, glyph.index, pixels};
         if (auto it = bitmaps.find(key); it != bitmaps.end()) return it->second;
         Bitmap bitmap;
+        const FT_Face face = faces[glyph.face];
         if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) == 0 &&
-            FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
+            FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
             const FT_GlyphSlot slot = face->glyph;
             const FT_Bitmap& b = slot->bitmap;
             const int w = static_cast<int>(b.width);
@@ -86,11 +120,16 @@ struct TrueTypeFont::Face {
         return bitmaps.emplace(key, bitmap).first->second;
     }
 
-    float Advance(FT_UInt index) {
-        auto [it, added] = advances.try_emplace(index, 0.0f);
+    float UnitsPerEm(GlyphSource glyph) const {
+        return static_cast<float>(faces[glyph.face]->units_per_EM);
+    }
+
+    float Advance(GlyphSource glyph) {
+        auto [it, added] = advances.try_emplace({glyph.face, glyph.index}, 0.0f);
         if (added) {
+            const FT_Face face = faces[glyph.face];
             FT_Fixed advance = 0;
-            if (FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance) == 0)
+            if (FT_Get_Advance(face, glyph.index, FT_LOAD_NO_SCALE, &advance) == 0)
                 it->second = static_cast<float>(advance);
         }
         return it->second;
@@ -104,17 +143,9 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::Load(const std::filesystem::path& fi
         Log::Error("[UI] FreeType cannot start; no font from " + file.string());
         return nullptr;
     }
-    if (FT_New_Face(face->library, file.c_str(), 0, &face->face) != 0) {
-        face->face = nullptr;
-        Log::Error("[UI] cannot read the font " + file.string());
-        return nullptr;
-    }
-    if (!FT_IS_SCALABLE(face->face) || face->face->units_per_EM == 0 ||
-        FT_Select_Charmap(face->face, FT_ENCODING_UNICODE) != 0) {
-        Log::Error("[UI] not a scalable Unicode font: " + file.string());
-        return nullptr;
-    }
-    face->unitsPerEm = static_cast<float>(face->face->units_per_EM);
+    const FT_Face own = OpenFace(face->library, file);
+    if (!own) return nullptr;
+    face->faces.push_back(own);
     return std::shared_ptr<TrueTypeFont>(
         new TrueTypeFont(std::move(face), file.stem().string(), atlasSize));
 }
@@ -136,26 +167,44 @@ float TrueTypeFont::pixelScale() const {
 
 bool TrueTypeFont::HasGlyph(char32_t codepoint) const {
     std::lock_guard lock(mutex_);
-    return face_->Index(codepoint) != 0;
+    return face_->SourceOf(codepoint).index != 0;
+}
+
+bool TrueTypeFont::AddFallback(const std::filesystem::path& file) {
+    std::lock_guard lock(mutex_);
+    const FT_Face fallback = OpenFace(face_->library, file);
+    if (!fallback) return false;
+    face_->faces.push_back(fallback);
+    // Characters looked up before may now come from the new face.
+    face_->sources.clear();
+    return true;
+}
+
+int TrueTypeFont::fallbackCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(face_->faces.size()) - 1;
 }
 
 LineMetrics TrueTypeFont::Line(int fontSize) const {
     if (fontSize <= 0) return {};
-    const float unit = static_cast<float>(fontSize) / face_->unitsPerEm;
-    const FT_Face face = face_->face;
+    const FT_Face face = face_->own();
+    const float unit = static_cast<float>(fontSize) / static_cast<float>(face->units_per_EM);
     return {static_cast<float>(face->ascender) * unit, static_cast<float>(-face->descender) * unit,
             static_cast<float>(face->height) * unit};
 }
 
 float TrueTypeFont::Kerning(char32_t left, char32_t right, int fontSize) const {
     std::lock_guard lock(mutex_);
-    if (fontSize <= 0 || !FT_HAS_KERNING(face_->face)) return 0.0f;
-    const FT_UInt a = face_->Index(left);
-    const FT_UInt b = face_->Index(right);
-    if (a == 0 || b == 0) return 0.0f;
+    const FT_Face face = face_->own();
+    if (fontSize <= 0 || !FT_HAS_KERNING(face)) return 0.0f;
+    // Pairs are kerned only within the font's own face.
+    const GlyphSource a = face_->SourceOf(left);
+    const GlyphSource b = face_->SourceOf(right);
+    if (a.index == 0 || b.index == 0 || a.face != 0 || b.face != 0) return 0.0f;
     FT_Vector kerning{};
-    if (FT_Get_Kerning(face_->face, a, b, FT_KERNING_UNSCALED, &kerning) != 0) return 0.0f;
-    return static_cast<float>(kerning.x) * static_cast<float>(fontSize) / face_->unitsPerEm;
+    if (FT_Get_Kerning(face, a.index, b.index, FT_KERNING_UNSCALED, &kerning) != 0) return 0.0f;
+    return static_cast<float>(kerning.x) * static_cast<float>(fontSize) /
+           static_cast<float>(face->units_per_EM);
 }
 
 GlyphMetrics TrueTypeFont::Glyph(char32_t codepoint, int fontSize) const {
@@ -166,12 +215,12 @@ GlyphMetrics TrueTypeFont::Glyph(char32_t codepoint, int fontSize) const {
     Face& f = *face_;
     const float size = static_cast<float>(fontSize);
     if (codepoint < 0x20) return glyph;  // controls take no room
-    const FT_UInt index = f.Index(IsBlank(codepoint) ? U' ' : codepoint);
-    glyph.advance = f.Advance(index) * size / f.unitsPerEm;
+    const GlyphSource source = f.SourceOf(IsBlank(codepoint) ? U' ' : codepoint);
+    glyph.advance = f.Advance(source) * size / f.UnitsPerEm(source);
     if (IsBlank(codepoint)) return glyph;
 
     const int pixels = Mathf::Max(1, Mathf::RoundToInt(size * pixelScale_));
-    const Bitmap& bitmap = f.BitmapOf(index, pixels, atlas_, name_);
+    const Bitmap& bitmap = f.BitmapOf(source, pixels, atlas_, name_);
     if (!bitmap.drawn) return glyph;
     const float toUnits = 1.0f / pixelScale_;
     glyph.visible = true;

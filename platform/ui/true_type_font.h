@@ -13,7 +13,9 @@ namespace engine {
 // A TrueType face read with FreeType. Sizes and advances are in canvas units and do not depend
 // on the screen, so layout is the same at every resolution; glyph bitmaps are rasterised on
 // demand at the font size times the pixel scale (the canvas's scale factor), so they land one
-// texel per screen pixel. A character the face lacks shows the face's missing-glyph box.
+// texel per screen pixel. A character the face lacks comes from the first fallback face that
+// has it (a CJK face, say), drawn into this font's atlas; one that no face has shows the
+// face's missing-glyph box.
 // Glyph calls and reads of the atlas belong to one thread at a time (the UI's).
 class TrueTypeFont final : public Font {
 public:
@@ -33,7 +35,13 @@ public:
 
     // The pen adjustment between two characters (negative pulls them together).
     float Kerning(char32_t left, char32_t right, int fontSize) const override;
+    // True when this face or one of its fallbacks has the character.
     bool HasGlyph(char32_t codepoint) const;
+
+    // Adds a face (the first of a collection file) that characters this one lacks come from,
+    // after any added before. False, with a log line, when the file is not a usable font.
+    bool AddFallback(const std::filesystem::path& file);
+    int fallbackCount() const;
 
     // Screen pixels per canvas unit for the glyphs asked for next; kept within 0.1 to 8.
     void SetPixelScale(float scale);

@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the save-file loader of both records. Whatever loads must write back
-// and load again to the same bytes; everything else must be "no record" with a reason.
+// and load again to the same bytes; everything else must be "no record" with a reason. What the
+// direct reader takes, the graph reader must read to the same record with nothing defaulted.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "game/app/save_stream.h"
+#include "game/app/save_stream_direct.h"
 
 namespace {
 
@@ -17,6 +19,11 @@ void CheckRoot(std::span<const uint8_t> bytes) {
         return;
     }
     const auto written = WriteSaveStream(*record);
+    if (const auto direct = ReadSaveStreamDirect<T>(bytes)) {
+        SaveLoadNotes notes;
+        const auto graph = ReadSaveStreamByGraph<T>(bytes, nullptr, &notes);
+        if (!graph || !notes.clean() || WriteSaveStream(*graph) != written) std::abort();
+    }
     const auto again = ReadSaveStream<T>(written);
     if (!again || WriteSaveStream(*again) != written) std::abort();
 }

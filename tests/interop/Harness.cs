@@ -5,6 +5,8 @@
 //   mono MotoCircuit.exe read <file>           deserialise <file> and print its canonical dump
 //   mono MotoCircuit.exe check <case> <file>   exit 0 when <file> reads to the case's graph
 //   mono MotoCircuit.exe cases                 list the case names
+//   mono MotoCircuit.exe time <iterations>     the formatter's ms per write and per read of the
+//                                              save benchmark's record
 using System;
 using System.Collections.Generic;
 using System.IO;
@@ -67,6 +69,11 @@ public static class Harness
             Console.Write("expected:\n" + expected + "actual:\n" + actual);
             return 1;
         }
+        if (command == "time" && args.Length == 2)
+        {
+            Console.WriteLine(SaveBench.Time(int.Parse(args[1])));
+            return 0;
+        }
         if (command == "cases" && args.Length == 1)
         {
             var names = new List<string>(FindCases().Keys);
@@ -74,7 +81,7 @@ public static class Harness
             foreach (var name in names) Console.WriteLine(name);
             return 0;
         }
-        Console.Error.WriteLine("usage: write <case> <file> | read <file> | check <case> <file> | cases");
+        Console.Error.WriteLine("usage: write <case> <file> | read <file> | check <case> <file> | cases | time <iterations>");
         return 2;
     }
 

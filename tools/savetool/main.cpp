@@ -18,18 +18,18 @@ int Usage() {
 }
 
 int Dump(const std::string& saveFile) {
-    const auto bytes = engine::ReadFileBytes(saveFile);
+    const auto bytes = engine::ReadFileBytes(saveFile, engine::kMaxSaveFileBytes);
     if (!bytes) {
         std::cerr << "savetool: cannot read " << saveFile << "\n";
         return 1;
     }
     std::string error;
-    const auto json = SaveFileToJson(*bytes, &error);
-    if (!json) {
+    const auto text = SaveFileToJsonText(*bytes, &error);
+    if (!text) {
         std::cerr << "savetool: " << saveFile << ": " << error << "\n";
         return 1;
     }
-    std::cout << json->dump(2) << "\n";
+    std::cout << *text << "\n";
     return 0;
 }
 

@@ -84,9 +84,13 @@ void BuildTestCanvas() {
     y += 86.0f;
     Label(root,
           "Rich text: <color=#FFC928>gold</color>, <color=#3DAA4F>cash</color> and "
-          "<color=#E5484D80>half red</color>.  Accents: Café, Größe, año, Ørsted.  Missing: 一二",
+          "<color=#E5484D80>half red</color>.  Accents: Café, Größe, año, Ørsted.",
           {40, y}, {760, 40}, 18);
-    y += 34.0f;
+    y += 30.0f;
+    // Japanese and Chinese come from the CJK fallback face.
+    Label(root, "Languages: Garaje, Paramètres, Início, カードめくり 設定, 车库 设置", {40, y},
+          {760, 40}, 18);
+    y += 30.0f;
     Label(root,
           "A wrapped paragraph: tap a bike to see its speed, acceleration, braking and handling; "
           "upgrades raise each of them one level at a time, up to five.",

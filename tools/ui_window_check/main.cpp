@@ -1,9 +1,9 @@
 // Drives the main UI in the game window with real mouse events: switches screens through
-// clicks, counts coins up in the top bar and shows a toast, saving frames along the way and
-// printing PASS / FAIL per check. Under Xvfb:
-//   xvfb-run -s "-screen 0 1920x1080x24" ui_window_check 1920 1080 out-folder
+// clicks, counts coins up in the top bar and shows toasts, saving frames along the way and
+// printing PASS / FAIL per check, in English or the language given. Under Xvfb:
+//   xvfb-run -s "-screen 0 1920x1080x24" ui_window_check 1920 1080 out-folder ja
 //
-//   ui_window_check WIDTH HEIGHT OUTPUT-FOLDER
+//   ui_window_check WIDTH HEIGHT OUTPUT-FOLDER [LANGUAGE]
 
 #include <SDL.h>
 
@@ -23,9 +23,14 @@
 #include "game/frontend/ui_manager.h"
 #include "game/frontend/ui_toast.h"
 #include "game/frontend/ui_topbar.h"
+#include "game/frontend/word_ids.h"
+#include "platform/core/format.h"
 #include "platform/input/input_system.h"
+#include "platform/localization/localization.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -128,6 +133,14 @@ private:
         return mainUi_.manager->lastStateActive == state &&
                mainUi_.screens.at(state)->gameObject().activeInHierarchy();
     }
+    bool NothingUp() {
+        for (const auto& [state, screen] : mainUi_.screens)
+            if (screen->gameObject().activeInHierarchy()) return false;
+        return !mainUi_.topBar->gameObject().activeInHierarchy() &&
+               !mainUi_.toast->gameObject().activeInHierarchy();
+    }
+    void StartUp();
+    void ShowScreen(UIGameState state, const std::string& frame);
 
     GameWindow& window_;
     GlUiRenderer& renderer_;
@@ -142,15 +155,33 @@ private:
     int failures_ = 0;
 };
 
-int WindowCheck::Run() {
+// Nothing shows before the start-up routine has run, nor while it runs.
+void WindowCheck::StartUp() {
     {
         engine::BuildScope scope;
         mainUi_ = BuildMainUI();
     }
     engine::Canvas::ForceUpdateCanvases();
     Frames(kFrame);
+    Save("00-start");
+    bool quiet = NothingUp();
     mainUi_.manager->StartCoroutine(mainUi_.manager->InitGame(nullptr, nullptr));
-    Frames(1.2f);
+    for (int frame = 0; frame < 72; ++frame) {
+        Frames(kFrame);
+        quiet = quiet && NothingUp();
+    }
+    Check(quiet, "no screen, top bar or toast up during start-up");
+}
+
+void WindowCheck::ShowScreen(UIGameState state, const std::string& frame) {
+    mainUi_.manager->SetUIActive(state);
+    Frames(1.0f);
+    Save(frame);
+    Check(Shown(state), std::string(UIGameStateName(state)) + " screen shown");
+}
+
+int WindowCheck::Run() {
+    StartUp();
     mainUi_.manager->ShowTopBar({});
     mainUi_.manager->SetUIActive(UIGameState::Home);
     Frames(1.0f);
@@ -198,15 +229,38 @@ int WindowCheck::Run() {
     Check(coins.text() == "12345", "coin text reached 12345 (" + coins.text() + ")");
     Check(mainUi_.topBar->currencyUI->cashValueText->text() == "250", "cash text reached 250");
 
+    // The screens with the longest titles.
+    ShowScreen(UIGameState::Customize, "07-customize");
+    ShowScreen(UIGameState::Setting, "08-settings");
+    ShowScreen(UIGameState::FlipImage, "09-flip-cards");
+
     // A toast shows, then hides by itself.
     UIToast& toast = *mainUi_.toast;
-    toast.Toast("Coins added to your wallet", true, ToastType::Notice, 1.0f);
+    toast.Toast(engine::Format(LocalizedWord(WordIDs::getcoin), 12345), true, ToastType::Notice,
+                1.0f);
     Frames(0.3f);
-    Save("07-toast");
+    Save("10-toast");
     Check(toast.isShow && toast.gameObject().activeInHierarchy(), "toast visible");
     Frames(2.5f);
-    Save("08-toast-gone");
+    Save("11-toast-gone");
     Check(!toast.isShow && !toast.gameObject().activeSelf(), "toast hidden again");
+
+    // A toast that blocks touches takes the click while it is up, and only then.
+    int settingsBacks = 0;
+    engine::Button& settingsBack = *mainUi_.screens.at(UIGameState::Setting)->backButton;
+    ShowScreen(UIGameState::Setting, "12-settings-again");
+    settingsBack.onClick.AddListener([&settingsBacks] { ++settingsBacks; });
+    toast.Toast(LocalizedWord(WordIDs::loading), true, ToastType::Notice, 1.0f, true, true);
+    Frames(0.3f);
+    Save("13-blocking-toast");
+    Click(settingsBack);
+    Check(settingsBacks == 0, "the blocking toast took the click");
+    Frames(2.0f);
+    Save("14-blocking-toast-gone");
+    Check(!toast.disableTouch->activeInHierarchy(), "the blocker went with the toast");
+    Click(settingsBack);
+    Frames(1.0f);
+    Check(settingsBacks == 1 && Shown(UIGameState::Home), "clicks reach the screen again");
     mainUi_.manager->_dataManager = nullptr;
     return failures_;
 }
@@ -214,8 +268,8 @@ int WindowCheck::Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: ui_window_check WIDTH HEIGHT OUTPUT-FOLDER\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: ui_window_check WIDTH HEIGHT OUTPUT-FOLDER [LANGUAGE]\n");
         return 2;
     }
     const int width = std::atoi(argv[1]);
@@ -229,6 +283,18 @@ int main(int argc, char** argv) {
     if (error) {
         std::fprintf(stderr, "ui_window_check: cannot create %s: %s\n", argv[3],
                      error.message().c_str());
+        return 2;
+    }
+    // The game's texts, with the language choice kept beside the frames.
+    engine::Preferences preferences(std::filesystem::path(argv[3]) / "preferences.json");
+    engine::Localization texts({[](std::string_view code) {
+                                    return engine::Resources::LoadText("localization/" +
+                                                                       std::string(code));
+                                },
+                                &preferences});
+    engine::Localization::SetInstance(&texts);
+    if (argc == 5 && !texts.SetLanguage(argv[4])) {
+        std::fprintf(stderr, "ui_window_check: no language %s\n", argv[4]);
         return 2;
     }
     GameWindow window;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <sstream>
 
 using nlohmann::json;
 
@@ -28,6 +31,15 @@ const char* RangeProblem(float number, ContentRange range) {
     return nullptr;
 }
 
+// 1000000, 9.5: as an author writes them.
+std::string ShortNumber(float number) {
+    if (number == std::floor(number) && std::fabs(number) < 1.0e15f)
+        return std::to_string(static_cast<long long>(number));
+    std::ostringstream text;
+    text << number;
+    return text.str();
+}
+
 }  // namespace
 
 ContentFields::~ContentFields() {
@@ -36,13 +48,19 @@ ContentFields::~ContentFields() {
         if (!asked_.count(key)) errors_.Fail(Name(key), "unknown field");
 }
 
-void ContentFields::Float(const char* key, float& out, ContentRange range) {
+void ContentFields::Float(const char* key, float& out, ContentRange range, float most) {
     const json* value = Find(key);
     if (!value) return;
     if (!value->is_number()) return errors_.Fail(Name(key), "expected a number");
     const float number = value->get<float>();
     if (!std::isfinite(number)) return errors_.Fail(Name(key), "out of range");
     if (const char* problem = RangeProblem(number, range)) return errors_.Fail(Name(key), problem);
+    if (std::fabs(number) > most)
+        return errors_.Fail(Name(key),
+                            (range == ContentRange::Any || range == ContentRange::Inclination
+                                 ? "must be within -" + ShortNumber(most) + " and "
+                                 : std::string("must be at most ")) +
+                                ShortNumber(most));
     out = number;
 }
 
@@ -57,6 +75,13 @@ void ContentFields::Int(const char* key, int& out) {
     const json* value = Find(key);
     if (!value) return;
     if (!value->is_number_integer()) return errors_.Fail(Name(key), "expected a whole number");
+    // Read wide first: a number past the int's range must not wrap round into a small one.
+    const bool fits = value->is_number_unsigned()
+                          ? value->get<std::uint64_t>() <=
+                                static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : value->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                value->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) return errors_.Fail(Name(key), "out of range");
     out = value->get<int>();
 }
 
@@ -71,7 +96,8 @@ void ContentFields::Vector(const char* key, engine::Vector3& out) {
     const json* value = Find(key);
     if (!value) return;
     const auto finiteNumber = [](const json& v) {
-        return v.is_number() && std::isfinite(v.get<float>());
+        return v.is_number() && std::isfinite(v.get<float>()) &&
+               std::fabs(v.get<float>()) <= kMostNumber;
     };
     if (!value->is_array() || value->size() != 3 ||
         !std::all_of(value->begin(), value->end(), finiteNumber))

@@ -31,7 +31,11 @@ public:
     ContentFields& operator=(const ContentFields&) = delete;
     ~ContentFields();
 
-    void Float(const char* key, float& out, ContentRange range = ContentRange::Any);
+    // No authored number is larger than `most` either way; the default bounds every field so
+    // a stray exponent cannot pass as a size or a force.
+    static constexpr float kMostNumber = 1.0e6f;
+    void Float(const char* key, float& out, ContentRange range = ContentRange::Any,
+               float most = kMostNumber);
     void Bool(const char* key, bool& out);
     void Int(const char* key, int& out);
     void String(const char* key, std::string& out);

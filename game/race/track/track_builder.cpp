@@ -28,9 +28,9 @@ void AddMeshPiece(const char* name, int layer, const MeshData& mesh, engine::Tra
 
 }  // namespace
 
-Track& TrackBuilder::Build(const TrackDescription& description) {
+Track& TrackBuilder::Build(const TrackDescription& description, engine::Transform* parent) {
     engine::BuildScope batch;
-    GameObject& root = GameObject::Create("Track_" + description.name);
+    GameObject& root = GameObject::Create("Track_" + description.name, parent);
     Track& track = root.AddComponent<Track>();
     track.description = description;
     track.meshes = TrackMeshBuilder::Build(description);
@@ -39,6 +39,10 @@ Track& TrackBuilder::Build(const TrackDescription& description) {
     AddMeshPiece("Road", GameLayers::Road, meshes.road, root.transform());
     AddMeshPiece("Ramps", GameLayers::Road, meshes.ramps, root.transform());
     AddMeshPiece("Fences", GameLayers::Fence, meshes.fences, root.transform());
+    // Drawn only: the bikes stay between the fences.
+    GameObject::Create("Skirts", &root.transform()).SetLayer(GameLayers::Fence);
+    GameObject::Create("Bridges", &root.transform()).SetLayer(GameLayers::Fence);
+    GameObject::Create("Tunnels", &root.transform()).SetLayer(GameLayers::Fence);
 
     GameObject& ground = GameObject::Create("Ground", &root.transform());
     ground.SetLayer(GameLayers::Ground);

@@ -33,7 +33,10 @@ struct TrackMeshes {
     MeshData road;
     MeshData fences;  // a wall along each edge of the road
     MeshData ramps;
-    MeshData ground;  // a plane under and around everything
+    MeshData ground;   // a plane under and around everything
+    MeshData skirts;   // drawn only: embankment walls under raised road
+    MeshData bridges;  // drawn only: the decks where the road passes over itself
+    MeshData tunnels;  // drawn only: walls and roofs over the tunnels
 };
 
 class TrackMeshBuilder {

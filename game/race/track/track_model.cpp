@@ -40,5 +40,10 @@ void TrackModel::Dress(Track& track) {
     AddRenderer(track, "Road", "road", ToRenderMesh(meshes.road, "Road"));
     AddRenderer(track, "Ramps", "ramp", ToRenderMesh(meshes.ramps, "Ramps"));
     AddRenderer(track, "Fences", "fence", ToRenderMesh(meshes.fences, "Fences"));
-    AddRenderer(track, "Ground", "ground", GroundMesh(meshes.ground));
+    AddRenderer(track, "Ground", track.description.groundMaterial.c_str(),
+                GroundMesh(meshes.ground));
+    AddRenderer(track, "Skirts", track.description.embankmentMaterial.c_str(),
+                ToRenderMesh(meshes.skirts, "Skirts"));
+    AddRenderer(track, "Bridges", "concrete", ToRenderMesh(meshes.bridges, "Bridges"));
+    AddRenderer(track, "Tunnels", "tunnel", ToRenderMesh(meshes.tunnels, "Tunnels"));
 }

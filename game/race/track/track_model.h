@@ -3,7 +3,8 @@
 class Track;
 
 // Draws a built track: renderers on its road, ramp, fence and ground objects with the
-// materials "road", "ramp", "fence" and "ground" of the content.
+// materials "road", "ramp", "fence", the track's ground and embankment materials,
+// "concrete" (bridges) and "tunnel" of the content.
 class TrackModel {
 public:
     // Ground texture repeat, metres.

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "game/app/data_manager.h"
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
 #include "tests/game/app/test_folders.h"
 
 namespace {
@@ -89,6 +93,64 @@ TEST_F(DataManagerTest, ResetFilesAndPreferencesGiveAFirstStartAgain) {
         EXPECT_FALSE(manager.GetTutorialStatus(TutorialID::Upgrade));
     });
     EXPECT_TRUE(log_.Contains("[LoadData] Error org.motocircuit.game NOT found"));
+}
+
+std::vector<char> Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Content is part of the installation: a table that is gone or damaged must not let the quit
+// save write its empty lists over the player's stars, items and stages.
+TEST_F(DataManagerTest, DamagedContentNeverReachesTheSaves) {
+    const fs::path content = folder_.path() / "content";
+    fs::create_directories(content / "tables");
+    fs::copy(engine::Resources::ContentFolder() / "tables", content / "tables");
+    engine::Resources::SetContentFolder(content);
+    RunOnce([](DataManager& manager) {
+        EXPECT_TRUE(manager.contentError().empty());
+        manager.OnCoinCurrencyChanged(250, "Spin");
+        manager.wheelDatas.listWheel[1].isOwner = true;
+    });
+    const auto player = Bytes(File("org.motocircuit.game.gd"));
+    const auto events = Bytes(File("org.motocircuit.game_event.gd"));
+
+    // Tables whose entries reach the saves must not be empty either.
+    struct Table {
+        const char* name;
+        bool saved;
+    };
+    const Table tables[] = {{"levels", true},       {"wheels", true},  {"colors", true},
+                            {"helmets", true},      {"clothes", true}, {"event_e", true},
+                            {"event_f", true},      {"bikes", true},   {"flip_images", false},
+                            {"data_manager", false}};
+    const char* damages[] = {"", "{ \"listMode\": [", "{\"unknownField\": 1}", "{}"};
+    for (const auto& [table, saved] : tables) {
+        const fs::path file = content / "tables" / (std::string(table) + ".json");
+        const auto authored = Bytes(file);
+        for (const char* damage : damages) {
+            if (std::string_view(damage) == "{}" && !saved) continue;
+            SCOPED_TRACE(std::string(table) + " as \"" + damage + "\"");
+            if (*damage == '\0')
+                fs::remove(file);
+            else
+                std::ofstream(file, std::ios::trunc) << damage;
+            log_.Clear();
+            RunOnce([&](DataManager& manager) {
+                EXPECT_NE(manager.contentError().find(std::string(table) + ".json"),
+                          std::string::npos)
+                    << manager.contentError();
+                manager.OnCoinCurrencyChanged(100, "Spin");
+                manager.SaveEventData();
+            });
+            EXPECT_EQ(Bytes(File("org.motocircuit.game.gd")), player);
+            EXPECT_EQ(Bytes(File("org.motocircuit.game_event.gd")), events);
+            EXPECT_TRUE(log_.Contains("content/tables/" + std::string(table) + ".json"));
+        }
+        std::ofstream(file, std::ios::trunc | std::ios::binary)
+            .write(authored.data(), static_cast<std::streamsize>(authored.size()));
+    }
+    engine::Resources::SetContentFolder({});
 }
 
 }  // namespace

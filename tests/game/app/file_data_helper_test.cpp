@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "game/app/file_data_helper.h"
+#include "game/app/record_graph.h"
 #include "platform/core/log.h"
+#include "platform/nrbf/builders.h"
+#include "platform/nrbf/writer.h"
 #include "platform/storage/atomic_file.h"
 #include "tests/game/app/sample_records.h"
 #include "tests/game/app/test_folders.h"
@@ -96,6 +101,70 @@ TEST_F(FileDataHelperTest, UnreadableFilesAreKeptAside) {
     StoreBytes(File(".gd.damaged-1"), {'y'});
     EXPECT_FALSE(FileDataHelper::Load<PlayerModel>(kName));
     EXPECT_EQ(FileBytes(File(".gd.damaged-2")), std::vector<uint8_t>{'x'});
+}
+
+// A save that loads only by making something up keeps its bytes aside before the next save
+// replaces them; the log names the member.
+TEST_F(FileDataHelperTest, DefaultedLoadsKeepTheFileAside) {
+    namespace nrbf = engine::nrbf;
+    using Edit = std::function<void(nrbf::ClassObject&)>;
+    const auto member = [](nrbf::ClassObject& root, const char* name) { return root.Find(name); };
+    struct Case {
+        const char* what;
+        Edit edit;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a member renamed",
+         [&](nrbf::ClassObject& root) { member(root, "coinCurrency")->name = "coinCurrencx"; },
+         "PlayerModel.coinCurrency: missing; PlayerModel.coinCurrencx: unknown member"},
+        {"a member of the wrong type",
+         [&](nrbf::ClassObject& root) {
+             member(root, "cashCurrency")->type = nrbf::MemberType::String();
+             member(root, "cashCurrency")->value = nrbf::MakeString("30");
+         },
+         "PlayerModel.cashCurrency: expected Int32"},
+        {"an enum value outside its enumeration",
+         [&](nrbf::ClassObject& root) {
+             member(root, "controlType")->value =
+                 nrbf::MakeEnum("ControlType", std::string(kGameLibraryName), 7);
+         },
+         "PlayerModel.controlType: 7 is no ControlType"},
+        {"a null nested record",
+         [&](nrbf::ClassObject& root) { member(root, "carDatas")->value = nrbf::Null{}; },
+         "PlayerModel.carDatas: null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto graph = PlayerModelToGraph(sample::FullPlayer());
+        c.edit(*graph);
+        const auto bytes = nrbf::Write(graph);
+        StoreBytes(File(), bytes);
+        log_.Clear();
+        EXPECT_TRUE(FileDataHelper::Load<PlayerModel>(kName));
+        EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, c.logged));
+        EXPECT_EQ(FileBytes(File()), bytes);  // still there, for this run
+        EXPECT_EQ(FileBytes(File(".gd.damaged-1")), bytes);
+        FileDataHelper::Save(kName, sample::FullPlayer());
+        EXPECT_EQ(FileBytes(File(".gd.damaged-1")), bytes);
+        fs::remove(File(".gd.damaged-1"));
+    }
+    // A clean load keeps nothing aside.
+    FileDataHelper::Save(kName, sample::FullPlayer());
+    EXPECT_TRUE(FileDataHelper::Load<PlayerModel>(kName));
+    EXPECT_FALSE(fs::exists(File(".gd.damaged-1")));
+}
+
+TEST_F(FileDataHelperTest, ASaveThatIsNoRegularFileIsRefusedAndKeptAside) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    EXPECT_FALSE(FileDataHelper::Load<PlayerModel>(kName));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "not a regular file"));
+    EXPECT_TRUE(fs::is_fifo(File(".gd.damaged-1")));
+    fs::create_symlink("/dev/zero", File());
+    EXPECT_FALSE(FileDataHelper::Load<PlayerModel>(kName));
+    EXPECT_TRUE(fs::is_symlink(File(".gd.damaged-2")));
+    FileDataHelper::Save(kName, sample::FullPlayer());
+    EXPECT_TRUE(FileDataHelper::Load<PlayerModel>(kName));
 }
 
 TEST_F(FileDataHelperTest, OlderStreamWithTrailingBytesStillLoads) {

@@ -142,3 +142,29 @@ TEST_F(GameDataTest, TheLevelTwoMapChoiceIsReappliedAtStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A null saved record reads as a fresh one; merging that would unequip every item and set
+// the event week to 0, so its table keeps the authored values instead.
+TEST_F(GameDataTest, NullSavedRecordsLeaveTheirTablesAsAuthored) {
+    StartWithSavedPlayer([&](PlayerModel& saved) {
+        saved.carDatas = CarSaveDatas{};
+        saved.coinCurrency = 777;
+        store_.playerNotes.nullRecords = {"PlayerModel.carDatas"};
+        EventData events;
+        events.eventELevelSaveDatas.currentWeek = 4;
+        store_.events = events;
+        store_.eventNotes.nullRecords = {"EventData.eventFLevelSaveDatas"};
+    });
+    const CarDatas& authored = Tables().carDatasBase;
+    EXPECT_EQ(data_->_player->coinCurrency, 777);
+    EXPECT_EQ(data_->carDatas.currentWheelIndex, authored.currentWheelIndex);
+    EXPECT_EQ(data_->carDatas.currentColorIndex, authored.currentColorIndex);
+    EXPECT_NE(data_->carDatas.currentWheelIndex, 0);
+    EXPECT_EQ(data_->eventELevelDatas.currentWeek, 4);
+    EXPECT_EQ(data_->eventFLevelDatas.currentWeek, Tables().eventFLevelDatasBase.currentWeek);
+    EXPECT_NE(data_->eventFLevelDatas.currentWeek, 0);
+}
+
+}  // namespace

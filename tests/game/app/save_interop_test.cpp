@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/save_stream.h"
+#include "game/app/save_stream_direct.h"
 #include "tests/game/app/sample_records.h"
 #include "tests/interop/mono_harness.h"
 
@@ -19,9 +20,12 @@ void ExpectMatchesTheFormatter(const char* name, const Record& record) {
     const auto check = MonoCheck(name, ours);
     EXPECT_EQ(check.exitCode, 0) << check.output;
     std::string error;
-    const auto loaded = ReadSaveStream<Record>(theirs, &error);
+    SaveLoadNotes notes;
+    const auto loaded = ReadSaveStream<Record>(theirs, &error, &notes);
     ASSERT_TRUE(loaded) << error;
     EXPECT_TRUE(*loaded == record);
+    EXPECT_TRUE(notes.clean()) << notes.defaulted.front();  // nothing made up
+    EXPECT_TRUE(ReadSaveStreamDirect<Record>(theirs));      // and on the direct path
 }
 
 struct PlayerCase {
@@ -68,9 +72,13 @@ TEST(SaveInterop, FormatterRecordWithSpareCapacityLoads) {
     PlayerModel expected = sample::FullPlayer();
     expected.plateNumberString = expected.country;
     std::string error;
-    const auto loaded = ReadSaveStream<PlayerModel>(MonoWrite("save.player.capacity"), &error);
+    SaveLoadNotes notes;
+    const auto loaded =
+        ReadSaveStream<PlayerModel>(MonoWrite("save.player.capacity"), &error, &notes);
     ASSERT_TRUE(loaded) << error;
     EXPECT_TRUE(*loaded == expected);
+    EXPECT_TRUE(notes.clean()) << notes.defaulted.front();
+    EXPECT_TRUE(ReadSaveStreamDirect<PlayerModel>(MonoWrite("save.player.capacity")));
 }
 
 }  // namespace

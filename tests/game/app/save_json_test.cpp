@@ -44,3 +44,21 @@ TEST(SaveJson, ReportsWhatIsWrong) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name from another tool may hold bytes that are no UTF-8: the dump shows them replaced.
+TEST(SaveJson, TextThatIsNoUtf8PrintsWithReplacementCharacters) {
+    PlayerModel player = sample::FullPlayer();
+    player.playerName = std::string("Ra\xff\xc3", 4);
+    player.country = std::string("\xe2\x82", 2);
+    std::string error;
+    const auto text = SaveFileToJsonText(WriteSaveStream(player), &error);
+    ASSERT_TRUE(text) << error;
+    EXPECT_NE(text->find("\"playerName\": \"Ra\xef\xbf\xbd\xef\xbf\xbd\""), std::string::npos)
+        << *text;
+    EXPECT_NE(text->find("\"country\": \"\xef\xbf\xbd\""), std::string::npos);
+    EXPECT_TRUE(nlohmann::json::parse(*text).contains("PlayerModel"));
+}
+
+}  // namespace

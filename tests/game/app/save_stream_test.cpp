@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/app/record_graph.h"
 #include "game/app/save_stream.h"
@@ -75,25 +78,27 @@ void ForEachObject(nrbf::ClassObject& object,
     }
 }
 
-// Graph edits a file from another build of the game, or a damaged one, can carry.
-TEST(SaveStream, MappingIsLenientAboutPresenceAndStrictAboutKinds) {
+// Graph edits a file from another build of the game, or a damaged one, can carry: each loads
+// what it can, keeps the member's default where it cannot, and says which member it was.
+TEST(SaveStream, MappingDefaultsWhatItCannotReadAndNamesIt) {
     struct Case {
         const char* what;
         std::function<void(nrbf::ClassObject&)> edit;
-        std::function<void(PlayerModel&)> expected;  // none: no record
+        std::function<void(PlayerModel&)> expected;
+        std::vector<std::string> notes;  // none: a clean load
+        std::vector<std::string> nullRecords = {};
     };
     const Case cases[] = {
         {"unknown member skipped",
          [](nrbf::ClassObject& root) {
              root.members.push_back(nrbf::MakeMember("gems", int32_t{5}));
          },
-         [](PlayerModel&) {}},
-        {"missing member keeps its default",
-         [](nrbf::ClassObject& root) {
-             std::erase_if(root.members,
-                           [](const nrbf::Member& m) { return m.name == "coinCurrency"; });
-         },
-         [](PlayerModel& p) { p.coinCurrency = 0; }},
+         [](PlayerModel&) {},
+         {"PlayerModel.gems: unknown member"}},
+        {"renamed member: one missing, one unknown",
+         [](nrbf::ClassObject& root) { FindPath(root, {"coinCurrency"})->name = "coinCurrencz"; },
+         [](PlayerModel& p) { p.coinCurrency = 0; },
+         {"PlayerModel.coinCurrency: missing", "PlayerModel.coinCurrencz: unknown member"}},
         {"missing inherited member keeps its default",
          [](nrbf::ClassObject& root) {
              ForEachObject(root, [](nrbf::ClassObject& o) {
@@ -105,7 +110,8 @@ TEST(SaveStream, MappingIsLenientAboutPresenceAndStrictAboutKinds) {
          [](PlayerModel& p) {
              for (auto* list : {&p.wheelDatas, &p.colorDatas, &p.clothesDatas, &p.helmetDatas})
                  for (auto& item : *list) item.isOwner = false;
-         }},
+         },
+         {"PlayerModel.wheelDatas[0].isOwner: missing"}},
         {"inherited members named with their base class",
          [](nrbf::ClassObject& root) {
              ForEachObject(root, [](nrbf::ClassObject& o) {
@@ -114,50 +120,71 @@ TEST(SaveStream, MappingIsLenientAboutPresenceAndStrictAboutKinds) {
                      if (m.name == "id" || m.name == "isOwner") m.name = "ItemSaveBase+" + m.name;
              });
          },
-         [](PlayerModel&) {}},
+         [](PlayerModel&) {},
+         {}},
         {"null nested record is a new one",
          [](nrbf::ClassObject& root) { FindPath(root, {"userData"})->value = nrbf::Null{}; },
-         [](PlayerModel& p) { p.userData = UserData{}; }},
+         [](PlayerModel& p) { p.userData = UserData{}; },
+         {"PlayerModel.userData: null"},
+         {"PlayerModel.userData"}},
         {"null list is empty",
          [](nrbf::ClassObject& root) {
              FindPath(root, {"carDatas", "listCar"})->value = nrbf::Null{};
          },
-         [](PlayerModel& p) { p.carDatas.listCar.clear(); }},
+         [](PlayerModel& p) { p.carDatas.listCar.clear(); },
+         {"PlayerModel.carDatas.listCar: null"},
+         {"PlayerModel.carDatas.listCar"}},
         {"null string stays null",
          [](nrbf::ClassObject& root) { FindPath(root, {"playerName"})->value = nrbf::Null{}; },
-         [](PlayerModel& p) { p.playerName.reset(); }},
+         [](PlayerModel& p) { p.playerName.reset(); },
+         {}},
         {"string where a number belongs",
          [](nrbf::ClassObject& root) {
              auto* member = FindPath(root, {"coinCurrency"});
              member->type = nrbf::MemberType::String();
              member->value = nrbf::MakeString("lots");
          },
-         nullptr},
+         [](PlayerModel& p) { p.coinCurrency = 0; },
+         {"PlayerModel.coinCurrency: expected Int32"}},
         {"nested record of another class",
          [](nrbf::ClassObject& root) {
              FindPath(root, {"userData"})->value =
                  nrbf::MakeObject("Cheat", std::string(kGameLibraryName), {});
          },
-         nullptr},
+         [](PlayerModel& p) { p.userData = UserData{}; },
+         {"PlayerModel.userData: expected UserData"},
+         {"PlayerModel.userData"}},
         {"number where an enum belongs",
          [](nrbf::ClassObject& root) { FindPath(root, {"controlType"})->value = int32_t{2}; },
-         nullptr},
+         [](PlayerModel& p) { p.controlType = ControlType::Button; },
+         {"PlayerModel.controlType: expected ControlType"}},
+        {"enum value outside its enumeration",
+         [](nrbf::ClassObject& root) {
+             ForEachObject(root, [](nrbf::ClassObject& o) {
+                 if (o.className == "ControlType") o.members[0].value = int32_t{9};
+             });
+         },
+         [](PlayerModel& p) { p.controlType = ControlType::Button; },
+         {"PlayerModel.controlType: 9 is no ControlType"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto graph = PlayerModelToGraph(sample::FullPlayer());
         c.edit(*graph);
         std::string error;
-        const auto loaded = ReadSaveStream<PlayerModel>(nrbf::Write(graph), &error);
-        if (!c.expected) {
-            EXPECT_FALSE(loaded);
-            EXPECT_FALSE(error.empty());
-            continue;
-        }
+        SaveLoadNotes notes;
+        const auto loaded = ReadSaveStream<PlayerModel>(nrbf::Write(graph), &error, &notes);
         ASSERT_TRUE(loaded) << error;
         PlayerModel expected = sample::FullPlayer();
         c.expected(expected);
         EXPECT_TRUE(*loaded == expected);
+        // Every note asked for is there (a list edit notes each item; the first is enough).
+        for (const auto& note : c.notes)
+            EXPECT_NE(std::find(notes.defaulted.begin(), notes.defaulted.end(), note),
+                      notes.defaulted.end())
+                << note;
+        EXPECT_EQ(notes.clean(), c.notes.empty());
+        EXPECT_EQ(notes.nullRecords, c.nullRecords);
     }
 }
 

@@ -41,8 +41,17 @@ public:
     int playerWrites = 0;
     int eventWrites = 0;
 
-    std::optional<PlayerModel> LoadPlayer(const std::string&) override { return player; }
-    std::optional<EventData> LoadEvent(const std::string&) override { return events; }
+    SaveLoadNotes playerNotes;  // handed out with the records
+    SaveLoadNotes eventNotes;
+
+    std::optional<PlayerModel> LoadPlayer(const std::string&, SaveLoadNotes& notes) override {
+        notes = playerNotes;
+        return player;
+    }
+    std::optional<EventData> LoadEvent(const std::string&, SaveLoadNotes& notes) override {
+        notes = eventNotes;
+        return events;
+    }
     void SavePlayer(const PlayerModel& data, const ErrorCallback& error,
                     const std::string&) override {
         ++playerWrites;

@@ -48,6 +48,17 @@ TEST(BikeTuningLoader, ErrorsNameTheFileAndFieldAndKeepTheDefault) {
          "bikes/3.json: suspension: expected an object"},
         {"another bike's file", R"({"id": 4})", "bikes/3.json: id: 4 is not this file's bike 3"},
         {"not an object", R"([1, 2])", "bikes/3.json: (file): expected an object"},
+        {"an id past the integers", R"({"id": 4294967299})", "bikes/3.json: id: out of range"},
+        {"a negative id past the integers", R"({"id": -4294967296})",
+         "bikes/3.json: id: out of range"},
+        {"gravity of a neutron star", R"({"settings": {"gravity": 1e30}})",
+         "bikes/3.json: settings.gravity: must be within -100 and 100"},
+        {"a spring of steel beams", R"({"suspension": {"SpringForce": 1e30}})",
+         "bikes/3.json: suspension.SpringForce: must be at most 10000"},
+        {"a number past a float", R"({"settings": {"maxSpeed": 1e300}})",
+         "bikes/3.json: settings.maxSpeed: out of range"},
+        {"a curve key past any tuning", R"({"curves": {"LeanCurve": [{"time": 0, "value": 1e9}]}})",
+         "bikes/3.json: curves.LeanCurve[0].value: must be within -1000000 and 1000000"},
     };
     const BikeTuning defaults;
     for (const auto& c : cases) {
@@ -59,6 +70,10 @@ TEST(BikeTuningLoader, ErrorsNameTheFileAndFieldAndKeepTheDefault) {
         EXPECT_FLOAT_EQ(load.tuning.geometry.FrontWheelRadius, defaults.geometry.FrontWheelRadius)
             << c.name;
         EXPECT_FLOAT_EQ(load.tuning.curves.LeanCurve.Evaluate(0.5f), 0.5f) << c.name;
+        EXPECT_FLOAT_EQ(load.tuning.settings.gravity, defaults.settings.gravity) << c.name;
+        EXPECT_FLOAT_EQ(load.tuning.suspension.SpringForce, defaults.suspension.SpringForce)
+            << c.name;
+        EXPECT_EQ(load.tuning.id, 3) << c.name;
     }
 }
 

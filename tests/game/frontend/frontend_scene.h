@@ -52,7 +52,8 @@ private:
     engine::Localization localization_;
 };
 
-// The main UI on a 1280 x 720 screen (one canvas unit per pixel), after the UI start-up.
+// The main UI on a 1280 x 720 screen (one canvas unit per pixel) or one of another size, after
+// the UI start-up.
 struct FrontendScene {
     TestTexts texts;
     engine::Runtime runtime;
@@ -60,8 +61,8 @@ struct FrontendScene {
     engine::UISystem uiSystem;
     MainUI ui;
 
-    explicit FrontendScene(bool startUp = true) {
-        engine::Screen::SetSize(1280, 720);
+    explicit FrontendScene(bool startUp = true, int width = 1280, int height = 720) {
+        engine::Screen::SetSize(width, height);
         {
             engine::BuildScope scope;
             ui = BuildMainUI();
@@ -72,7 +73,10 @@ struct FrontendScene {
         if (startUp) StartUp();
     }
 
-    ~FrontendScene() { runtime.RemoveSystem(&uiSystem); }
+    ~FrontendScene() {
+        runtime.RemoveSystem(&uiSystem);
+        engine::Screen::SetSize(1280, 720);
+    }
     FrontendScene(const FrontendScene&) = delete;
     FrontendScene& operator=(const FrontendScene&) = delete;
 

@@ -29,6 +29,13 @@ public:
     void _OnHideStart() override { events->push_back("hook hide start"); }
 };
 
+// Notes that its creation hook ran.
+class AwakeProbe : public engine::Component {
+public:
+    bool awoken = false;
+    void Awake() override { awoken = true; }
+};
+
 class PopupBaseTest : public ::testing::Test {
 protected:
     RecordingPopup& MakePopup(bool fades) {
@@ -109,6 +116,48 @@ TEST_F(PopupBaseTest, ShowDuringHideFinishesTheHideAndEndsShown) {
         EXPECT_EQ(events[2], "second stored hide action");
         engine::Object::DestroyImmediate(&popup.gameObject());
     }
+}
+
+TEST_F(PopupBaseTest, APopupPutAwayOrBuiltInactiveIsUpOnlyOnceShown) {
+    for (const bool builtActive : {true, false}) {
+        SCOPED_TRACE(builtActive ? "built active and put away" : "built inactive");
+        RecordingPopup* popup = nullptr;
+        AwakeProbe* probe = nullptr;
+        {
+            engine::BuildScope scope;
+            engine::GameObject& object =
+                engine::CreateUIObject("Popup", &scene.manager().transform());
+            engine::RectTransformOf(object).SetSizeDelta(Vector2(400, 300));
+            popup = &object.AddComponent<RecordingPopup>();
+            popup->events = &events;
+            probe =
+                &engine::CreateUIObject("Child", &object.transform()).AddComponent<AwakeProbe>();
+            if (builtActive)
+                popup->PutAwayUntilShown();
+            else
+                object.SetActive(false);
+        }
+        scene.Run(kFrame);
+        EXPECT_FALSE(popup->gameObject().activeSelf()) << "put away before the frame draws";
+        EXPECT_FALSE(popup->isShow);
+        // Built active, its parts woke with the build, as the screens' set-up expects.
+        EXPECT_EQ(probe->awoken, builtActive);
+
+        // The first show, which wakes a popup built inactive, keeps it up.
+        popup->Show();
+        scene.Run(0.5f);
+        EXPECT_TRUE(popup->gameObject().activeSelf());
+        EXPECT_TRUE(popup->isShow);
+        EXPECT_EQ(popup->rectTransform->anchoredPosition(), Vector2(0, 0));
+        EXPECT_TRUE(probe->awoken);
+        engine::Object::DestroyImmediate(&popup->gameObject());
+    }
+    // One shown before the frame stays up.
+    RecordingPopup& popup = MakePopup(false);
+    popup.PutAwayUntilShown();
+    popup.Show();
+    scene.Run(kFrame);
+    EXPECT_TRUE(popup.gameObject().activeSelf());
 }
 
 TEST_F(PopupBaseTest, FadingPopupFadesInPlaceAndAddsItsGroupAlpha) {

@@ -65,6 +65,34 @@ TEST(UIManagerStartUpTest, UnwiredPopupsAreFoundAndADuplicateScreenIsLeftOut) {
     EXPECT_EQ(manager.lastStateActive, UIGameState::NONE);
 }
 
+// Nothing is up before it is shown: no screen or bar slides away at start-up.
+TEST(UIManagerStartUpTest, NoScreenOrPopupIsUpUntilShown) {
+    FrontendScene scene(false);
+    auto nothingUp = [&scene] {
+        for (const auto& [state, screen] : scene.ui.screens)
+            if (screen->gameObject().activeInHierarchy()) return false;
+        return !scene.ui.topBar->gameObject().activeInHierarchy() &&
+               !scene.ui.toast->gameObject().activeInHierarchy() &&
+               !scene.ui.toast->disableTouch->activeInHierarchy();
+    };
+    EXPECT_TRUE(nothingUp()) << "at the first frame";
+    scene.manager().StartCoroutine(scene.manager().InitGame(nullptr, nullptr));
+    for (int frame = 0; frame < 60; ++frame) {
+        scene.Run(kFrame);
+        ASSERT_TRUE(nothingUp()) << "start-up frame " << frame;
+    }
+
+    // What start-up shows next comes straight in.
+    scene.manager().ShowTopBar({});
+    scene.manager().SetUIActive(UIGameState::Home);
+    scene.Run(0.5f);
+    EXPECT_TRUE(scene.screen(UIGameState::Home).gameObject().activeSelf());
+    EXPECT_EQ(scene.screen(UIGameState::Home).rectTransform->anchoredPosition(),
+              engine::Vector2(0, 0));
+    EXPECT_TRUE(scene.ui.topBar->isShow);
+    EXPECT_EQ(scene.ui.topBar->rectTransform->anchoredPosition(), engine::Vector2(0, 0));
+}
+
 TEST_F(UIManagerTest, SwitchingScreensAsATable) {
     struct Case {
         const char* name;

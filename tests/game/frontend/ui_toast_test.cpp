@@ -9,7 +9,10 @@
 #include "platform/device/vibration.h"
 #include "platform/loop/time.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/game/frontend/frontend_scene.h"
 
@@ -87,21 +90,63 @@ TEST_F(UIToastTest, ASecondToastReplacesTheTextAndRestartsTheAutomaticHide) {
     EXPECT_FALSE(toast().gameObject().activeSelf());
 }
 
-TEST_F(UIToastTest, BlockerFollowsTheRequestAndNoAutoHideKeepsTheToastUp) {
+TEST_F(UIToastTest, TheBlockerFollowsTheRequestAndNeverOutlivesTheToast) {
     engine::GameObject& blocker = *toast().disableTouch;
+    EXPECT_FALSE(blocker.activeSelf()) << "no blocker before any toast";
     toast().Toast("Please wait", true, ToastType::Notice, 0.5f, true, false);
     EXPECT_TRUE(blocker.activeSelf());
     scene.Run(2.0f);
-    EXPECT_TRUE(toast().isShow);
+    EXPECT_TRUE(toast().isShow) << "no automatic hide";
+    EXPECT_TRUE(blocker.activeSelf());
 
     toast().ForceHide();
     scene.Run(2.0f * kFrame);
     EXPECT_FALSE(toast().gameObject().activeSelf()) << "a forced hide takes no time";
-
-    toast().Toast("Saved", true, ToastType::Notice, 0.5f, false, true);
     EXPECT_FALSE(blocker.activeSelf());
-    scene.Run(0.6f);
+
+    // An automatic hide takes the blocker too.
+    toast().Toast("Saving", true, ToastType::Notice, 0.5f, true, true);
+    scene.Run(1.0f);
+    EXPECT_FALSE(toast().gameObject().activeSelf());
+    EXPECT_FALSE(blocker.activeSelf());
     EXPECT_EQ(toast().timeAnimationOut, 0.3f) << "the automatic hide restores the duration";
+
+    // A blocking toast that cuts the last one's fade-out short keeps its blocker.
+    toast().Toast("Saved", true, ToastType::Notice, 0.5f, false, true);
+    scene.Run(0.6f);
+    ASSERT_FALSE(toast().isShow) << "fading out";
+    toast().Toast("Please wait", true, ToastType::Notice, 0.5f, true, false);
+    scene.Run(0.5f);
+    EXPECT_TRUE(toast().gameObject().activeSelf());
+    EXPECT_TRUE(blocker.activeSelf());
+
+    // A toast that does not block lifts the blocker at once.
+    toast().Toast("Done", true, ToastType::Notice, 0.5f, false, true);
+    EXPECT_FALSE(blocker.activeSelf());
+}
+
+TEST_F(UIToastTest, ClicksReachTheScreenAgainOnceABlockingToastHasGone) {
+    scene.manager().SetUIActive(UIGameState::Shop);
+    scene.Run(0.6f);
+    engine::Button& back = *scene.screen(UIGameState::Shop).backButton;
+    int clicks = 0;
+    back.onClick.AddListener([&clicks] { ++clicks; });
+    const auto corners = engine::RectTransformOf(back.gameObject()).GetWorldCorners();
+    const engine::Vector2 point((corners[0].x + corners[2].x) * 0.5f,
+                                (corners[0].y + corners[2].y) * 0.5f);
+    auto click = [&] {
+        scene.uiSystem.events().PointerDown(engine::EventSystem::kMousePointerId, point);
+        scene.uiSystem.events().PointerUp(engine::EventSystem::kMousePointerId, point);
+    };
+
+    toast().Toast("Please wait", true, ToastType::Notice, 0.5f, true, true);
+    scene.Run(0.1f);
+    click();
+    EXPECT_EQ(clicks, 0) << "the blocker takes the click while the toast is up";
+    scene.Run(1.0f);
+    ASSERT_FALSE(toast().gameObject().activeSelf());
+    click();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UIToastTest, AutomaticHideWaitsForGameTime) {

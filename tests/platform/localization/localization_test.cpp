@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -132,8 +133,36 @@ TEST(LocalizationContentTest, TheSixLanguagesCarryEveryEnglishWord) {
             ASSERT_TRUE((*file)["words"].contains(id)) << id;
             EXPECT_TRUE((*file)["words"][id].is_string()) << id;
         }
-        const bool marked = file->contains("_status");
-        EXPECT_EQ(marked, std::string(code) != "en");
+        EXPECT_FALSE(file->contains("_status")) << "a translation status marker is left";
+    }
+}
+
+// Every placeholder of the English text, "{0}" and the like, in the order English has them.
+std::vector<std::string> Placeholders(const std::string& text) {
+    std::vector<std::string> found;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1))
+        if (const size_t close = text.find('}', open); close != std::string::npos)
+            found.push_back(text.substr(open, close - open + 1));
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(LocalizationContentTest, TranslationsKeepThePlaceholdersAndAreNoEnglishCopies) {
+    const auto english = Resources::LoadJson("localization/en");
+    ASSERT_TRUE(english);
+    const auto& englishWords = (*english)["words"];
+    for (const char* code : {"fr", "es", "pt", "ja", "zh"}) {
+        SCOPED_TRACE(code);
+        const auto file = Resources::LoadJson(std::string("localization/") + code);
+        ASSERT_TRUE(file);
+        size_t sameAsEnglish = 0;
+        for (const auto& [id, text] : englishWords.items()) {
+            const std::string translated = (*file)["words"].value(id, std::string());
+            EXPECT_EQ(Placeholders(translated), Placeholders(text.get<std::string>())) << id;
+            if (translated == text.get<std::string>()) ++sameAsEnglish;
+        }
+        // Loan words ("Total", "Moto") may stay; a copied file may not.
+        EXPECT_LT(sameAsEnglish * 10, englishWords.size());
     }
 }
 

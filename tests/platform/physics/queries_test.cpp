@@ -174,6 +174,42 @@ TEST_F(PhysicsQueries, MeshCollidersAreHitOnTheirFrontFacesOnly) {
     EXPECT_FALSE(Physics::SphereCast({-2, 8, -1}, 0.5f, Vector3::up(), hit, 5.0f)) << "back face";
 }
 
+// Bullet numbers a part's triangles in 21 bits: a bigger mesh goes over in parts, and hits
+// name the mesh's own triangle. A strip of 2^21 + 2048 one-metre squares' halves along x.
+TEST(PhysicsLargeMesh, MoreTrianglesThanOnePartHoldsAreHitAndCarry) {
+    Runtime runtime;
+    PhysicsWorld world(runtime);
+    constexpr int kSquares = (1 << 20) + 1024;
+    auto mesh = std::make_shared<CollisionMesh>();
+    mesh->vertices.reserve(2 * (kSquares + 1));
+    for (int i = 0; i <= kSquares; ++i) {
+        const float x = static_cast<float>(i) * 0.01f;
+        mesh->vertices.push_back({x, 0, -5});
+        mesh->vertices.push_back({x, 0, 5});
+    }
+    mesh->triangles.reserve(6 * static_cast<size_t>(kSquares));
+    for (int i = 0; i < kSquares; ++i) {
+        const int a = 2 * i;
+        mesh->triangles.insert(mesh->triangles.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+    }
+    ASSERT_GT(mesh->triangleCount(), 1 << 21);
+    GameObject& road = GameObject::Create("road");
+    road.AddComponent<MeshCollider>().SetSharedMesh(mesh);
+
+    RaycastHit hit;
+    const float farX = (static_cast<float>(kSquares) - 10.5f) * 0.01f;  // square kSquares - 11
+    ASSERT_TRUE(Physics::Raycast({farX, 5, 2}, Vector3::down(), hit));
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    EXPECT_EQ(hit.triangleIndex / 2, kSquares - 11);
+    ASSERT_TRUE(Physics::SphereCast({farX, 5, -2}, 0.2f, Vector3::down(), hit));
+    EXPECT_NEAR(hit.distance, 4.8f, 1e-2f);
+
+    // A box dropped on the far end rests there instead of crashing the step.
+    Rigidbody& crate = DynamicBox("crate", {farX - 0.5f, 1, 0}, 1.0f, {0.5f, 0.5f, 0.5f});
+    for (int i = 0; i < 100; ++i) world.OnFixedStep(kStep);
+    EXPECT_NEAR(crate.transform().position().y, 0.25f, 0.05f);
+}
+
 TEST_F(PhysicsQueries, BrokenMeshesCollideWithNothingAndAreReported) {
     LogCapture capture;
     auto mesh = std::make_shared<CollisionMesh>();

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_folder.h"
@@ -72,14 +74,8 @@ TEST(PreferencesTest, DeletingKeysReachesTheFileOnlyAtSave) {
 
 TEST(PreferencesTest, ADamagedFileGivesDefaultsAndIsKeptAside) {
     const std::string damaged[] = {
-        "{\"int\": {\"a\": 1",                                // cut short
-        "[1, 2, 3]",                                          // not an object
-        "{\"int\": [1]}",                                     // section of the wrong shape
-        "{\"int\": {\"a\": \"one\"}}",                        // text where an integer belongs
-        "{\"int\": {\"a\": 1.5}}",                            // fraction in an integer
-        "{\"int\": {\"a\": 4294967296}}",                     // beyond 32 bits
-        "{\"float\": {\"a\": true}}",                         // not a number
-        "{\"int\": {\"a\": 1}, \"string\": {\"a\": \"x\"}}",  // one key, two types
+        "{\"int\": {\"a\": 1",  // cut short
+        "[1, 2, 3]",            // not an object
         "",
     };
     for (const auto& text : damaged) {
@@ -97,6 +93,48 @@ TEST(PreferencesTest, ADamagedFileGivesDefaultsAndIsKeptAside) {
         EXPECT_TRUE(prefs.Save());
         EXPECT_EQ(Preferences(file).GetInt("a"), 1);
     }
+}
+
+// One key that does not fit costs only itself: the other keys keep their values.
+TEST(PreferencesTest, AKeyThatDoesNotFitItsSectionIsDroppedAlone) {
+    // Each file keeps "b" = 2 beside the bad "a".
+    const std::string files[] = {
+        R"({"int": {"a": "one", "b": 2}})",            // text where an integer belongs
+        R"({"int": {"a": 1.5, "b": 2}})",              // fraction in an integer
+        R"({"int": {"a": 4294967296, "b": 2}})",       // beyond 32 bits
+        R"({"int": {"b": 2}, "float": {"a": true}})",  // not a number
+        R"({"int": {"b": 2}, "string": {"a": 3}})",    // not a text
+        R"({"int": {"b": 2}, "float": [1]})",          // section of the wrong shape
+        R"({"int": {"b": 2}, "float": {"b": 1.5}, "string": {"b": "x"}})",  // two types
+    };
+    for (const auto& text : files) {
+        SCOPED_TRACE(text);
+        TempFolder folder;
+        const auto file = folder / "preferences.json";
+        WriteText(file, text);
+        LogCapture log;
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.GetInt("a", 7), 7);
+        EXPECT_EQ(prefs.GetInt("b"), 2);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "dropped"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "preferences.json.damaged-1"));
+    }
+}
+
+TEST(PreferencesTest, SectionsOfOtherBuildsAreKeptOnSave) {
+    TempFolder folder;
+    const auto file = folder / "preferences.json";
+    WriteText(file, R"({"int": {"a": 1}, "bool": {"vibrate": true}, "audio": [1, 2]})");
+    Preferences prefs(file);
+    prefs.SetInt("a", 5);
+    ASSERT_TRUE(prefs.Save());
+    const auto saved = nlohmann::json::parse(ReadText(file));
+    EXPECT_EQ(saved["bool"], nlohmann::json::parse(R"({"vibrate": true})"));
+    EXPECT_EQ(saved["audio"], nlohmann::json::parse("[1, 2]"));
+    EXPECT_EQ(saved["int"]["a"], 5);
+    prefs.DeleteAll();
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_FALSE(nlohmann::json::parse(ReadText(file)).contains("bool"));
 }
 
 TEST(PreferencesTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {

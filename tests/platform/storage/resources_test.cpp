@@ -1,6 +1,9 @@
 #include "platform/storage/resources.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "platform/core/log.h"
 #include "tests/platform/storage/temp_folder.h"
@@ -44,6 +47,17 @@ TEST_F(ResourcesTest, MissingAndBrokenResourcesAreLogged) {
     EXPECT_EQ(Resources::LoadJson("Broken"), std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken.json"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "line 3"));
+}
+
+// Content that is a FIFO or a device link is never opened for reading.
+TEST_F(ResourcesTest, OnlyRegularFilesAreContent) {
+    ASSERT_EQ(::mkfifo((content_ / "Pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", content_ / "Zero.json");
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadJson("Pipe"), std::nullopt);
+    EXPECT_EQ(Resources::LoadText("Zero"), std::nullopt);
+    EXPECT_TRUE(log.Contains("Pipe"));
+    EXPECT_TRUE(log.Contains("Zero"));
 }
 
 TEST_F(ResourcesTest, PathsLeavingTheContentFolderAreRefused) {

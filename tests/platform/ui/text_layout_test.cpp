@@ -81,6 +81,40 @@ TEST(TextLayoutTest, TruncationDropsLinesThatDoNotFitButKeepsTheFirst) {
     EXPECT_EQ(LayoutText("a\nb\nc", s, Rect(0, 0, 100, 5)).lineCount, 3);
 }
 
+TEST(TextLayoutTest, BestFitTakesTheLargestSizeThatFitsTheRectangle) {
+    struct Case {
+        const char* text;
+        HorizontalWrapMode wrap;
+        Rect rect;
+        int size;
+    };
+    // Fixed metrics: a glyph is half the size wide, a line the size high.
+    const Case cases[] = {
+        {"abcd", HorizontalWrapMode::Overflow, Rect(0, 0, 200, 100), 40},  // the maximum
+        {"abcdefghij", HorizontalWrapMode::Overflow, Rect(0, 0, 150, 100), 30},
+        {"abcd", HorizontalWrapMode::Overflow, Rect(0, 0, 200, 25), 25},  // by the height
+        {"aa bb", HorizontalWrapMode::Wrap, Rect(0, 0, 50, 100), 40},     // two lines of 40
+        {"abcdefghijklmnopqrstuvwxyz", HorizontalWrapMode::Overflow, Rect(0, 0, 20, 20), 12},
+        {"", HorizontalWrapMode::Overflow, Rect(0, 0, 10, 10), 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextSettings s = Settings();
+        s.horizontalOverflow = c.wrap;
+        s.bestFit = true;
+        s.bestFitMinSize = 12;
+        s.bestFitMaxSize = 40;
+        EXPECT_EQ(BestFitFontSize(c.text, s, c.rect), c.size);
+        const TextLayout layout = LayoutText(c.text, s, c.rect);
+        if (!layout.glyphs.empty()) {
+            EXPECT_FLOAT_EQ(layout.glyphs[0].quad.height, static_cast<float>(c.size));
+        }
+    }
+    // Off, the font size stands whatever the rectangle.
+    TextSettings s = Settings();
+    EXPECT_EQ(BestFitFontSize("abcdefghij", s, Rect(0, 0, 10, 10)), 20);
+}
+
 TEST(TextLayoutTest, GlyphsTakeTheirRunColourAndTagsTakeNoRoom) {
     TextSettings s = Settings();
     s.color = Color(0, 0, 0, 1);

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/text_layout.h"
 
@@ -26,6 +29,13 @@ std::shared_ptr<TrueTypeFont> LoadDejaVu(int atlasSize = 1024) {
 
 #define REQUIRE_DEJAVU(font) \
     if (!(font)) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)"
+
+// The CJK face comes with the set-up (fonts-wqy-microhei); without it those checks are skipped.
+fs::path CjkFile() {
+    return FontLibrary::FindFirstFile(FontLibrary::CjkFontFiles());
+}
+
+constexpr const char* kNoCjkFont = "no CJK font is installed (fonts-wqy-microhei)";
 
 TEST(TrueTypeFontTest, AdvancesAndLineMetricsGrowWithTheSizeAndNotWithThePixelScale) {
     const auto font = LoadDejaVu();
@@ -109,6 +119,34 @@ TEST(TrueTypeFontTest, ACharacterTheFaceLacksShowsItsMissingGlyphBox) {
     EXPECT_NE(missing.uv, font->Glyph(U'H', 20).uv);
 }
 
+TEST(TrueTypeFontTest, AFallbackFaceDrawsTheCharactersTheFaceLacksIntoTheSameAtlas) {
+    const auto font = LoadDejaVu();
+    REQUIRE_DEJAVU(font);
+    if (CjkFile().empty()) GTEST_SKIP() << kNoCjkFont;
+    const GlyphMetrics box = font->Glyph(U'\u4E00', 20);
+    const GlyphMetrics latin = font->Glyph(U'H', 20);
+    {
+        LogCapture log;
+        EXPECT_FALSE(font->AddFallback("/no/such/cjk.ttc"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/cjk.ttc"));
+    }
+    ASSERT_TRUE(font->AddFallback(CjkFile()));
+    EXPECT_EQ(font->fallbackCount(), 1);
+    for (const char32_t c : {U'\u4E00', U'\u3042', U'\u30AB', U'\u8F66', U'\uFF01'}) {
+        EXPECT_TRUE(font->HasGlyph(c)) << static_cast<uint32_t>(c);
+        const GlyphMetrics glyph = font->Glyph(c, 20);
+        EXPECT_TRUE(glyph.visible);
+        EXPECT_NE(glyph.uv, box.uv) << "no longer the missing-glyph box";
+        // Ideographs and kana are about one em wide.
+        EXPECT_NEAR(glyph.advance, 20.0f, 3.0f);
+    }
+    // The face's own characters keep their glyphs and metrics.
+    EXPECT_FLOAT_EQ(font->Glyph(U'H', 20).advance, latin.advance);
+    EXPECT_LT(font->Kerning(U'A', U'V', 20), 0.0f);
+    EXPECT_EQ(font->Kerning(U'A', U'\u4E00', 20), 0.0f);
+    EXPECT_FALSE(font->HasGlyph(U'\U0001FFFF'));
+}
+
 TEST(TrueTypeFontTest, AFullAtlasStartsOverAndGlyphsAfterThatAreValid) {
     const auto font = LoadDejaVu(128);
     REQUIRE_DEJAVU(font);
@@ -179,6 +217,49 @@ TEST_F(FontLibraryTest, AMissingFontFileIsLoggedAndTextKeepsTheFixedMetrics) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "DejaVuSans.ttf not found in /no/such/fonts"));
     EXPECT_EQ(FontLibrary::regular(), nullptr);
     EXPECT_EQ(Font::Default()->name(), "FixedMetric");
+}
+
+TEST_F(FontLibraryTest, WithoutACjkFontTheFacesLoadAndThoseCharactersShowBoxes) {
+    if (!LoadDejaVu()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    LogCapture log;
+    ASSERT_TRUE(
+        FontLibrary::LoadDefaultFonts(FontLibrary::SystemFontFolders(), {"/no/such/cjk.ttc"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no CJK font found"));
+    EXPECT_EQ(FontLibrary::regular()->fallbackCount(), 0);
+    EXPECT_FALSE(FontLibrary::regular()->HasGlyph(U'\u4E00'));
+    EXPECT_TRUE(FontLibrary::regular()->Glyph(U'\u4E00', 20).visible);
+}
+
+// Every text of every language, laid out with both faces, finds a glyph for each character.
+TEST_F(FontLibraryTest, EveryLanguageOfTheGameLaysOutWithoutAMissingGlyph) {
+    if (!LoadDejaVu()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    ASSERT_TRUE(FontLibrary::LoadDefaultFonts());
+    const bool cjk = !CjkFile().empty();
+    for (const char* code : {"en", "es", "fr", "pt", "ja", "zh"}) {
+        SCOPED_TRACE(code);
+        const bool needsCjk = std::string_view(code) == "ja" || std::string_view(code) == "zh";
+        if (needsCjk && !cjk) continue;
+        const auto file = Resources::LoadJson(std::string("localization/") + code);
+        ASSERT_TRUE(file);
+        for (const auto& face : {FontLibrary::regular(), FontLibrary::bold()}) {
+            ASSERT_TRUE(face);
+            TextSettings settings;
+            settings.font = face.get();
+            settings.fontSize = 28;
+            settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+            settings.verticalOverflow = VerticalWrapMode::Overflow;
+            for (const auto& [id, text] : (*file)["words"].items()) {
+                const TextLayout layout =
+                    LayoutText(text.get<std::string>(), settings, Rect(0, 0, 400, 40));
+                EXPECT_FALSE(layout.glyphs.empty()) << id;
+                for (const PlacedGlyph& glyph : layout.glyphs)
+                    EXPECT_TRUE(face->HasGlyph(glyph.codepoint))
+                        << face->name() << " has no glyph for U+" << std::hex
+                        << static_cast<uint32_t>(glyph.codepoint) << " in \"" << id << "\"";
+            }
+        }
+    }
+    if (!cjk) GTEST_SKIP() << "Japanese and Chinese not checked: " << kNoCjkFont;
 }
 
 }  // namespace

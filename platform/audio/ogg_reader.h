@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "platform/audio/audio_clip.h"
+
+namespace engine {
+
+// Decodes an Ogg Vorbis stream held in memory (mono or stereo, the first logical stream of a
+// chained file). A stream that is not Vorbis, is damaged before its first sample or holds no
+// samples is refused with an error log line naming the clip and the fault. A missing page
+// further on is skipped and other damage ends the clip where it is, each with a warning.
+AudioClipPtr DecodeOgg(std::span<const uint8_t> bytes, const std::string& name);
+
+// Reads and decodes a file; the clip takes the file's name without its extension.
+AudioClipPtr LoadOggFile(const std::filesystem::path& path);
+
+}  // namespace engine
