@@ -33,6 +33,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/png_image.h"
 #include "platform/ui/ui_system.h"
 
 namespace {
@@ -189,8 +190,18 @@ int RunRaceWindowed(const CommandLine& options) {
         const float frameSeconds =
             static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
         last = now;
+        const bool lastFrame =
+            options.seconds > 0.0f &&
+            static_cast<double>(now - start) / static_cast<double>(frequency) >= options.seconds;
         runtime.Step(frameSeconds);
         if (ui) ui->DrawCanvases(window.drawableWidth(), window.drawableHeight());
+        if (lastFrame && !options.screenshot.empty()) {
+            std::string error;
+            if (engine::WritePngFile(options.screenshot, window.ReadFrame(), &error))
+                engine::Log::Info("[Window] screenshot saved in " + options.screenshot);
+            else
+                engine::Log::Error("[Window] screenshot not saved: " + error);
+        }
         window.Swap();
         if (world.router.handOvers > 0 && !printed) {
             world.PrintRows();
@@ -201,9 +212,7 @@ int RunRaceWindowed(const CommandLine& options) {
                                  static_cast<double>(frequency);
             if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000.0));
         }
-        if (options.seconds > 0.0f &&
-            static_cast<double>(now - start) / static_cast<double>(frequency) >= options.seconds)
-            break;
+        if (lastFrame) break;
     }
     runtime.Quit();
     runtime.RemoveSystem(&uiSystem);
