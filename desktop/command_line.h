@@ -1,15 +1,20 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 // What the player or a script asked for on the command line.
 struct CommandLine {
+    // The longest run `--seconds` accepts: a day.
+    static constexpr float kMaxSeconds = 86400.0f;
+
     bool headless = false;
     bool autopilot = false;
     float seconds = 0.0f;  // headless run length; 0 = until closed
     std::string dataDir;
+    std::string screenshot;  // a PNG of the last frame of a windowed run
     bool help = false;
 };
 
@@ -19,5 +24,9 @@ struct CommandLineResult {
     std::optional<std::string> error;
 };
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+
+// Makes sure `folder` is a folder the game can keep its data in, creating it when missing;
+// otherwise the reason, for the player.
+std::optional<std::string> PrepareDataDir(const std::filesystem::path& folder);
 
 extern const char* const kUsage;

@@ -89,6 +89,8 @@ void DesktopEvents::HandleKey(const SDL_KeyboardEvent& event, bool down) {
          (scancode == SDL_SCANCODE_RETURN && (event.keysym.mod & KMOD_ALT) != 0))) {
         if (hooks_.toggleFullscreen) hooks_.toggleFullscreen();
     }
+    if (down && !event.repeat && scancode == SDL_SCANCODE_F3 && hooks_.frameReport)
+        hooks_.frameReport();
     if (scancode == SDL_SCANCODE_Z) tilt_.left = down;
     if (scancode == SDL_SCANCODE_C) tilt_.right = down;
     if (!device_ || event.repeat) return;

@@ -23,8 +23,8 @@ struct TiltStandIn {
 
 // Turns SDL's events into what the game sees: keys, mouse (its left button is finger 0) and
 // gamepads on the input device, the tilt stand-in as the accelerometer, focus and minimise as
-// the application's focus and pause, size changes and F11 / Alt+Enter through the hooks, and
-// closing the window as the end of the run.
+// the application's focus and pause, size changes, F11 / Alt+Enter and F3 through the hooks,
+// and closing the window as the end of the run.
 class DesktopEvents {
 public:
     struct Hooks {
@@ -32,6 +32,8 @@ public:
         std::function<void()> resized;
         // Window points to drawable pixels (above 1 on high-density screens).
         std::function<float()> pixelScale;
+        // F3: print the frame time.
+        std::function<void()> frameReport;
     };
 
     // `device` may be null (no input system).

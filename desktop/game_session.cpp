@@ -5,9 +5,12 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "desktop/audio_output.h"
 #include "desktop/desktop_events.h"
+#include "desktop/frame_pacer.h"
+#include "desktop/frame_timer.h"
 #include "desktop/game_window.h"
 #include "desktop/gl_renderer.h"
 #include "game/race/test_drive.h"
@@ -34,6 +37,14 @@ double ProcessCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void SaveScreenshot(const GameWindow& window, const std::string& file) {
+    std::string error;
+    if (engine::WritePngFile(file, window.ReadFrame(), &error))
+        engine::Log::Info("[Window] screenshot saved in " + file);
+    else
+        engine::Log::Error("[Window] screenshot not saved: " + error);
 }
 
 void Finish(engine::Runtime& runtime) {
@@ -116,6 +127,7 @@ int RunWindowed(const CommandLine& options) {
     const TestDrive drive = TestDrive::Start(settings);
     if (!drive.player()) return 1;
 
+    FrameTimer timer;
     DesktopEvents events(runtime, &input.device(),
                          {[&] { window.ToggleFullscreen(); }, [&] { window.UpdateScreenSize(); },
                           [&] {
@@ -124,10 +136,13 @@ int RunWindowed(const CommandLine& options) {
                               return w > 0 ? static_cast<float>(window.drawableWidth()) /
                                                  static_cast<float>(w)
                                            : 1.0f;
-                          }});
+                          },
+                          [&] { std::printf("%s\n", timer.InterimReport().c_str()); }});
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     const Uint64 start = last;
+    FramePacer pacer(kPacedFrame);
+    timer.Start(ReadFrameClocks());
     while (!events.quitRequested()) {
         events.Pump();
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -140,18 +155,21 @@ int RunWindowed(const CommandLine& options) {
         const float frameSeconds =
             static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
         last = now;
+        const bool lastFrame =
+            options.seconds > 0.0f &&
+            static_cast<double>(now - start) / static_cast<double>(frequency) >= options.seconds;
         runtime.Step(frameSeconds);
+        if (lastFrame && !options.screenshot.empty()) SaveScreenshot(window, options.screenshot);
         window.Swap();
         if (!window.vsync()) {
-            // Without the display's pace, wait out the rest of a 60 Hz frame.
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
-                                 static_cast<double>(frequency);
-            if (spent < kPacedFrame) SDL_Delay(static_cast<Uint32>((kPacedFrame - spent) * 1000.0));
+            // Without the display's pace, keep a steady 60 Hz beat.
+            const double wait = pacer.WaitAfterFrame(ReadFrameClocks().wall);
+            if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
-        if (options.seconds > 0.0f &&
-            static_cast<double>(now - start) / static_cast<double>(frequency) >= options.seconds)
-            break;
+        timer.FrameDone(ReadFrameClocks());
+        if (lastFrame) break;
     }
+    std::printf("%s\n", timer.RunReport().c_str());
     Finish(runtime);
     return 0;
 }

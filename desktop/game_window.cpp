@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "desktop/gl.h"
+
 #include "platform/core/log.h"
 #include "platform/ui/screen.h"
 
@@ -55,4 +57,17 @@ void GameWindow::UpdateScreenSize() {
 
 void GameWindow::Swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+engine::RgbaPixels GameWindow::ReadFrame() const {
+    engine::RgbaPixels image;
+    image.width = width_;
+    image.height = height_;
+    image.pixels.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4u);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // The window has no alpha worth keeping; a PNG viewer would show the holes.
+    for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return image;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/ui/png_image.h"
+
 struct SDL_Window;
 
 // The game's window with its OpenGL 3.3 core context, vsync on. Resizable; F11 or Alt+Enter
@@ -19,6 +21,8 @@ public:
     // Reads the drawable size again (after a resize) and passes it on to the screen.
     void UpdateScreenSize();
     void Swap();
+    // The frame drawn so far, before it is swapped to the screen.
+    engine::RgbaPixels ReadFrame() const;
 
     SDL_Window* handle() const { return window_; }
     // False where the driver cannot wait for the display (a virtual screen).

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "platform/core/log.h"
+#include "platform/render/mesh_renderer.h"
 
 using engine::CameraClearFlags;
 using engine::CameraView;
@@ -13,17 +15,31 @@ using engine::MeshDraw;
 
 namespace {
 
-constexpr int kMaxLights = 4;
-
-// The upper 3x3 of the inverse transpose: normals stay at right angles under scaling.
-void NormalMatrix(const Matrix4x4& model, float out[9]) {
-    const Matrix4x4 m = model.inverse().transpose();
+// The upper 3x3 of the inverse transpose, up to a positive scale (the shader normalises): the
+// cofactors, so normals stay at right angles under scaling without inverting the matrix.
+void NormalMatrix(const Matrix4x4& m, float out[9]) {
+    auto at = [&](int r, int c) { return m(r, c); };
+    float cof[3][3];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+            cof[r][c] = at(r1, c1) * at(r2, c2) - at(r1, c2) * at(r2, c1);
+        }
+    // A mirrored model turns the cofactors inside out; turn them back.
+    const float det = at(0, 0) * cof[0][0] + at(0, 1) * cof[0][1] + at(0, 2) * cof[0][2];
+    const float sign = det < 0.0f ? -1.0f : 1.0f;
     for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) out[c * 3 + r] = m(r, c);
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = cof[r][c] * sign;
 }
 
 void SetColor(GLint location, const engine::Color& c) {
     glUniform4f(location, c.r, c.g, c.b, c.a);
+}
+
+// How far up the sky the fog reaches (a sine of the height): higher the thicker the fog.
+float FogHeight(const DrawList& list) {
+    if (!list.fog) return 0.0f;
+    return std::clamp(40.0f / std::max(list.fogEndDistance, 1.0f), 0.08f, 1.0f);
 }
 
 }  // namespace
@@ -42,23 +58,21 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init() {
-    if (!meshProgram_.Build("mesh", GlShaders::kMeshVertex, GlShaders::kMeshFragment) ||
+    if (!BuildMeshVariant(0) || !BuildMeshVariant(1) || !BuildMeshVariant(2) ||
+        !BuildMeshVariant(3) ||
         !stripProgram_.Build("strip", GlShaders::kStripVertex, GlShaders::kStripFragment) ||
         !skyProgram_.Build("sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment)) {
         engine::Log::Error("[Renderer] no shaders; nothing can be drawn");
         return false;
     }
-    const GlProgram& m = meshProgram_;
-    mesh_ = {m.Uniform("uModel"),      m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
-             m.Uniform("uColor"),      m.Uniform("uUseTexture"),     m.Uniform("uVertexColors"),
-             m.Uniform("uUnlit"),      m.Uniform("uTexture"),        m.Uniform("uAmbient"),
-             m.Uniform("uLightCount"), m.Uniform("uLightDirection"), m.Uniform("uLightColor")};
     const GlProgram& s = stripProgram_;
-    strip_ = {s.Uniform("uViewProjection"), s.Uniform("uColor"), s.Uniform("uUseTexture"),
-              s.Uniform("uSoft"), s.Uniform("uTexture")};
+    strip_ = {s.Uniform("uViewProjection"), s.Uniform("uColor"),   s.Uniform("uUseTexture"),
+              s.Uniform("uSoft"),           s.Uniform("uTexture"), s.Uniform("uCameraPosition"),
+              s.Uniform("uFogColor"),       s.Uniform("uFog")};
     const GlProgram& k = skyProgram_;
-    sky_ = {k.Uniform("uInverseViewProjection"), k.Uniform("uCameraPosition"),
-            k.Uniform("uSkyColor"), k.Uniform("uHorizonColor")};
+    sky_ = {
+        k.Uniform("uInverseViewProjection"), k.Uniform("uCameraPosition"), k.Uniform("uSkyColor"),
+        k.Uniform("uHorizonColor"),          k.Uniform("uFogColor"),       k.Uniform("uFogHeight")};
 
     glGenVertexArrays(1, &skyVao_);
     glGenVertexArrays(1, &stripVao_);
@@ -78,6 +92,28 @@ bool GlRenderer::Init() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           at(offsetof(StripVertex, color)));
     glBindVertexArray(0);
+    return true;
+}
+
+bool GlRenderer::BuildMeshVariant(int features) {
+    MeshVariant& variant = meshVariants_[features];
+    std::string defines = "#version 330 core\n";
+    if (features & 1) defines += "#define FOG 1\n";
+    if (features & 2) defines += "#define LOCAL_LIGHTS 1\n";
+    const std::string vertex = defines + GlShaders::kMeshVertex;
+    const std::string fragment = defines + GlShaders::kMeshFragment;
+    if (!variant.program.Build("mesh", vertex.c_str(), fragment.c_str())) return false;
+    const GlProgram& m = variant.program;
+    variant.uniforms = {m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),
+                        m.Uniform("uViewProjection"), m.Uniform("uColor"),
+                        m.Uniform("uUseTexture"),     m.Uniform("uVertexColors"),
+                        m.Uniform("uUnlit"),          m.Uniform("uTexture"),
+                        m.Uniform("uAmbient"),        m.Uniform("uLightCount"),
+                        m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
+                        m.Uniform("uLocalPosition"),  m.Uniform("uLocalDirection"),
+                        m.Uniform("uLocalColor"),     m.Uniform("uLocalCount"),
+                        m.Uniform("uLocalIndex"),     m.Uniform("uCameraPosition"),
+                        m.Uniform("uFogColor"),       m.Uniform("uFog")};
     return true;
 }
 
@@ -109,9 +145,9 @@ void GlRenderer::DrawView(const DrawList& list, const CameraView& view) {
     glDepthMask(GL_TRUE);
     const Matrix4x4 viewProjection = view.projection * view.worldToCamera;
     switch (view.clearFlags) {
-        case CameraClearFlags::Skybox:
+        case CameraClearFlags::Skybox:  // the sky is drawn behind the opaque meshes
+        case CameraClearFlags::Depth:
             glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(list, view, viewProjection);
             break;
         case CameraClearFlags::SolidColor: {
             const engine::Color c = view.backgroundColor;
@@ -119,9 +155,6 @@ void GlRenderer::DrawView(const DrawList& list, const CameraView& view) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
         case CameraClearFlags::Nothing:
             break;
     }
@@ -133,8 +166,10 @@ void GlRenderer::DrawView(const DrawList& list, const CameraView& view) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    UseMeshProgram(list, viewProjection);
-    DrawMeshes(view.opaque);
+    UseMeshProgram(list, view, viewProjection);
+    DrawMeshes(order_.Opaque(view.opaque, view.position));
+
+    if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(list, view, viewProjection);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -142,18 +177,21 @@ void GlRenderer::DrawView(const DrawList& list, const CameraView& view) {
     // Marks lying on the road must win the depth test against it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    DrawMeshes(view.transparent);
+    meshProgram_->Use();
+    DrawMeshes(order_.Blended(view.transparent));
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glDisable(GL_CULL_FACE);
-    DrawStrips(view, viewProjection);
+    DrawStrips(list, view, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
 void GlRenderer::DrawSky(const DrawList& list, const CameraView& view,
                          const Matrix4x4& viewProjection) {
-    glDisable(GL_DEPTH_TEST);
+    // Only where no mesh was drawn: the depth buffer still holds the far plane there.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -163,31 +201,44 @@ void GlRenderer::DrawSky(const DrawList& list, const CameraView& view,
     glUniform3f(sky_.cameraPosition, view.position.x, view.position.y, view.position.z);
     glUniform3f(sky_.skyColor, list.skyColor.r, list.skyColor.g, list.skyColor.b);
     glUniform3f(sky_.horizonColor, list.horizonColor.r, list.horizonColor.g, list.horizonColor.b);
+    glUniform3f(sky_.fogColor, list.fogColor.r, list.fogColor.g, list.fogColor.b);
+    glUniform1f(sky_.fogHeight, FogHeight(list));
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::UseMeshProgram(const DrawList& list, const Matrix4x4& viewProjection) {
-    meshProgram_.Use();
+void GlRenderer::SetFog(const DrawList& list, const CameraView& view, GLint camera, GLint colour,
+                        GLint fog) {
+    glUniform3f(camera, view.position.x, view.position.y, view.position.z);
+    glUniform3f(colour, list.fogColor.r, list.fogColor.g, list.fogColor.b);
+    const float span = list.fogEndDistance - list.fogStartDistance;
+    if (!list.fog)
+        glUniform2f(fog, 0.0f, 0.0f);
+    else  // an end at or before the start is a wall of fog at the start
+        glUniform2f(fog, list.fogStartDistance, span > 1e-3f ? 1.0f / span : 1e3f);
+}
+
+void GlRenderer::UseMeshProgram(const DrawList& list, const CameraView& view,
+                                const Matrix4x4& viewProjection) {
+    lights_.Choose(list.lights, view.position);
+    const MeshVariant& variant =
+        meshVariants_[(list.fog ? 1 : 0) | (lights_.localCount > 0 ? 2 : 0)];
+    meshProgram_ = &variant.program;
+    mesh_ = variant.uniforms;
+    meshProgram_->Use();
     glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, &viewProjection.m00);
     glUniform3f(mesh_.ambient, list.ambientLight.r, list.ambientLight.g, list.ambientLight.b);
-    const int count = std::min(static_cast<int>(list.lights.size()), kMaxLights);
-    float directions[kMaxLights * 3] = {};
-    float colors[kMaxLights * 3] = {};
-    for (int i = 0; i < count; ++i) {
-        const auto& light = list.lights[static_cast<size_t>(i)];
-        directions[i * 3] = light.direction.x;
-        directions[i * 3 + 1] = light.direction.y;
-        directions[i * 3 + 2] = light.direction.z;
-        colors[i * 3] = light.color.r;
-        colors[i * 3 + 1] = light.color.g;
-        colors[i * 3 + 2] = light.color.b;
-    }
-    glUniform1i(mesh_.lightCount, count);
-    glUniform3fv(mesh_.lightDirection, kMaxLights, directions);
-    glUniform3fv(mesh_.lightColor, kMaxLights, colors);
+    glUniform1i(mesh_.lightCount, lights_.directionalCount);
+    glUniform3fv(mesh_.lightDirection, GlLightSet::kMaxDirectional, lights_.directionalDirection);
+    glUniform3fv(mesh_.lightColor, GlLightSet::kMaxDirectional, lights_.directionalColor);
+    glUniform4fv(mesh_.localPosition, GlLightSet::kMaxLocal, lights_.localPosition);
+    glUniform4fv(mesh_.localDirection, GlLightSet::kMaxLocal, lights_.localDirection);
+    glUniform4fv(mesh_.localColor, GlLightSet::kMaxLocal, lights_.localColor);
+    glUniform1i(mesh_.localCount, 0);
+    SetFog(list, view, mesh_.cameraPosition, mesh_.fogColor, mesh_.fog);
     glUniform1i(mesh_.texture, 0);
 }
 
@@ -198,18 +249,30 @@ void GlRenderer::BindTexture(const std::string& path, GLint useUniform) {
     glBindTexture(GL_TEXTURE_2D, textures_.Get(path));
 }
 
-void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws) {
-    for (const MeshDraw& draw : draws) {
-        const GlMeshCache::Entry* gpu = meshes_.Get(draw.mesh);
+void GlRenderer::DrawMeshes(const std::vector<const MeshDraw*>& draws) {
+    int lastLocalCount = -1;
+    for (const MeshDraw* draw : draws) {
+        const GlMeshCache::Entry* gpu = meshes_.Get(draw->mesh);
         if (!gpu || gpu->indexCount == 0) continue;
-        const engine::Material& material = *draw.material;
+        const engine::Material& material = *draw->material;
         float normal[9];
-        NormalMatrix(draw.localToWorld, normal);
-        glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, &draw.localToWorld.m00);
+        NormalMatrix(draw->localToWorld, normal);
+        glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, &draw->localToWorld.m00);
         glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, normal);
         SetColor(mesh_.color, material.color);
         glUniform1i(mesh_.vertexColors, material.vertexColors ? 1 : 0);
         glUniform1i(mesh_.unlit, material.unlit ? 1 : 0);
+        if (lights_.localCount > 0 && !material.unlit) {
+            int touching[GlLightSet::kMaxLocalPerDraw];
+            const int count = lights_.Touching(
+                engine::TransformBounds(draw->mesh->bounds(), draw->localToWorld), touching);
+            glUniform1i(mesh_.localCount, count);
+            if (count > 0) glUniform1iv(mesh_.localIndex, count, touching);
+            lastLocalCount = count;
+        } else if (lastLocalCount != 0) {
+            glUniform1i(mesh_.localCount, 0);
+            lastLocalCount = 0;
+        }
         BindTexture(material.texture, mesh_.useTexture);
         glBindVertexArray(gpu->vao);
         glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -217,10 +280,12 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws) {
     glBindVertexArray(0);
 }
 
-void GlRenderer::DrawStrips(const CameraView& view, const Matrix4x4& viewProjection) {
+void GlRenderer::DrawStrips(const DrawList& list, const CameraView& view,
+                            const Matrix4x4& viewProjection) {
     if (view.strips.empty()) return;
     stripProgram_.Use();
     glUniformMatrix4fv(strip_.viewProjection, 1, GL_FALSE, &viewProjection.m00);
+    SetFog(list, view, strip_.cameraPosition, strip_.fogColor, strip_.fog);
     glUniform1i(strip_.texture, 0);
     glBindVertexArray(stripVao_);
     glBindBuffer(GL_ARRAY_BUFFER, stripVertexBuffer_);

@@ -3,15 +3,19 @@
 #include <memory>
 
 #include "desktop/gl.h"
+#include "desktop/gl_draw_order.h"
+#include "desktop/gl_lights.h"
 #include "desktop/gl_mesh_cache.h"
 #include "desktop/gl_program.h"
 #include "desktop/gl_textures.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render_backend.h"
 
-// Draws the frame's draw list with OpenGL 3.3 into the bound framebuffer: per camera the sky
-// or clear colour, the opaque meshes, the blended meshes far to near, then lines and
-// particles. Needs a current context for its whole life.
+// Draws the frame's draw list with OpenGL 3.3 into the bound framebuffer: per camera the clear,
+// the opaque meshes near to far (so hidden pixels fail the depth test before they are shaded),
+// the sky behind them at the far plane, the blended meshes far to near, then lines and
+// particles; lit by the nearest lights and covered by the scene's fog. Needs a current
+// context for its whole life.
 class GlRenderer final : public engine::RenderBackend {
 public:
     // Null (with a log line) when the shaders cannot be built.
@@ -28,12 +32,15 @@ private:
     void DrawView(const engine::DrawList& list, const engine::CameraView& view);
     void DrawSky(const engine::DrawList& list, const engine::CameraView& view,
                  const engine::Matrix4x4& viewProjection);
-    void DrawMeshes(const std::vector<engine::MeshDraw>& draws);
-    void DrawStrips(const engine::CameraView& view, const engine::Matrix4x4& viewProjection);
-    void UseMeshProgram(const engine::DrawList& list, const engine::Matrix4x4& viewProjection);
+    void DrawMeshes(const std::vector<const engine::MeshDraw*>& draws);
+    void DrawStrips(const engine::DrawList& list, const engine::CameraView& view,
+                    const engine::Matrix4x4& viewProjection);
+    void UseMeshProgram(const engine::DrawList& list, const engine::CameraView& view,
+                        const engine::Matrix4x4& viewProjection);
+    void SetFog(const engine::DrawList& list, const engine::CameraView& view, GLint camera,
+                GLint colour, GLint fog);
     void BindTexture(const std::string& path, GLint useUniform);
 
-    GlProgram meshProgram_;
     GlProgram stripProgram_;
     GlProgram skyProgram_;
     GlMeshCache meshes_;
@@ -42,17 +49,29 @@ private:
     GLuint stripVertexBuffer_ = 0;
     GLuint stripIndexBuffer_ = 0;
     GLuint skyVao_ = 0;
+    GlLightSet lights_;
+    GlDrawOrder order_;
     uint64_t frames_ = 0;
     bool reportedError_ = false;
 
+    bool BuildMeshVariant(int features);
     struct MeshUniforms {
         GLint model, normalMatrix, viewProjection, color, useTexture, vertexColors, unlit, texture,
-            ambient, lightCount, lightDirection, lightColor;
-    } mesh_{};
+            ambient, lightCount, lightDirection, lightColor, localPosition, localDirection,
+            localColor, localCount, localIndex, cameraPosition, fogColor, fog;
+    };
+    // One mesh program for each set of features: 1 fog, 2 point and spot lights.
+    struct MeshVariant {
+        GlProgram program;
+        MeshUniforms uniforms{};
+    };
+    MeshVariant meshVariants_[4];
+    const GlProgram* meshProgram_ = nullptr;  // the view's variant
+    MeshUniforms mesh_{};
     struct StripUniforms {
-        GLint viewProjection, color, useTexture, soft, texture;
+        GLint viewProjection, color, useTexture, soft, texture, cameraPosition, fogColor, fog;
     } strip_{};
     struct SkyUniforms {
-        GLint inverseViewProjection, cameraPosition, skyColor, horizonColor;
+        GLint inverseViewProjection, cameraPosition, skyColor, horizonColor, fogColor, fogHeight;
     } sky_{};
 };

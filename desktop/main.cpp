@@ -18,6 +18,12 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (!options.dataDir.empty()) engine::SetDataFolderOverride(options.dataDir);
+    if (!options.dataDir.empty()) {
+        if (const auto why = PrepareDataDir(options.dataDir)) {
+            std::fprintf(stderr, "motocircuit: %s\n", why->c_str());
+            return 2;
+        }
+        engine::SetDataFolderOverride(options.dataDir);
+    }
     return options.headless ? RunHeadless(options) : RunWindowed(options);
 }

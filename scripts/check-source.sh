@@ -17,8 +17,11 @@ echo "-- layers"
 check_layer() {
     local layer="$1"
     shift
+    local pathspec=("${layer}/")
+    # The router and start-up wire every subsystem together: they sit above the rest of app.
+    [ "$layer" = game/app ] && pathspec+=(":!game/app/flow/")
     for banned in "$@"; do
-        if git grep -n -E "#include \"${banned}/" -- "${layer}/" >/tmp/check-source.$$ 2>/dev/null; then
+        if git grep -n -E "#include \"${banned}/" -- "${pathspec[@]}" >/tmp/check-source.$$ 2>/dev/null; then
             echo "check-source: ${layer}/ includes ${banned}/:" >&2
             cat /tmp/check-source.$$ >&2
             status=1

@@ -58,10 +58,11 @@ protected:
     engine::InputDevice device;
     int fullscreenToggles = 0;
     int resizes = 0;
-    DesktopEvents events{
-        runtime,
-        &device,
-        {[this] { ++fullscreenToggles; }, [this] { ++resizes; }, [] { return 2.0f; }}};
+    int frameReports = 0;
+    DesktopEvents events{runtime,
+                         &device,
+                         {[this] { ++fullscreenToggles; }, [this] { ++resizes; },
+                          [] { return 2.0f; }, [this] { ++frameReports; }}};
     float now = 0.0f;
 };
 
@@ -92,11 +93,16 @@ TEST_F(DesktopEventsTest, KeysReachTheDeviceByTheirPlace) {
     EXPECT_FALSE(KeyFromScancode(SDL_SCANCODE_CAPSLOCK));
 }
 
-TEST_F(DesktopEventsTest, FullscreenTogglesOnF11AndAltEnterOnly) {
+TEST_F(DesktopEventsTest, FullscreenTogglesOnF11AndAltEnterOnlyAndF3ReportsTheFrameTime) {
     events.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_F11));
     events.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_F11, 0, 1));  // held: repeats do not toggle
     events.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_LALT));
     events.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN));
+    EXPECT_EQ(2, fullscreenToggles);
+    events.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_F3));
+    events.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_F3, 0, 1));
+    events.Handle(Key(SDL_KEYUP, SDL_SCANCODE_F3));
+    EXPECT_EQ(1, frameReports);
     EXPECT_EQ(2, fullscreenToggles);
 }
 

@@ -1,0 +1,88 @@
+#include "desktop/gl_lights.h"
+
+#include <algorithm>
+#include <cmath>
+
+using engine::LightDraw;
+using engine::LightType;
+using engine::Vector3;
+
+namespace {
+
+void Put3(float* out, const Vector3& v) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+}
+
+// Squared distance from a point to a box: 0 inside it.
+float SquaredDistance(const engine::Bounds& box, const Vector3& p) {
+    auto axis = [](float v, float centre, float extent) {
+        const float d = std::max(std::abs(v - centre) - extent, 0.0f);
+        return d * d;
+    };
+    return axis(p.x, box.center.x, box.extents.x) + axis(p.y, box.center.y, box.extents.y) +
+           axis(p.z, box.center.z, box.extents.z);
+}
+
+}  // namespace
+
+void GlLightSet::Choose(const std::vector<LightDraw>& lights, const Vector3& camera) {
+    directionalCount = 0;
+    localCount = 0;
+    byReach_.clear();
+    for (const LightDraw& light : lights) {
+        if (light.type == LightType::Directional) {
+            if (directionalCount == kMaxDirectional) continue;
+            Put3(directionalDirection + directionalCount * 3, light.direction);
+            Put3(directionalColor + directionalCount * 3,
+                 {light.color.r, light.color.g, light.color.b});
+            ++directionalCount;
+        } else if (light.range > 0.0f && std::isfinite(light.range)) {
+            const float reach =
+                std::max(Vector3::Distance(camera, light.position) - light.range, 0.0f);
+            byReach_.emplace_back(reach, &light);
+        }
+    }
+    // Stable: lights at the same reach keep the scene's order, so the choice does not flicker.
+    std::stable_sort(byReach_.begin(), byReach_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    localCount = std::min(static_cast<int>(byReach_.size()), kMaxLocal);
+    radius_.resize(static_cast<size_t>(localCount));
+    centre_.resize(static_cast<size_t>(localCount));
+    for (int i = 0; i < localCount; ++i) {
+        const LightDraw& light = *byReach_[static_cast<size_t>(i)].second;
+        const auto n = static_cast<size_t>(i);
+        radius_[n] = light.range;
+        centre_[n] = light.position;
+        float* position = localPosition + i * 4;
+        Put3(position, light.position);
+        position[3] = 1.0f / (light.range * light.range);
+        float* direction = localDirection + i * 4;
+        float* colour = localColor + i * 4;
+        Put3(colour, {light.color.r, light.color.g, light.color.b});
+        if (light.type == LightType::Spot) {
+            constexpr float kDegrees = 3.14159265f / 180.0f;
+            const float half = std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f * kDegrees;
+            const float outer = std::cos(half);
+            const float inner = std::cos(half * (1.0f - kSpotSoftEdge));
+            Put3(direction, light.direction);
+            direction[3] = outer;
+            colour[3] = 1.0f / std::max(inner - outer, 1e-4f);
+        } else {
+            // A point light: every direction is inside its "cone".
+            Put3(direction, Vector3::zero());
+            direction[3] = -2.0f;
+            colour[3] = 1.0f;
+        }
+    }
+}
+
+int GlLightSet::Touching(const engine::Bounds& box, int out[kMaxLocalPerDraw]) const {
+    int count = 0;
+    for (int i = 0; i < localCount && count < kMaxLocalPerDraw; ++i) {
+        const auto n = static_cast<size_t>(i);
+        if (SquaredDistance(box, centre_[n]) < radius_[n] * radius_[n]) out[count++] = i;
+    }
+    return count;
+}

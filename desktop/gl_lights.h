@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/bounds.h"
+#include "platform/math/vector3.h"
+#include "platform/render/draw_list.h"
+
+// The lights one camera's meshes are lit by, packed as the mesh shader reads them: the first
+// directional lights of the list, and the point and spot lights nearest to the camera (by
+// where their reach begins, so a lamp whose light already falls on the camera comes first).
+// Each mesh is then lit only by the chosen lights whose reach touches its box, which keeps the
+// software renderer's per-pixel work to the few lights that matter.
+struct GlLightSet {
+    static constexpr int kMaxDirectional = 4;
+    static constexpr int kMaxLocal = 16;
+    static constexpr int kMaxLocalPerDraw = 8;
+    // A spot's light fades over the outer part of its cone, this share of the half angle.
+    static constexpr float kSpotSoftEdge = 0.25f;
+
+    int directionalCount = 0;
+    float directionalDirection[kMaxDirectional * 3] = {};
+    float directionalColor[kMaxDirectional * 3] = {};
+
+    int localCount = 0;
+    float localPosition[kMaxLocal * 4] = {};   // xyz; w = 1 / range²
+    float localDirection[kMaxLocal * 4] = {};  // a spot's axis; w = cos of the half cone
+    float localColor[kMaxLocal * 4] = {};      // rgb; a = 1 / the cosine width of the soft edge
+
+    void Choose(const std::vector<engine::LightDraw>& lights, const engine::Vector3& camera);
+
+    // Writes the indices of the chosen local lights whose reach touches `box`, nearest to the
+    // camera first, at most kMaxLocalPerDraw; returns how many.
+    int Touching(const engine::Bounds& box, int out[kMaxLocalPerDraw]) const;
+
+private:
+    std::vector<float> radius_;  // each chosen light's range
+    std::vector<engine::Vector3> centre_;
+    std::vector<std::pair<float, const engine::LightDraw*>> byReach_;
+};

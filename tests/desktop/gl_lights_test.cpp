@@ -1,0 +1,68 @@
+#include "desktop/gl_lights.h"
+
+#include <gtest/gtest.h>
+
+using engine::Bounds;
+using engine::LightDraw;
+using engine::LightType;
+using engine::Vector3;
+
+namespace {
+
+LightDraw Local(LightType type, float x, float range) {
+    LightDraw light;
+    light.type = type;
+    light.position = {x, 0, 0};
+    light.direction = {0, 0, 1};
+    light.color = {1, 1, 1, 1};
+    light.range = range;
+    light.spotAngle = 60.0f;
+    return light;
+}
+
+TEST(GlLightSetTest, ChoosesTheLightsWhoseReachIsNearestAndCullsThemPerMesh) {
+    std::vector<LightDraw> lights;
+    LightDraw sun;
+    sun.direction = {0, -1, 0};
+    sun.color = {1, 0.9f, 0.8f, 1};
+    for (int i = 0; i < 5; ++i) lights.push_back(sun);  // one more than the shader takes
+    // Twenty lamps along x at 10, 20, ... m, range 4, and one wide light far away whose reach
+    // still covers the camera: it counts as the nearest.
+    for (int i = 20; i >= 1; --i) lights.push_back(Local(LightType::Point, 10.0f * i, 4.0f));
+    lights.push_back(Local(LightType::Spot, 500.0f, 600.0f));
+    lights.push_back(Local(LightType::Point, 15.0f, 0.0f));  // no reach: never chosen
+
+    GlLightSet set;
+    set.Choose(lights, Vector3::zero());
+    EXPECT_EQ(GlLightSet::kMaxDirectional, set.directionalCount);
+    EXPECT_FLOAT_EQ(-1.0f, set.directionalDirection[1]);
+    ASSERT_EQ(GlLightSet::kMaxLocal, set.localCount);
+    EXPECT_FLOAT_EQ(500.0f, set.localPosition[0]);
+    for (int i = 1; i < set.localCount; ++i)
+        EXPECT_FLOAT_EQ(10.0f * static_cast<float>(i), set.localPosition[i * 4]) << i;
+    EXPECT_FLOAT_EQ(1.0f / 16.0f, set.localPosition[4 + 3]);
+    EXPECT_FLOAT_EQ(-2.0f, set.localDirection[4 + 3]) << "a point light shines every way";
+    EXPECT_NEAR(std::cos(30.0f * 3.14159265f / 180.0f), set.localDirection[3], 1e-5f);
+    EXPECT_GT(set.localColor[3], 1.0f) << "a spot's soft edge is narrower than its cone";
+
+    const struct {
+        Bounds box;
+        std::vector<int> lights;
+    } meshes[] = {
+        {Bounds({25, 0, 0}, {2, 2, 2}), {0}},     // between lamps: only the wide one
+        {Bounds({22, 0, 0}, {2, 2, 2}), {0, 2}},  // touching the lamp at 20 m
+        {Bounds({30, 3, 0}, {1, 1, 1}), {0, 3}},  // above the lamp at 30 m
+        {Bounds({50, 0, 0}, {100, 2, 2}), {0, 1, 2, 3, 4, 5, 6, 7}},  // the road: at most eight
+    };
+    for (const auto& mesh : meshes) {
+        int out[GlLightSet::kMaxLocalPerDraw];
+        const int count = set.Touching(mesh.box, out);
+        EXPECT_EQ(mesh.lights, std::vector<int>(out, out + count)) << mesh.box.center.x;
+    }
+
+    set.Choose({}, Vector3::zero());
+    EXPECT_EQ(0, set.directionalCount);
+    EXPECT_EQ(0, set.localCount);
+}
+
+}  // namespace
