@@ -21,6 +21,7 @@ void BM_PhysicsFixedStepSixBodies(benchmark::State& state) {
     }
     state.counters["simulated_s_per_wall_s"] = benchmark::Counter(
         kStep * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["bodies_on_road"] = bench::BodiesOnTheRoad(*bench);
 }
 BENCHMARK(BM_PhysicsFixedStepSixBodies);
 

@@ -18,6 +18,7 @@ constexpr int kLanes = 8;
 constexpr float kRoadWidth = 14.0f;
 constexpr int kRoadLayer = 9;
 constexpr float kCruiseSpeed = 30.0f;
+constexpr float kLaneReturnRate = 2.0f;  // per second, back towards the lane
 
 float HeightAt(float angle) {
     return 6.0f * std::sin(angle * 5.0f);
@@ -74,6 +75,7 @@ std::unique_ptr<PhysicsBenchWorld> MakePhysicsBenchWorld(int bodyCount) {
         capsule.SetHeight(1.8f);
         capsule.SetDirection(2);
         bench->bodies.push_back(&body);
+        bench->laneRadii.push_back(kLoopRadius + lane);
     }
     return bench;
 }
@@ -81,9 +83,12 @@ std::unique_ptr<PhysicsBenchWorld> MakePhysicsBenchWorld(int bodyCount) {
 int RideOneStep(PhysicsBenchWorld& bench) {
     int hits = 0;
     engine::RaycastHit hit;
-    for (engine::Rigidbody* body : bench.bodies) {
+    for (size_t i = 0; i < bench.bodies.size(); ++i) {
+        engine::Rigidbody* body = bench.bodies[i];
         const Vector3 p = body->position();
         const Vector3 tangent = Vector3(-p.z, 0, p.x).normalized();
+        const Vector3 outwards = Vector3(p.x, 0, p.z).normalized();
+        const float offLane = Vector3(p.x, 0, p.z).magnitude() - bench.laneRadii[i];
         for (const float offset : {0.7f, -0.7f})
             hits += engine::Physics::Raycast(p + tangent * offset, Vector3::down(), hit, 1.5f,
                                              bench.roadMask,
@@ -92,9 +97,23 @@ int RideOneStep(PhysicsBenchWorld& bench) {
                                             engine::Physics::AllLayers,
                                             engine::QueryTriggerInteraction::Ignore, body);
         const Vector3 v = body->velocity();
-        body->SetVelocity(tangent * kCruiseSpeed + Vector3(0, v.y, 0));
+        body->SetVelocity(tangent * kCruiseSpeed - outwards * (offLane * kLaneReturnRate) +
+                          Vector3(0, v.y, 0));
     }
     return hits;
+}
+
+int BodiesOnTheRoad(const PhysicsBenchWorld& bench) {
+    int riding = 0;
+    for (const engine::Rigidbody* body : bench.bodies) {
+        const Vector3 p = body->position();
+        const float radius = Vector3(p.x, 0, p.z).magnitude();
+        const float angle = std::atan2(p.z, p.x);
+        const bool over = std::abs(radius - kLoopRadius) < kRoadWidth * 0.5f;
+        const float above = p.y - HeightAt(angle);
+        if (over && above > 0.0f && above < 3.0f) ++riding;  // hops over crests count
+    }
+    return riding;
 }
 
 }  // namespace bench

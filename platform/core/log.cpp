@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 std::mutex logMutex;
-LogCapture* activeCapture = nullptr;  // guarded by logMutex
+LogCapture* activeCapture = nullptr;       // guarded by logMutex
+Log::ErrorWatcher errorWatcher = nullptr;  // guarded by logMutex
 
 }  // namespace
 
@@ -38,14 +39,25 @@ void Log::Exception(const std::exception& exception) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    std::lock_guard lock(logMutex);
-    if (activeCapture) {
-        activeCapture->Append(level, text);
-        return;
+    ErrorWatcher watcher = nullptr;
+    {
+        std::lock_guard lock(logMutex);
+        if (activeCapture) {
+            activeCapture->Append(level, text);
+            return;
+        }
+        const std::string_view name = LogLevelName(level);
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
+                     static_cast<int>(text.size()), text.data());
+        if (level == LogLevel::Error) watcher = errorWatcher;
     }
-    const std::string_view name = LogLevelName(level);
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
-                 static_cast<int>(text.size()), text.data());
+    // Outside the lock, so the watcher may log.
+    if (watcher) watcher(text);
+}
+
+void Log::SetUncapturedErrorWatcher(ErrorWatcher watcher) {
+    std::lock_guard lock(logMutex);
+    errorWatcher = watcher;
 }
 
 LogCapture::LogCapture() {

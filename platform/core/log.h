@@ -24,6 +24,11 @@ public:
     // An error line with the exception's message.
     static void Exception(const std::exception& exception);
     static void Write(LogLevel level, std::string_view text);
+
+    // Called with each error line that no LogCapture takes (the test mains fail the test);
+    // null for none.
+    using ErrorWatcher = void (*)(std::string_view text);
+    static void SetUncapturedErrorWatcher(ErrorWatcher watcher);
 };
 
 std::string_view LogLevelName(LogLevel level);

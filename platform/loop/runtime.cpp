@@ -1,8 +1,8 @@
 #include "platform/loop/runtime.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/core/log.h"
 #include "platform/scene/scene_manager.h"
@@ -11,6 +11,11 @@ namespace engine {
 
 namespace {
 Runtime* current = nullptr;
+
+// Indices of the hook lists, in the order of the ComponentHook bits.
+constexpr int kFixedUpdateList = 0;
+constexpr int kUpdateList = 1;
+constexpr int kLateUpdateList = 2;
 
 bool Alive(const std::shared_ptr<ObjectLife>& life) {
     return life && life->object;
@@ -37,7 +42,11 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-    assert(current && "no runtime");
+    // Checked in every build: without it the first game object would crash far from the cause.
+    if (!current)
+        throw std::logic_error(
+            "Runtime::Current: no engine::Runtime exists; make one before creating game objects "
+            "or using the loop's services");
     return *current;
 }
 
@@ -85,12 +94,12 @@ void Runtime::Step(float realDeltaSeconds) {
     scenes_->Tick();
 
     RunPendingStarts();
-    ForEachUpdatable([](Component& c) { c.Update(); });
+    ForEachWithHook(kUpdateList, [](Component& c) { c.Update(); });
     routines_.ResumeFrame(t.time, t.realtimeSinceStartup, t.frameCount);
     delayedCalls_.Run(t.time, t.realtimeSinceStartup);
     for (RuntimeSystem* system : systems_) system->OnUpdate();
 
-    ForEachUpdatable([](Component& c) { c.LateUpdate(); });
+    ForEachWithHook(kLateUpdateList, [](Component& c) { c.LateUpdate(); });
     for (RuntimeSystem* system : systems_) system->OnLateUpdate();
     for (RuntimeSystem* system : systems_) system->OnRender();
 
@@ -114,7 +123,7 @@ void Runtime::RunFixedStep() {
     t.time = t.fixedTime;
     t.deltaTime = t.fixedDeltaTime;
     RunPendingStarts();
-    ForEachUpdatable([](Component& c) { c.FixedUpdate(); });
+    ForEachWithHook(kFixedUpdateList, [](Component& c) { c.FixedUpdate(); });
     for (RuntimeSystem* system : systems_) system->OnFixedStep(t.fixedDeltaTime);
     routines_.ResumeFixedStep();
     t.inFixedStep = false;
@@ -131,6 +140,19 @@ void Runtime::ForEachUpdatable(Hook&& hook) {
         if (!c || !c->started_ || !c->enabled_ || c->destroying_) continue;
         if (!c->gameObject_->activeInHierarchy()) continue;
         RunLoggingFailures([&] { hook(*c); });
+    }
+}
+
+template <class Hook>
+void Runtime::ForEachWithHook(int hook, Hook&& call) {
+    // Components added during this pass wait for the next one.
+    const std::vector<Component*>& list = hookLists_[hook];
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->enabled_ || c->destroying_) continue;
+        if (!c->gameObject_->activeInHierarchy()) continue;
+        RunLoggingFailures([&] { call(*c); });
     }
 }
 
@@ -175,6 +197,11 @@ void Runtime::Register(std::unique_ptr<GameObject> object) {
 void Runtime::OnComponentAttached(Component& component) {
     component.runtimeIndex_ = components_.size();
     components_.push_back(&component);
+    for (int hook = 0; hook < kComponentHookCount; ++hook) {
+        if ((component.hooks_ & (1 << hook)) == 0) continue;
+        component.hookIndex_[hook] = hookLists_[hook].size();
+        hookLists_[hook].push_back(&component);
+    }
     if (buildDepth_ > 0)
         pendingAwake_.push_back(component.life());
     else if (component.gameObject_->activeInHierarchy())
@@ -274,7 +301,7 @@ void Runtime::DestroyComponent(Component& c) {
     if (c.awoken_) RunLoggingFailures([&] { c.OnDestroy(); });
     routines_.StopAllOf(&c);
     delayedCalls_.CancelOwnedBy(&c);
-    components_[c.runtimeIndex_] = nullptr;
+    Forget(c);
     needsCompact_ = true;
     c.gameObject_->RemoveComponent(&c);
 }
@@ -299,7 +326,7 @@ void Runtime::DestroyGameObject(GameObject& root) {
             if (c->awoken_) RunLoggingFailures([&] { c->OnDestroy(); });
             routines_.StopAllOf(c.get());
             delayedCalls_.CancelOwnedBy(c.get());
-            components_[c->runtimeIndex_] = nullptr;
+            Forget(*c);
         }
     }
     root.transform().DetachFromParent();
@@ -312,11 +339,22 @@ void Runtime::DestroyGameObject(GameObject& root) {
     needsCompact_ = true;
 }
 
+void Runtime::Forget(Component& c) {
+    components_[c.runtimeIndex_] = nullptr;
+    for (int hook = 0; hook < kComponentHookCount; ++hook)
+        if ((c.hooks_ & (1 << hook)) != 0) hookLists_[hook][c.hookIndex_[hook]] = nullptr;
+}
+
 void Runtime::Compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
+    for (int hook = 0; hook < kComponentHookCount; ++hook) {
+        std::vector<Component*>& list = hookLists_[hook];
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[hook] = i;
+    }
     std::erase(objects_, nullptr);
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->runtimeIndex_ = i;
 }

@@ -8,6 +8,7 @@
 #include "platform/loop/routine.h"
 #include "platform/loop/runtime_system.h"
 #include "platform/loop/time.h"
+#include "platform/scene/component.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
+    // Throws std::logic_error when no runtime exists.
     static Runtime& Current();
     static bool HasCurrent();
 
@@ -85,10 +87,14 @@ private:
     void RunDeferredDestroys();
     template <class Hook>
     void ForEachUpdatable(Hook&& hook);
+    template <class Hook>
+    void ForEachWithHook(int hook, Hook&& call);
     void Activate(Component& component);
     void Deactivate(Component& component);
     void DestroyGameObject(GameObject& object);
     void DestroyComponent(Component& component);
+    // Drops a destroyed component from the loop's lists (compacted at the frame's end).
+    void Forget(Component& component);
     void Compact();
 
     TimeState time_;
@@ -100,6 +106,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
+    // Per hook, the components whose class overrides it, in creation order; null once
+    // destroyed. The loop walks these instead of every component.
+    std::vector<Component*> hookLists_[kComponentHookCount];
     std::vector<std::shared_ptr<ObjectLife>> pendingStart_;
     std::vector<std::shared_ptr<ObjectLife>> pendingAwake_;
     struct PendingDestroy {

@@ -1,6 +1,7 @@
 #include "platform/math/matrix4x4.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -57,11 +58,13 @@ Matrix4x4 Matrix4x4::transpose() const {
 
 Matrix4x4 Matrix4x4::inverse() const {
     // Gauss-Jordan elimination with partial pivoting on [this | identity].
+    float elements[16];  // column-major, as the fields are declared
+    std::memcpy(elements, this, sizeof(elements));
     float left[4][4];
     float right[4][4];
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
-            left[row][column] = (*this)(row, column);
+            left[row][column] = elements[row + column * 4];
             right[row][column] = row == column ? 1.0f : 0.0f;
         }
     }
@@ -89,13 +92,14 @@ Matrix4x4 Matrix4x4::inverse() const {
             }
         }
     }
-    Matrix4x4 result;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             if (!std::isfinite(right[row][column])) return zero();
-            result(row, column) = right[row][column];
+            elements[row + column * 4] = right[row][column];
         }
     }
+    Matrix4x4 result;
+    std::memcpy(&result, elements, sizeof(elements));
     return result;
 }
 
@@ -105,38 +109,6 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
     const float z = m20 * p.x + m21 * p.y + m22 * p.z + m23;
     const float w = 1.0f / (m30 * p.x + m31 * p.y + m32 * p.z + m33);
     return {x * w, y * w, z * w};
-}
-
-Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& p) const {
-    return {m00 * p.x + m01 * p.y + m02 * p.z + m03, m10 * p.x + m11 * p.y + m12 * p.z + m13,
-            m20 * p.x + m21 * p.y + m22 * p.z + m23};
-}
-
-Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
-    return {m00 * v.x + m01 * v.y + m02 * v.z, m10 * v.x + m11 * v.y + m12 * v.z,
-            m20 * v.x + m21 * v.y + m22 * v.z};
-}
-
-Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& q, const Vector3& scale) {
-    const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-    Matrix4x4 m;
-    m.m00 = (1.0f - (yy + zz)) * scale.x;
-    m.m10 = (xy + wz) * scale.x;
-    m.m20 = (xz - wy) * scale.x;
-    m.m01 = (xy - wz) * scale.y;
-    m.m11 = (1.0f - (xx + zz)) * scale.y;
-    m.m21 = (yz + wx) * scale.y;
-    m.m02 = (xz + wy) * scale.z;
-    m.m12 = (yz - wx) * scale.z;
-    m.m22 = (1.0f - (xx + yy)) * scale.z;
-    m.m03 = position.x;
-    m.m13 = position.y;
-    m.m23 = position.z;
-    m.m33 = 1.0f;
-    return m;
 }
 
 Matrix4x4 Matrix4x4::Translate(const Vector3& vector) {
@@ -165,24 +137,6 @@ Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float zNear, float zFa
 
 Matrix4x4 Matrix4x4::LookAt(const Vector3& from, const Vector3& to, const Vector3& up) {
     return TRS(from, Quaternion::LookRotation(to - from, up), Vector3::one());
-}
-
-Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 m;
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            m(row, column) = a(row, 0) * b(0, column) + a(row, 1) * b(1, column) +
-                             a(row, 2) * b(2, column) + a(row, 3) * b(3, column);
-        }
-    }
-    return m;
-}
-
-Vector4 operator*(const Matrix4x4& m, const Vector4& v) {
-    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,
-            m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
-            m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w,
-            m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
 }
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {

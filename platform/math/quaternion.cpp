@@ -167,10 +167,4 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     return dot > 1.0f - kEpsilon ? 0.0f : Mathf::Acos(dot) * 2.0f * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::Normalize(const Quaternion& q) {
-    const float mag = Mathf::Sqrt(Dot(q, q));
-    if (mag < Mathf::Epsilon) return identity();
-    return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
-}
-
 }  // namespace engine

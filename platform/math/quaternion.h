@@ -84,6 +84,12 @@ constexpr Vector3 operator*(const Quaternion& q, const Vector3& p) {
             (xz - wy) * p.x + (yz + wx) * p.y + (1.0f - (xx + yy)) * p.z};
 }
 
+inline Quaternion Quaternion::Normalize(const Quaternion& q) {
+    const float mag = Mathf::Sqrt(Dot(q, q));
+    if (mag < Mathf::Epsilon) return identity();
+    return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
+}
+
 // True when the rotations are about the same: Dot(a, b) > 0.999999 (q and -q differ here,
 // as in the engine).
 constexpr bool operator==(const Quaternion& a, const Quaternion& b) {

@@ -30,18 +30,6 @@ float& Vector3::operator[](int index) {
     throw std::out_of_range("Invalid Vector3 index!");
 }
 
-float Vector3::Distance(const Vector3& a, const Vector3& b) {
-    return (a - b).magnitude();
-}
-
-Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
-
-Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
-}
-
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target,
                              float maxDistanceDelta) {
     const Vector3 toVector = target - current;
@@ -92,11 +80,6 @@ float Vector3::Angle(const Vector3& from, const Vector3& to) {
 
 float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
     return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
-}
-
-Vector3 Vector3::Normalize(const Vector3& value) {
-    const float mag = value.magnitude();
-    return mag > kEpsilon ? value / mag : zero();
 }
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,

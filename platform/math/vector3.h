@@ -45,7 +45,9 @@ struct Vector3 {
     }
     static float Distance(const Vector3& a, const Vector3& b);
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
-    static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
+    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+    }
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target,
                                float maxDistanceDelta);
     static Vector3 ClampMagnitude(const Vector3& vector, float maxLength);
@@ -111,6 +113,17 @@ constexpr bool operator==(const Vector3& a, const Vector3& b) {
 }
 constexpr bool operator!=(const Vector3& a, const Vector3& b) {
     return !(a == b);
+}
+
+inline float Vector3::Distance(const Vector3& a, const Vector3& b) {
+    return (a - b).magnitude();
+}
+inline Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+inline Vector3 Vector3::Normalize(const Vector3& value) {
+    const float mag = value.magnitude();
+    return mag > kEpsilon ? value / mag : zero();
 }
 
 // The engine converts implicitly; here the conversions are spelled out.

@@ -32,14 +32,13 @@ bool Sees(const Camera& camera, const Component& component) {
 void AddMeshes(CameraView& view, const Camera& camera, const Frustum& frustum) {
     for (const MeshRenderer* renderer : RenderRegistry::Get().meshRenderers) {
         if (!Sees(camera, *renderer)) continue;
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+        const MeshFilter* filter = renderer->meshFilter();
         if (!filter || !filter->sharedMesh || filter->sharedMesh->vertexCount() == 0) continue;
-        const Matrix4x4& localToWorld = renderer->transform().localToWorldMatrix();
-        const Bounds box = TransformBounds(filter->sharedMesh->bounds(), localToWorld);
+        const Bounds& box = renderer->WorldBoundsOf(*filter->sharedMesh);
         if (!frustum.Intersects(box.center, box.extents)) continue;
         MeshDraw draw;
         draw.mesh = filter->sharedMesh;
-        draw.localToWorld = localToWorld;
+        draw.localToWorld = renderer->transform().localToWorldMatrix();
         draw.distance = Vector3::Distance(view.position, box.center);
         draw.renderer = renderer;
         if (renderer->sharedMaterials.empty()) {

@@ -44,9 +44,32 @@ Material& MeshRenderer::material() {
 }
 
 Bounds MeshRenderer::bounds() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = meshFilter();
     if (!filter || !filter->sharedMesh) return Bounds(transform().position(), Vector3::zero());
-    return TransformBounds(filter->sharedMesh->bounds(), transform().localToWorldMatrix());
+    return WorldBoundsOf(*filter->sharedMesh);
+}
+
+const MeshFilter* MeshRenderer::meshFilter() const {
+    if (const MeshFilter* kept = filter_.get()) return kept;
+    filter_ = GetComponent<MeshFilter>();
+    return filter_.get();
+}
+
+const Bounds& MeshRenderer::WorldBoundsOf(const Mesh& mesh) const {
+    const Transform& pose = transform();
+    const Bounds& local = mesh.bounds();
+    // Exact comparisons: any change of the mesh's box counts.
+    const auto same = [](const Vector3& a, const Vector3& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    };
+    if (boundsPose_ != pose.poseVersion() || !same(boundsLocalCenter_, local.center) ||
+        !same(boundsLocalExtents_, local.extents)) {
+        worldBounds_ = TransformBounds(local, pose.localToWorldMatrix());
+        boundsLocalCenter_ = local.center;
+        boundsLocalExtents_ = local.extents;
+        boundsPose_ = pose.poseVersion();
+    }
+    return worldBounds_;
 }
 
 Bounds TransformBounds(const Bounds& local, const Matrix4x4& m) {

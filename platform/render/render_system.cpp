@@ -23,8 +23,21 @@ void RenderSystem::OnLateUpdate() {
 }
 
 void RenderSystem::OnRender() {
+    if (!backend_) {
+        drawListStale_ = true;
+        return;
+    }
     BuildDrawList(drawList_, Screen::width(), Screen::height());
-    if (backend_) backend_->Draw(drawList_);
+    drawListStale_ = false;
+    backend_->Draw(drawList_);
+}
+
+const DrawList& RenderSystem::drawList() const {
+    if (drawListStale_) {
+        BuildDrawList(drawList_, Screen::width(), Screen::height());
+        drawListStale_ = false;
+    }
+    return drawList_;
 }
 
 }  // namespace engine

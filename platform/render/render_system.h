@@ -9,8 +9,8 @@ class RenderBackend;
 class Runtime;
 
 // Rendering in the loop: after LateUpdate the particle systems step; at render time the
-// frame's draw list is built from the scene (always, so headless runs measure it) and drawn
-// when a back end is attached.
+// frame's draw list is built from the scene and drawn when a back end is attached. Headless
+// nothing is built unless someone asks for the list.
 class RenderSystem final : public RuntimeSystem {
 public:
     RenderSystem() = default;
@@ -24,7 +24,8 @@ public:
     void SetBackend(RenderBackend* backend) { backend_ = backend; }
     RenderBackend* backend() const { return backend_; }
 
-    const DrawList& drawList() const { return drawList_; }
+    // The list of the last rendered frame; headless, built from the scene when asked for.
+    const DrawList& drawList() const;
 
     void OnLateUpdate() override;
     void OnRender() override;
@@ -32,7 +33,8 @@ public:
 private:
     Runtime* runtime_ = nullptr;
     RenderBackend* backend_ = nullptr;
-    DrawList drawList_;
+    mutable DrawList drawList_;
+    mutable bool drawListStale_ = true;  // headless: the scene rendered since the last build
 };
 
 }  // namespace engine

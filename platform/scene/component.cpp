@@ -20,7 +20,7 @@ bool Component::CompareTag(const std::string& tag) const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Runtime::Current().OnComponentEnabledChanged(*this);
+    gameObject_->runtime().OnComponentEnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -33,31 +33,31 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
                    "' is inactive!");
         return {};
     }
-    return Runtime::Current().routines().Start(this, std::move(routine));
+    return gameObject_->runtime().routines().Start(this, std::move(routine));
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
     if (handle.state() && handle.state()->owner == this)
-        Runtime::Current().routines().Stop(handle.state());
+        gameObject_->runtime().routines().Stop(handle.state());
 }
 
 void Component::StopAllCoroutines() {
-    Runtime::Current().routines().StopAllOf(this);
+    gameObject_->runtime().routines().StopAllOf(this);
 }
 
 void Component::Invoke(std::function<void()> action, float delay, float repeatRate) {
     DelayedCallOptions options;
     options.owner = this;
     options.repeatRate = repeatRate;
-    Runtime::Current().delayedCalls().After(delay, std::move(action), options);
+    gameObject_->runtime().delayedCalls().After(delay, std::move(action), options);
 }
 
 void Component::CancelInvoke() {
-    Runtime::Current().delayedCalls().CancelOwnedBy(this);
+    gameObject_->runtime().delayedCalls().CancelOwnedBy(this);
 }
 
 bool Component::IsInvoking() const {
-    return Runtime::Current().delayedCalls().HasPendingFor(this);
+    return gameObject_->runtime().delayedCalls().HasPendingFor(this);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/object.h"
@@ -15,6 +17,15 @@ class RoutineHandle;
 class Routine;
 class Collider;
 struct Collision;
+
+// The per-frame hooks a component class overrides; the runtime calls each hook only on the
+// components whose class overrides it.
+enum ComponentHook : uint8_t {
+    kFixedUpdateHook = 1 << 0,
+    kUpdateHook = 1 << 1,
+    kLateUpdateHook = 1 << 2,
+};
+inline constexpr int kComponentHookCount = 3;
 
 // Base of every behaviour attached to a game object. The runtime calls the hooks below:
 // Awake once when the component first becomes active (after the whole template or scene
@@ -91,8 +102,36 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroying_ = false;
     bool isTransform_ = false;
+    uint8_t hooks_ = 0;  // ComponentHook bits of the class
     size_t runtimeIndex_ = 0;
+    size_t hookIndex_[kComponentHookCount] = {};
 };
+
+// Which hooks `T` overrides, found at compile time: `&T::Update` names Component's member
+// unless T or a base between overrides it. A hook T hides from view (private or protected)
+// counts as overridden.
+template <class T>
+constexpr uint8_t OverriddenHooks() {
+    uint8_t hooks = 0;
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            hooks |= kFixedUpdateHook;
+    } else {
+        hooks |= kFixedUpdateHook;
+    }
+    if constexpr (requires { &T::Update; }) {
+        if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+    } else {
+        hooks |= kUpdateHook;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            hooks |= kLateUpdateHook;
+    } else {
+        hooks |= kLateUpdateHook;
+    }
+    return hooks;
+}
 
 }  // namespace engine
 

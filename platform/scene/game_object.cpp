@@ -22,6 +22,7 @@ GameObject& GameObject::Create(std::string name) {
     Scene& scene = runtime.scenes().sceneForNewObjects();
     std::unique_ptr<GameObject> object(new GameObject(std::move(name), &scene));
     GameObject& ref = *object;
+    ref.runtime_ = &runtime;
     ref.transform_ = &ref.AddComponent<Transform>();
     scene.AddRoot(&ref);
     runtime.Register(std::move(object));
@@ -34,27 +35,28 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     return object;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* go = this; go; go = go->ParentObject())
-        if (!go->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* parent = ParentObject();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     const bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive && !destroying_)
-        Runtime::Current().OnActiveChanged(*this, nowActive);
+    if (wasActive != nowActive && !destroying_) runtime_->OnActiveChanged(*this, nowActive);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     Component& ref = *component;
     ref.gameObject_ = this;
+    ref.hooks_ = hooks;
     ref.isTransform_ = dynamic_cast<Transform*>(&ref) != nullptr;
     components_.push_back(std::move(component));
-    if (!ref.isTransform_) Runtime::Current().OnComponentAttached(ref);
+    if (!ref.isTransform_) runtime_->OnComponentAttached(ref);
 }
 
 const GameObject* GameObject::ParentObject() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -13,6 +14,9 @@ namespace engine {
 class Component;
 class Transform;
 class Scene;
+class Runtime;
+template <class T>
+constexpr uint8_t OverriddenHooks();
 
 // A node of a scene: a name, tag, layer, active flag, one Transform and the components
 // it owns. Game objects are owned by the runtime; create them with `GameObject::Create`
@@ -27,6 +31,8 @@ public:
     ~GameObject() override;
 
     Transform& transform() const { return *transform_; }
+    // The runtime the object was made in.
+    Runtime& runtime() const { return *runtime_; }
     Scene* scene() const { return scene_; }
 
     const std::string& tag() const { return tag_; }
@@ -36,7 +42,8 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept current by SetActive and reparenting.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     template <class T, class... Args>
@@ -44,7 +51,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), OverriddenHooks<T>());
         return ref;
     }
 
@@ -100,7 +107,7 @@ private:
     friend class Object;
 
     GameObject(std::string name, Scene* scene);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, uint8_t hooks);
     const GameObject* ParentObject() const;
     static bool IsDestroying(const Component* c);
     std::vector<GameObject*> ChildObjects() const;
@@ -113,12 +120,16 @@ private:
         return true;
     }
     void RemoveComponent(Component* component);
+    // Recomputes the cached activeInHierarchy of this object and everything under it.
+    void RefreshActiveInHierarchy();
 
+    Runtime* runtime_ = nullptr;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     size_t runtimeIndex_ = 0;
     std::vector<std::unique_ptr<Component>> components_;

@@ -128,9 +128,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     MarkDirty();
+    gameObject().RefreshActiveInHierarchy();
     const bool nowActive = gameObject().activeInHierarchy();
-    if (wasActive != nowActive && Runtime::HasCurrent())
-        Runtime::Current().OnActiveChanged(gameObject(), nowActive);
+    if (wasActive != nowActive) gameObject().runtime().OnActiveChanged(gameObject(), nowActive);
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -150,8 +150,12 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 void Transform::MarkDirty() {
     hasChanged = true;
-    if (worldDirty_ && children_.empty()) return;
+    // A dirty transform's children are dirty already: a child is made clean only through its
+    // parent's clean pose, and every change reaches the clean children below it.
+    if (worldDirty_ && rotationDirty_) return;
+    if (!worldDirty_) ++poseVersion_;
     worldDirty_ = true;
+    rotationDirty_ = true;
     for (Transform* child : children_) child->MarkDirty();
 }
 
@@ -168,11 +172,28 @@ void Transform::UpdateWorld() const {
         worldRotation_ = localRotation_;
     }
     worldDirty_ = false;
+    rotationDirty_ = false;
+    inverseStale_ = true;
+}
+
+void Transform::UpdateRotation() const {
+    if (!rotationDirty_) return;
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationDirty_ = false;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     UpdateWorld();
     return localToWorld_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    UpdateWorld();
+    if (inverseStale_) {
+        worldToLocal_ = localToWorld_.inverse();
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
 }
 
 Vector3 Transform::position() const {
@@ -185,7 +206,7 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    UpdateWorld();
+    UpdateRotation();
     return worldRotation_;
 }
 

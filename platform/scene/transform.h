@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -67,7 +68,8 @@ public:
     }
 
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // Inverted once per change of the pose, when first asked for.
+    const Matrix4x4& worldToLocalMatrix() const;
 
     // Conversions between local and world space.
     Vector3 TransformPoint(const Vector3& p) const {
@@ -93,6 +95,9 @@ public:
 
     // Set whenever the pose changes; cleared by whoever consumes it (e.g. the renderer).
     bool hasChanged = true;
+    // Moves on when the world pose (this transform's or a parent's) changes after it was last
+    // computed, so a cache of world-space values can tell whether it is still good.
+    uint64_t poseVersion() const { return poseVersion_; }
 
     // Internal: moves this hierarchy into `scene` (used by reparenting and persistence).
     void SetSceneRecursively(Scene* scene);
@@ -105,6 +110,8 @@ private:
     void DetachFromParent();
     void AttachTo(Transform* parent, int index);
     void UpdateWorld() const;
+    // The world rotation alone, without the matrices, for a reader of rotation() only.
+    void UpdateRotation() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -112,10 +119,14 @@ private:
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
 
-    mutable bool worldDirty_ = true;
+    uint64_t poseVersion_ = 1;
+    mutable bool worldDirty_ = true;     // matrix and position
+    mutable bool rotationDirty_ = true;  // world rotation
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Matrix4x4 localToWorld_;
+    mutable bool inverseStale_ = true;
+    mutable Matrix4x4 worldToLocal_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "desktop/offscreen_context.h"
+#include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/canvas.h"
@@ -128,8 +129,10 @@ TEST_F(GlUiRendererTest, DrawsTextSpritesBlendingAndClippingOffScreen) {
 
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    engine::LogCapture capture;
     renderer->DrawCanvases(kWidth, kHeight);
     const engine::RgbaPixels frame = context->ReadPixels();
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Icons/absent.png: cannot read"));
 
     const Area title = Count(frame, 10, 120, 210, 170);
     EXPECT_GT(title.bright, 200);

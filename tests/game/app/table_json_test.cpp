@@ -10,6 +10,7 @@
 #include "game/app/save_record_members.h"
 #include "game/app/table_loader.h"
 #include "game/app/table_members.h"
+#include "platform/core/log.h"
 #include "platform/storage/resources.h"
 #include "tests/game/app/test_folders.h"
 
@@ -112,7 +113,10 @@ TEST_F(TableFiles, ErrorsNameFileAndFieldAndLeaveThatTableEmpty) {
     Write("bikes.json", R"({"listCar": [{"unlockPrice": "cheap"}]})");
     Write("wheels.json", "{ not json");
     std::filesystem::remove(folder_.path() / "tables" / "helmets.json");
+    engine::LogCapture capture;
     const TableLoadResult result = LoadTableAssets();
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Error, "wheels.json: [json.exception.parse_error"));
     const std::vector<std::string> expected = {
         "content/tables/bikes.json: listCar[0].unlockPrice: expected integer",
         "content/tables/wheels.json: missing or not valid JSON",

@@ -56,6 +56,31 @@ TEST(EventTest, ScopedSubscriptionLeavesWithItsScope) {
     EXPECT_EQ(calls, 1);
 }
 
+// A component that subscribes `[this]` with itself as the owner is never called once it is
+// destroyed, and its subscription goes with it.
+TEST(EventTest, OwnedSubscriptionEndsWithItsOwner) {
+    Runtime runtime;
+    Event<int> event;
+    struct Listener : Component {
+        int heard = 0;
+        void Listen(Event<int>& e) {
+            e.Subscribe(*this, [this](int value) { heard += value; });
+        }
+    };
+    Listener& kept = GameObject::Create("kept").AddComponent<Listener>();
+    Listener& doomed = GameObject::Create("doomed").AddComponent<Listener>();
+    kept.Listen(event);
+    doomed.Listen(event);
+    event.Subscribe([](int) {});
+    event.Invoke(2);
+    EXPECT_EQ(2, doomed.heard);
+
+    Object::DestroyImmediate(&doomed.gameObject());
+    event.Invoke(3);  // would write into the dead listener
+    EXPECT_EQ(5, kept.heard);
+    EXPECT_EQ(2u, event.size());
+}
+
 TEST(MainThreadQueueTest, PostsFromOtherThreadsRunOnDrainAndSkipDeadOwners) {
     Runtime runtime;
     struct Owner : Component {};

@@ -54,3 +54,22 @@ TEST(LogTest, LinesFromManyThreadsAreAllKeptWhole) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+std::vector<std::string> watchedErrors;
+}
+
+// Only error lines that no capture takes reach the watcher (the test mains fail on them).
+TEST(LogTest, UncapturedErrorLinesReachTheWatcher) {
+    watchedErrors.clear();
+    engine::Log::SetUncapturedErrorWatcher(
+        [](std::string_view text) { watchedErrors.emplace_back(text); });
+    {
+        engine::LogCapture capture;
+        engine::Log::Error("taken by the capture");
+    }
+    engine::Log::Warning("a warning is no failure");
+    engine::Log::Error("loose");
+    engine::Log::SetUncapturedErrorWatcher(nullptr);
+    EXPECT_EQ(std::vector<std::string>{"loose"}, watchedErrors);
+}

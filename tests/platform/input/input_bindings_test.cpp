@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/log.h"
 #include "platform/input/input_bindings.h"
 
 using engine::InputBindingsLoader;
@@ -72,7 +73,10 @@ TEST(InputBindings, NamesTheFieldOfEveryFault) {
 }
 
 TEST(InputBindings, AMissingFileIsAnErrorWithEmptyBindings) {
+    engine::LogCapture capture;
     const auto load = InputBindingsLoader::Load("input/nothing_here");
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
+                                 "input/nothing_here.json: missing or unreadable"));
     ASSERT_FALSE(load.ok());
     EXPECT_EQ(load.errors.front(), "input/nothing_here.json: missing or unreadable");
     EXPECT_TRUE(load.bindings.axes.empty());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/component.h"
 
@@ -131,7 +132,9 @@ TEST_F(RoutineTest, StopAndDeactivationEndRoutines) {
     runtime.Run(0.1f);
     EXPECT_EQ(ticks, before);
     // An inactive object cannot start routines.
+    LogCapture capture;
     EXPECT_FALSE(host.StartCoroutine(counting()));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "the game object 'host' is inactive"));
 }
 
 TEST_F(RoutineTest, RoutineThatStopsItselfOrDestroysItsObject) {

@@ -1,7 +1,9 @@
 #include "platform/loop/runtime.h"
+#include "platform/core/log.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -204,8 +206,75 @@ TEST_F(RuntimeTest, FailingHookIsLoggedAndTheLoopGoesOn) {
     };
     GameObject::Create().AddComponent<Thrower>();
     GameObject::Create("b").AddComponent<Recorder>("b");
+    LogCapture capture;
     runtime.Step(0.016f);
     EXPECT_NE(std::find(log.begin(), log.end(), "b.Update"), log.end());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Exception: boom"));
 }
 
 }  // namespace
+
+namespace {
+
+class NoHooks : public Component {};
+class UpdateOnly : public Component {
+public:
+    void Update() override {}
+};
+class InheritsUpdate : public UpdateOnly {};
+class HiddenLateUpdate : public Component {
+    void LateUpdate() override {}
+};
+
+}  // namespace
+
+TEST(ComponentHooksTest, OverridesAreFoundAtCompileTime) {
+    static_assert(OverriddenHooks<NoHooks>() == 0);
+    static_assert(OverriddenHooks<UpdateOnly>() == kUpdateHook);
+    static_assert(OverriddenHooks<InheritsUpdate>() == kUpdateHook);
+    // A hook out of view counts as overridden, so it is never missed.
+    static_assert((OverriddenHooks<HiddenLateUpdate>() & kLateUpdateHook) != 0);
+    static_assert(OverriddenHooks<Recorder>() ==
+                  (kFixedUpdateHook | kUpdateHook | kLateUpdateHook));
+}
+
+// Reparenting and activation keep the cached flag equal to the walk up the parents, and the
+// loop follows it.
+TEST_F(RuntimeTest, ActiveInHierarchyFollowsReparentingAndActivation) {
+    Runtime runtime;
+    GameObject& off = GameObject::Create("off");
+    off.SetActive(false);
+    GameObject& on = GameObject::Create("on");
+    GameObject& child = GameObject::Create("child", &on.transform());
+    GameObject& grandchild = GameObject::Create("grandchild", &child.transform());
+    grandchild.AddComponent<Recorder>("g");
+    runtime.Step(0.01f);
+    log.clear();
+
+    child.transform().SetParent(&off.transform());
+    EXPECT_FALSE(grandchild.activeInHierarchy());
+    EXPECT_EQ((std::vector<std::string>{"g.OnDisable"}), log);
+    runtime.Step(0.01f);
+    EXPECT_EQ(1u, log.size());  // no Update while inactive
+
+    off.SetActive(true);
+    EXPECT_TRUE(grandchild.activeInHierarchy());
+    child.SetActive(false);
+    child.transform().SetParent(&on.transform());
+    EXPECT_FALSE(grandchild.activeInHierarchy());
+    child.SetActive(true);
+    EXPECT_TRUE(grandchild.activeInHierarchy());
+    log.clear();
+    runtime.Step(0.01f);
+    EXPECT_EQ((std::vector<std::string>{"g.Update", "g.LateUpdate"}), log);
+}
+
+TEST(RuntimeCurrentTest, WithoutARuntimeTheFailureSaysWhy) {
+    ASSERT_FALSE(Runtime::HasCurrent());
+    try {
+        GameObject::Create("orphan");
+        FAIL() << "made a game object without a runtime";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("no engine::Runtime exists"), std::string::npos);
+    }
+}

@@ -134,6 +134,36 @@ TEST_F(DrawListTest, LightsLinesAndParticlesBecomeDrawables) {
     EXPECT_GT(particles.particleCount(), 20);
 }
 
+// The boxes kept between frames follow a move of the object or its parent, a new mesh, a
+// changed mesh and a replaced filter.
+TEST_F(DrawListTest, KeptBoundsFollowMovesAndMeshChanges) {
+    GameObject& holder = GameObject::Create("holder");
+    MeshRenderer& box = Box("box", {0, 0, 10}, MakeMaterial(false));
+    box.transform().SetParent(&holder.transform());
+    auto drawn = [&] {
+        runtime.Step(1.0f / 60.0f);
+        return render.drawList().views.at(0).opaque.size();
+    };
+    ASSERT_EQ(1u, drawn());
+    holder.transform().SetPosition({0, 0, -30});  // behind the camera
+    EXPECT_EQ(0u, drawn());
+    box.transform().SetLocalPosition({0, 0, 40});
+    EXPECT_EQ(1u, drawn());
+    EXPECT_TRUE(Near({0, 0, 10}, box.bounds().center));
+
+    MeshFilter& filter = *box.GetComponent<MeshFilter>();
+    filter.sharedMesh = PrimitiveMeshes::Box({1, 1, 1});
+    filter.sharedMesh->SetBounds(Bounds({0, 0, -50}, {1, 1, 1}));
+    EXPECT_EQ(0u, drawn());
+    filter.sharedMesh->SetBounds(Bounds({0, 0, 0}, {1, 1, 1}));
+    EXPECT_EQ(1u, drawn());
+
+    Object::DestroyImmediate(&filter);
+    EXPECT_EQ(0u, drawn());
+    box.gameObject().AddComponent<MeshFilter>().sharedMesh = cube;
+    EXPECT_EQ(1u, drawn());
+}
+
 TEST(MeshRendererTest, OwnMaterialCopyLeavesTheSharedOneAlone) {
     Runtime runtime;
     auto shared = std::make_shared<Material>();

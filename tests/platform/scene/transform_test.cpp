@@ -35,6 +35,28 @@ TEST_F(TransformTest, WorldPoseComposesThroughParents) {
     ExpectNear(parent.TransformVector(Vector3(0, 0, 1)), Vector3(2, 0, 0));
 }
 
+// The world rotation, the matrix and the inverse are kept between changes and follow every
+// change of this transform or a parent, whichever is read first.
+TEST_F(TransformTest, KeptWorldValuesFollowChangesInAnyReadingOrder) {
+    Transform& grandchild = GameObject::Create("grandchild", &child).transform();
+    grandchild.SetLocalPosition(Vector3(0, 0, 1));
+    ExpectNear(grandchild.forward(), Vector3(0, 0, 1));  // rotation read alone first
+    parent.SetRotation(Quaternion::Euler(0, 90, 0));
+    ExpectNear(grandchild.forward(), Vector3(1, 0, 0));
+    ExpectNear(grandchild.position(), Vector3(1, 0, 0));
+    const uint64_t pose = grandchild.poseVersion();  // moves on once the pose was read
+    child.SetLocalPosition(Vector3(0, 1, 0));        // the rotation stays, the position moves
+    EXPECT_NE(pose, grandchild.poseVersion());
+    ExpectNear(grandchild.position(), Vector3(1, 1, 0));
+    ExpectNear(grandchild.InverseTransformPoint(Vector3(1, 1, 0)), Vector3(0, 0, 0));
+    parent.SetPosition(Vector3(0, 0, 5));
+    ExpectNear(grandchild.InverseTransformPoint(Vector3(1, 1, 5)), Vector3(0, 0, 0));
+    ExpectNear(grandchild.forward(), Vector3(1, 0, 0));
+    parent.SetRotation(Quaternion::identity());
+    ExpectNear(grandchild.position(), Vector3(0, 1, 6));
+    ExpectNear(grandchild.forward(), Vector3(0, 0, 1));
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {
     parent.SetPosition(Vector3(10, 0, 0));
     Transform& other = GameObject::Create("other").transform();
