@@ -4,15 +4,18 @@
 
 #include "platform/math/color.h"
 
+class CarGaraManager;
 class Tressik;
 struct BikeTuning;
 
-// Dresses a bike built by BikeTemplate with meshes: body, engine and seat on the leaning
-// frame, fork, handlebars and lamp on the steering, tyres, rims and spokes on the wheels
-// (so they are seen to turn), and a rider on the seat. Colours come from the "bike_*" and
-// "rider_*" materials of the content; `paint` gives this bike its own body colour.
+// Dresses a bike built by BikeTemplate with meshes: engine, frame and seat on the leaning
+// frame, fork, handlebars and lamp on the steering, tyres and hubs on the wheels, and a rider
+// on the seat; then two sets of the dressed parts, each with its own painted body and rims:
+// the garage set (more trim, a paddock stand) and the race set. A CarGaraManager on the root
+// switches and dresses them; the race set shows first, in the "bike_*" and "rider_*"
+// materials. `paint` gives the race body a colour of its own.
 class BikeModel {
 public:
-    static void Dress(Tressik& bike, const BikeTuning& tuning,
-                      std::optional<engine::Color> paint = std::nullopt);
+    static CarGaraManager& Dress(Tressik& bike, const BikeTuning& tuning,
+                                 std::optional<engine::Color> paint = std::nullopt);
 };

@@ -13,6 +13,11 @@ using engine::Vector3;
 
 namespace BikeModelParts {
 
+namespace {
+// The solids stand along y; a quarter turn about z lays them along the axle (x).
+const Quaternion kAxle = Quaternion::Euler(0.0f, 0.0f, 90.0f);
+}  // namespace
+
 engine::MeshRenderer& Part(engine::Transform& parent, const std::string& name, engine::MeshPtr mesh,
                            engine::MaterialPtr material, const Vector3& localPosition,
                            const Quaternion& localRotation) {
@@ -35,47 +40,53 @@ engine::MeshRenderer& Limb(engine::Transform& parent, const std::string& name, c
 }
 
 void Wheel(engine::Transform& wheel, float radius) {
-    // The solids stand along y; a quarter turn about z lays them along the axle (x).
-    const Quaternion axle = Quaternion::Euler(0.0f, 0.0f, 90.0f);
     Part(wheel, "Tyre", PrimitiveMeshes::Cylinder(radius, 0.2f, 28), Materials::Load("bike_tyre"),
-         Vector3::zero(), axle);
-    Part(wheel, "Rim", PrimitiveMeshes::Cylinder(radius * 0.72f, 0.21f, 28),
-         Materials::Load("bike_rim"), Vector3::zero(), axle);
+         Vector3::zero(), kAxle);
     Part(wheel, "Hub", PrimitiveMeshes::Cylinder(0.07f, 0.26f, 12), Materials::Load("bike_chrome"),
-         Vector3::zero(), axle);
-    // Wider than the rim, so they show on both faces and the wheel is seen to turn.
-    const auto spoke = PrimitiveMeshes::Box({0.24f, radius * 1.42f, 0.05f});
-    for (int i = 0; i < 3; ++i)
-        Part(wheel, "Spoke", spoke, Materials::Load("bike_chrome"), Vector3::zero(),
-             Quaternion::Euler(60.0f * static_cast<float>(i), 0.0f, 0.0f));
+         Vector3::zero(), kAxle);
 }
 
-void Rider(engine::Transform& frame, float r, const Vector3& leftGrip, const Vector3& rightGrip) {
+engine::MeshRenderer& Rim(engine::Transform& parent, float radius) {
+    // A hair wider than the tyre, so its faces show on both sides.
+    return Part(parent, "Rim", PrimitiveMeshes::Cylinder(radius * 0.72f, 0.21f, 28),
+                Materials::Load("bike_rim"), Vector3::zero(), kAxle);
+}
+
+RiderParts Rider(engine::Transform& frame, float r, const Vector3& leftGrip,
+                 const Vector3& rightGrip) {
     const auto suit = Materials::Load("rider_suit");
+    const auto boots = Materials::Load("rider_boots");
     const float seat = 2.0f * r + 0.08f;
     engine::GameObject& rider = engine::GameObject::Create("Rider", &frame);
     rider.SetLayer(GameLayers::Bike);
     engine::Transform& body = rider.transform();
+    RiderParts parts;
+    auto suitPart = [&](engine::MeshRenderer& renderer) {
+        parts.suit.painted.emplace_back(&renderer);
+    };
 
     const Vector3 hips(0.0f, seat + 0.1f, -0.26f);
     const Vector3 neck(0.0f, seat + 0.56f, 0.06f);
-    Limb(body, "Torso", hips, neck, 0.17f, suit);
-    Part(body, "Helmet", PrimitiveMeshes::Sphere(0.16f, 20, 12), Materials::Load("rider_helmet"),
-         neck + Vector3(0.0f, 0.17f, 0.05f));
-    Part(body, "Visor", PrimitiveMeshes::Box({0.22f, 0.07f, 0.06f}), Materials::Load("rider_visor"),
-         neck + Vector3(0.0f, 0.19f, 0.19f));
+    suitPart(Limb(body, "Torso", hips, neck, 0.17f, suit));
+    parts.helmet.painted.emplace_back(&Part(body, "Helmet", PrimitiveMeshes::Sphere(0.16f, 24, 14),
+                                            Materials::Load("rider_helmet"),
+                                            neck + Vector3(0.0f, 0.17f, 0.05f)));
+    parts.helmet.attached.emplace_back(
+        &Part(body, "Visor", PrimitiveMeshes::Box({0.22f, 0.07f, 0.06f}),
+              Materials::Load("rider_visor"), neck + Vector3(0.0f, 0.19f, 0.19f)));
     for (float side : {-1.0f, 1.0f}) {
         const Vector3 shoulder(0.17f * side, neck.y - 0.05f, neck.z - 0.02f);
         const Vector3 grip = side < 0.0f ? leftGrip : rightGrip;
         const Vector3 elbow = (shoulder + grip) * 0.5f + Vector3(0.08f * side, -0.06f, -0.04f);
-        Limb(body, "UpperArm", shoulder, elbow, 0.055f, suit);
-        Limb(body, "Forearm", elbow, grip, 0.05f, suit);
+        suitPart(Limb(body, "UpperArm", shoulder, elbow, 0.055f, suit));
+        suitPart(Limb(body, "Forearm", elbow, grip, 0.05f, suit));
         const Vector3 hip(0.12f * side, hips.y, hips.z);
         const Vector3 knee(0.22f * side, seat - 0.02f, 0.16f);
         const Vector3 foot(0.2f * side, r + 0.02f, -0.08f);
-        Limb(body, "Thigh", hip, knee, 0.08f, suit);
-        Limb(body, "Shin", knee, foot, 0.065f, Materials::Load("rider_boots"));
+        suitPart(Limb(body, "Thigh", hip, knee, 0.08f, suit));
+        parts.suit.attached.emplace_back(&Limb(body, "Shin", knee, foot, 0.065f, boots));
     }
+    return parts;
 }
 
 }  // namespace BikeModelParts

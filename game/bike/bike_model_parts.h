@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/bike/renderer_group.h"
+
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 #include "platform/render/material.h"
@@ -25,11 +27,19 @@ engine::MeshRenderer& Limb(engine::Transform& parent, const std::string& name,
                            const engine::Vector3& from, const engine::Vector3& to, float radius,
                            engine::MaterialPtr material);
 
-// A wheel's tyre, rim, hub and spokes about its centre, turning with it about x.
+// A wheel's tyre and hub about its centre, turning with it about x.
 void Wheel(engine::Transform& wheel, float radius);
+// The rim that sits in the tyre; its faces show the wheel's design, so it is seen to turn.
+engine::MeshRenderer& Rim(engine::Transform& parent, float radius);
+
+// The rider's dressed parts.
+struct RiderParts {
+    RendererGroup suit;    // torso and limbs; the boots go with it
+    RendererGroup helmet;  // the shell; the visor goes with it
+};
 
 // A rider on the seat of the leaning frame (ground at y 0, z forward), hands on the grips.
-void Rider(engine::Transform& frame, float wheelRadius, const engine::Vector3& leftGrip,
-           const engine::Vector3& rightGrip);
+RiderParts Rider(engine::Transform& frame, float wheelRadius, const engine::Vector3& leftGrip,
+                 const engine::Vector3& rightGrip);
 
 }  // namespace BikeModelParts

@@ -15,7 +15,7 @@ struct BikeSpawn {
 };
 
 // Builds a racing bike from its tuning:
-//   root (Rigidbody, CapsuleCollider, Tressik)
+//   root (Rigidbody, CapsuleCollider, Tressik, RacerContact)
 //     Rotator
 //       WheelieTransform (at the rear wheel)
 //         LeanTransform (on the ground)

@@ -29,7 +29,8 @@ struct Collision {
     GameObject* gameObject = nullptr;    // the body's object, else the collider's
     Transform* transform = nullptr;      // that object's transform
     std::vector<ContactPoint> contacts;  // empty on exit
-    Vector3 impulse;           // total impulse the solver applied to this side in the step
+    Vector3
+        impulse;  // total impulse (push and friction) the solver applied to this side in the step
     Vector3 relativeVelocity;  // the other side's velocity minus this side's, before the step
 
     int contactCount() const { return static_cast<int>(contacts.size()); }

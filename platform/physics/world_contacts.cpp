@@ -93,7 +93,13 @@ void PhysicsWorldImpl::GatherContacts() {
                                0.5f;
             contact.points.push_back({at, towardA, static_cast<float>(point.getDistance()),
                                       contact.a->collider, contact.b->collider});
-            contact.impulseOnA += towardA * static_cast<float>(point.getAppliedImpulse());
+            // The push and the friction together: the whole change of momentum.
+            const float side = contact.a == c0 ? 1.0f : -1.0f;
+            contact.impulseOnA +=
+                towardA * static_cast<float>(point.getAppliedImpulse()) +
+                FromBullet(point.m_lateralFrictionDir1 * point.m_appliedImpulseLateral1 +
+                           point.m_lateralFrictionDir2 * point.m_appliedImpulseLateral2) *
+                    side;
         }
     }
 }

@@ -53,5 +53,11 @@ engine::RgbaPixels ClothesThumbnail(const ArtFonts& fonts, int id);
 engine::RgbaPixels MapThumbnail(const ArtFonts& fonts, int index, const std::string& name);
 engine::RgbaPixels ModeBadge(const ArtFonts& fonts, const std::string& mode);
 
+// Textures of the dressing materials (dressing.cpp): a rim's face, a helmet's shell and a
+// riding suit, in the colour of the item's thumbnail.
+engine::RgbaPixels RimTexture(int id);
+engine::RgbaPixels HelmetTexture(int id);
+engine::RgbaPixels SuitTexture(int id);
+
 // Country flags by two-letter code (flags.cpp); an unknown code gives a labelled grey flag.
 engine::RgbaPixels Flag(const ArtFonts& fonts, const std::string& code);

@@ -1,15 +1,18 @@
 // Writes the placeholder pictures of the UI into the content folder: icons, prizes, frames and
 // backgrounds under ui/, and every thumbnail, flag and card the tables name under the path
-// they name it by. Run by hand after the tables change; its output is committed.
+// they name it by, and the dressing materials the item tables name (under materials/) with
+// their textures. Run by hand after the tables change; its output is committed.
 //
 //   placeholder_art [content-folder]
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,13 +41,14 @@ nlohmann::json ReadTable(const fs::path& content, const char* name) {
     return table;
 }
 
-// Every "Textures/..." string of a table, wherever it sits.
-void CollectPaths(const nlohmann::json& node, std::vector<std::string>& paths) {
+// Every string of a table that starts with `prefix`, wherever it sits.
+void CollectPaths(const nlohmann::json& node, std::vector<std::string>& paths,
+                  const char* prefix = "Textures/") {
     if (node.is_string()) {
         const std::string text = node.get<std::string>();
-        if (text.starts_with("Textures/")) paths.push_back(text);
+        if (text.starts_with(prefix)) paths.push_back(text);
     } else if (node.is_structured()) {
-        for (const auto& child : node) CollectPaths(child, paths);
+        for (const auto& child : node) CollectPaths(child, paths, prefix);
     }
 }
 
@@ -92,6 +96,38 @@ std::function<RgbaPixels()> TablePicture(const ArtFonts& fonts, const std::strin
         return [&fonts, last] { return FlipCard(fonts, last); };
     if (path.starts_with("Textures/Flags/")) return [&fonts, last] { return Flag(fonts, last); };
     return nullptr;
+}
+
+std::string Hex(const engine::Color& c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<int>(std::lround(c.r * 255.0f)),
+                  static_cast<int>(std::lround(c.g * 255.0f)),
+                  static_cast<int>(std::lround(c.b * 255.0f)));
+    return text;
+}
+
+struct DressingMaterial {
+    nlohmann::json material;
+    std::optional<Picture> texture;
+};
+
+// The material a table names ("Materials/Wheels/Wheel03", under content/materials/ without
+// the first folder) and the texture it samples, by its folder.
+std::optional<DressingMaterial> TableMaterial(const std::string& path) {
+    const int n = NumberAtEnd(path);
+    const std::string two = (n < 10 ? "0" : "") + std::to_string(n);
+    auto textured = [](std::string texture, std::function<RgbaPixels()> draw) {
+        return DressingMaterial{{{"texture", texture}}, Picture{texture, std::move(draw)}};
+    };
+    if (path.starts_with("Materials/Colors/") || path.starts_with("Materials/ColorsRace/"))
+        return DressingMaterial{{{"color", Hex(ItemColor(n - 1))}}, std::nullopt};
+    if (path.starts_with("Materials/Wheels/"))
+        return textured("Textures/Rims/Wheel" + two, [n] { return RimTexture(n); });
+    if (path.starts_with("Materials/Helmets/") || path.starts_with("Materials/HelmetsRace/"))
+        return textured("Textures/HelmetPaint/Helmet" + two, [n] { return HelmetTexture(n); });
+    if (path.starts_with("Materials/Clothes/") || path.starts_with("Materials/ClothesRace/"))
+        return textured("Textures/SuitPaint/Clothes" + two, [n] { return SuitTexture(n); });
+    return std::nullopt;
 }
 
 std::vector<Picture> UiPictures(const ArtFonts& fonts) {
@@ -165,6 +201,30 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr, "placeholder_art: no picture kind for %s\n", path.c_str());
             ++unknown;
+        }
+    }
+
+    // The dressing materials the item tables name, with their textures.
+    std::vector<std::string> materials;
+    for (const char* table : {"colors.json", "wheels.json", "helmets.json", "clothes.json"})
+        CollectPaths(ReadTable(content, table), materials, "Materials/");
+    std::sort(materials.begin(), materials.end());
+    materials.erase(std::unique(materials.begin(), materials.end()), materials.end());
+    std::vector<std::string> textures;
+    for (const std::string& path : materials) {
+        const auto made = TableMaterial(path);
+        if (!made) {
+            std::fprintf(stderr, "placeholder_art: no material kind for %s\n", path.c_str());
+            ++unknown;
+            continue;
+        }
+        const fs::path file = content / "materials" / (path.substr(path.find('/') + 1) + ".json");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << made->material.dump() << "\n";
+        if (made->texture &&
+            std::find(textures.begin(), textures.end(), made->texture->path) == textures.end()) {
+            textures.push_back(made->texture->path);
+            pictures.push_back(*made->texture);
         }
     }
 

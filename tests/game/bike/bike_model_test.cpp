@@ -26,8 +26,8 @@ TEST_F(BikeOnTestTrack, DressedPartsFollowTheMovingObjectsOfTheBike) {
         bike.gameObject().GetComponentsInChildren<engine::Collider>().size();
     BikeModel::Dress(bike, tuning, engine::Color(0.1f, 0.2f, 0.9f, 1.0f));
     const BikeReferences& refs = bike.bikeReferences;
-    EXPECT_GE(Parts(refs.FrontWheel.get()), 4);
-    EXPECT_GE(Parts(refs.RearWheel.get()), 4);
+    EXPECT_GE(Parts(refs.FrontWheel.get()), 3);  // tyre, hub and the shown set's rim
+    EXPECT_GE(Parts(refs.RearWheel.get()), 3);
     EXPECT_GE(Parts(refs.BikeSteering.get()) - Parts(refs.FrontWheel.get()), 3);
     EXPECT_NE(refs.LeanTransform->Find("Rider"), nullptr);
     EXPECT_EQ(collidersBefore,
@@ -38,12 +38,13 @@ TEST_F(BikeOnTestTrack, DressedPartsFollowTheMovingObjectsOfTheBike) {
         ASSERT_TRUE(filter && filter->sharedMesh);
         EXPECT_EQ("", filter->sharedMesh->Validate()) << part->gameObject().name();
     }
-    // The bike's own paint; the shared material keeps its colour for the others.
-    const auto* tank = refs.LeanTransform->Find("Tank")->gameObject().GetComponent<MeshRenderer>();
+    // The bike's own paint on the race set; the shared material keeps its colour for the others.
+    const auto* tank =
+        refs.LeanTransform->Find("RaceBody/Tank")->gameObject().GetComponent<MeshRenderer>();
     EXPECT_EQ(engine::Color(0.1f, 0.2f, 0.9f, 1.0f), tank->sharedMaterial()->color);
     EXPECT_NE(tank->sharedMaterial(), engine::Materials::Load("bike_paint"));
 
-    engine::Transform& spoke = *refs.RearWheel->Find("Spoke");
+    engine::Transform& spoke = *refs.RearWheel->Find("RaceRim/Rim");
     engine::Transform& fork = *refs.BikeSteering->Find("Fork");
     const Quaternion spokeStart =
         Quaternion::Inverse(refs.LeanTransform->rotation()) * spoke.rotation();

@@ -105,6 +105,23 @@ TEST_F(PhysicsContacts, ACollisionDescribesTheOtherSide) {
     EXPECT_NEAR(2.0f * seenByBall.relativeVelocity.y, -seenByFloor.impulse.y, 2.0f);
 }
 
+// The impulse is the whole change of momentum the contact made: push and friction.
+TEST_F(PhysicsContacts, TheImpulseHoldsTheFrictionToo) {
+    Floor();
+    Rigidbody& box = DynamicBox("box", {0, 0.5f, 0}, 2.0f);
+    Steps(5);  // settled on the floor
+    box.SetVelocity({4, 0, 0});
+    struct StayRecorder : Component {
+        Collision stay;
+        void OnCollisionStay(const Collision& c) override { stay = c; }
+    };
+    auto& recorder = box.gameObject().AddComponent<StayRecorder>();
+    Steps(1);
+    const float lost = 2.0f * (4.0f - box.velocity().x);
+    EXPECT_GT(lost, 0.1f);  // the floor's friction slowed it
+    EXPECT_NEAR(-lost, recorder.stay.impulse.x, 1e-3f);
+}
+
 TEST_F(PhysicsContacts, TriggersReportEntryAndExitWithoutCollisions) {
     GameObject& zone = Box("zone", {0, 5, 0}, {4, 1, 4});
     zone.GetComponent<Collider>()->SetIsTrigger(true);
