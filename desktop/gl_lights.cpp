@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/quality_settings.h"
+
 using engine::LightDraw;
 using engine::LightType;
 using engine::Vector3;
@@ -79,8 +81,11 @@ void GlLightSet::Choose(const std::vector<LightDraw>& lights, const Vector3& cam
 }
 
 int GlLightSet::Touching(const engine::Bounds& box, int out[kMaxLocalPerDraw]) const {
+    // The quality level decides how many lamps may light one mesh.
+    const int limit =
+        std::clamp(engine::QualitySettings::current().localLightsPerMesh, 0, kMaxLocalPerDraw);
     int count = 0;
-    for (int i = 0; i < localCount && count < kMaxLocalPerDraw; ++i) {
+    for (int i = 0; i < localCount && count < limit; ++i) {
         const auto n = static_cast<size_t>(i);
         if (SquaredDistance(box, centre_[n]) < radius_[n] * radius_[n]) out[count++] = i;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the tap feedback needs of the router. The router implements it and registers itself
-// while it lives; with none registered there is no tap feedback.
+// What the screens need of the router: its flow state and the routes they take. The router
+// implements it and registers itself while it lives; with none registered there is no tap
+// feedback and the routes do nothing.
 class RouteFlowLink {
 public:
     virtual ~RouteFlowLink() = default;
@@ -9,6 +10,14 @@ public:
     virtual bool gameLoaded() const = 0;
     // A race scene is loaded and running.
     virtual bool isOnRace() const = 0;
+
+    // The end of the start loading bar: the first-screen sequence.
+    virtual void StartUIStup() {}
+    // Back home from a race; a new race of the same kind.
+    virtual void ShowHome() {}
+    virtual void OnRestartGame() {}
+    // Whether the home native banner may show.
+    virtual void SetShowNativeBanner(bool /*show*/) {}
 
     static RouteFlowLink* Current() { return current_; }
     static void SetCurrent(RouteFlowLink* router) { current_ = router; }

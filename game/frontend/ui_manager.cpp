@@ -5,11 +5,15 @@
 #include "game/app/data_manager.h"
 #include "game/frontend/ads_gateway.h"
 #include "game/frontend/race_display_link.h"
+#include "game/frontend/route_flow_link.h"
+#include "game/frontend/ui_loading.h"
 #include "game/frontend/ui_toast.h"
 #include "game/frontend/ui_topbar.h"
+#include "game/services/ads_controller.h"
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/virtual_tweens.h"
 #include "platform/ui/rect_transform.h"
 
 void UIManager::Awake() {
@@ -23,8 +27,41 @@ void UIManager::Awake() {
     if (!rootRectTransform_) rootRectTransform_ = GetComponent<engine::RectTransform>();
 }
 
+void UIManager::Start() {
+    if (Tolvane::AdsController* ads = Tolvane::AdsController::Instance()) {
+        engine::WeakRef<UIManager> self(this);
+        ads->OnAppOpenLoad = [self](bool active) {
+            if (self) self->LoadingAds(active);
+        };
+    }
+}
+
 void UIManager::OnDestroy() {
     if (instance_.get() == this) instance_.reset();
+}
+
+void UIManager::ShowLoading(Action onDone, float value, float amount, bool _istartGame) {
+    HideCurrentState();
+    if (UILoading* loading = UILoading::instance())
+        loading->ShowLoading(std::move(onDone), value, amount, "", _istartGame);
+}
+
+void UIManager::ShowLoadingOpenAds(Action onDone, float value, float amount) {
+    if (UILoading* loading = UILoading::instance())
+        loading->ShowLoading(std::move(onDone), value, amount, "", false);
+}
+
+void UIManager::LoadingAds(bool active) {
+    if (active) {
+        const Tolvane::AdsController* ads = Tolvane::AdsController::Instance();
+        ShowLoadingOpenAds({}, ads ? ads->TimeLoadOpenAds() : 1.0f, 1.0f);
+        if (RouteFlowLink* router = RouteFlowLink::Current()) router->SetShowNativeBanner(false);
+        return;
+    }
+    engine::DOVirtual::DelayedCall(0.25f, [] {
+        if (RouteFlowLink* router = RouteFlowLink::Current()) router->SetShowNativeBanner(true);
+        if (UILoading* loading = UILoading::instance()) loading->HideLoading();
+    });
 }
 
 engine::RectTransform* UIManager::RootRectTransform() {

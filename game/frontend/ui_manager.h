@@ -60,6 +60,8 @@ public:
 
     // A second root destroys itself; the first stays the instance.
     void Awake() override;
+    // Covers the game with the loading screen while an app-open advert is awaited.
+    void Start() override;
     void OnDestroy() override;
 
     // The start-up routine, run once after the garage scene has loaded.
@@ -100,6 +102,12 @@ public:
     void ShowFreeGold(Action onHide);
     void ShowBuyCar(Action onHide);
     void ShowRate(Action onHide);
+
+    // The loading screen: after hiding the active screen; without hiding it; and the cover
+    // while an app-open advert is awaited (true) or after the wait (false, 0.25 s later).
+    void ShowLoading(Action onDone, float value, float amount, bool _istartGame);
+    void ShowLoadingOpenAds(Action onDone, float value, float amount);
+    void LoadingAds(bool active);
 
     // True shows the pause screen; false goes back to the race screen when a race display
     // exists, and does nothing otherwise.

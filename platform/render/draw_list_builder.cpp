@@ -6,6 +6,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/quality_settings.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/render_settings.h"
 #include "platform/scene/game_object.h"
@@ -30,12 +31,16 @@ bool Sees(const Camera& camera, const Component& component) {
 }
 
 void AddMeshes(CameraView& view, const Camera& camera, const Frustum& frustum) {
+    const float drawDistance = QualitySettings::current().drawDistance;
     for (const MeshRenderer* renderer : RenderRegistry::Get().meshRenderers) {
         if (!Sees(camera, *renderer)) continue;
         const MeshFilter* filter = renderer->meshFilter();
         if (!filter || !filter->sharedMesh || filter->sharedMesh->vertexCount() == 0) continue;
         const Bounds& box = renderer->WorldBoundsOf(*filter->sharedMesh);
         if (!frustum.Intersects(box.center, box.extents)) continue;
+        // Beyond the quality's draw distance: the box's nearest point is out of reach.
+        if (Vector3::Distance(view.position, box.center) - box.extents.magnitude() > drawDistance)
+            continue;
         MeshDraw draw;
         draw.mesh = filter->sharedMesh;
         draw.localToWorld = renderer->transform().localToWorldMatrix();
