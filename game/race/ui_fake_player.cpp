@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/math/color.h"
+#include "platform/math/mathf.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -20,6 +21,10 @@ using engine::GameObject;
 using engine::Vector2;
 
 namespace {
+
+constexpr float kTagRange = 70.0f;          // metres from the camera
+constexpr float kFullSizeDistance = 12.0f;  // nearer than this a tag is full size
+constexpr float kSmallestTag = 0.4f;
 
 constexpr const char* kTagCanvas = "RacerTags";
 
@@ -142,11 +147,15 @@ void UIFakePlayer::LateUpdate() {
         return;
     }
     const engine::Vector3 seen = camera->WorldToScreenPoint(transform().position());
-    // Behind the camera or far away the tag is not shown.
-    const bool visible = seen.z > 0.5f && seen.z < 120.0f;
+    // Behind the camera or far away the tag is not shown; further tags are smaller, so a pack
+    // ahead does not bury the road under its names.
+    const bool visible = seen.z > 0.5f && seen.z < kTagRange;
     root->SetActive(visible);
     if (!visible) return;
     const float scale =
         engine::Screen::height() > 0 ? 720.0f / static_cast<float>(engine::Screen::height()) : 1.0f;
-    engine::RectTransformOf(*root).SetAnchoredPosition({seen.x * scale, seen.y * scale});
+    engine::RectTransform& rect = engine::RectTransformOf(*root);
+    rect.SetAnchoredPosition({seen.x * scale, seen.y * scale});
+    const float size = engine::Mathf::Clamp(kFullSizeDistance / seen.z, kSmallestTag, 1.0f);
+    root->transform().SetLocalScale({size, size, 1.0f});
 }
