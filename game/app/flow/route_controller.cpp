@@ -1,0 +1,222 @@
+#include "game/app/flow/route_controller.h"
+
+#include <exception>
+#include <memory>
+
+#include "game/app/car_data.h"
+#include "game/app/flow/race_scene_name.h"
+#include "game/app/flow/scene_helper.h"
+#include "game/app/game_data.h"
+#include "game/frontend/popup_base.h"
+#include "game/frontend/sound/audio_listener_target.h"
+#include "game/frontend/sound/music_manager.h"
+#include "game/frontend/ui_loading.h"
+#include "game/frontend/ui_manager.h"
+#include "platform/core/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/services/review.h"
+
+void RouteController::Awake() {
+    PersistentSingleton<RouteController>::Awake();
+    if (!IsRegistered()) return;
+    RouteFlowLink::SetCurrent(this);
+    RouteControllerLink::SetCurrent(this);
+}
+
+void RouteController::OnDestroy() {
+    if (IsRegistered()) {
+        if (RouteFlowLink::Current() == this) RouteFlowLink::SetCurrent(nullptr);
+        if (RouteControllerLink::Current() == this) RouteControllerLink::SetCurrent(nullptr);
+    }
+    PersistentSingleton<RouteController>::OnDestroy();
+}
+
+std::string RouteController::raceScene() {
+    RaceSceneStems stems;
+    if (dataManager) {
+        if (ModeLevelData* mode = dataManager->currentMode())
+            if (const LevelData* level = mode->currentLevel()) stems.level = &level->sceneName;
+        if (const EventLevelData* stage = dataManager->eventELevelDatas.currentLevel())
+            stems.eventE = &stage->sceneName;
+        if (const EventLevelData* stage = dataManager->eventFLevelDatas.currentLevel())
+            stems.eventF = &stage->sceneName;
+    }
+    const RaceSceneChoice choice =
+        ChooseRaceScene(_typeEvent, stems, tracksuffixNames, lastTrackIndex_);
+    lastTrackIndex_ = choice.trackIndex;
+    return choice.sceneName;
+}
+
+bool RouteController::OnRace(EventsType typeEvent) {
+    _typeEvent = typeEvent;
+    if (!engine::Reachability::reachable()) {
+        if (uiManager) uiManager->ShowNoInternet({});
+        return false;
+    }
+    if (_isOnRace) return false;
+    raceFirstTime = false;
+    _isOnRace = true;
+    if (dataManager && dataManager->_player) lastLevel = dataManager->_player->playerLevel;
+    if (uiManager) uiManager->HideTopBar();
+    if (loadingUI) loadingUI->ShowLoading({}, 10.0f, 0.8f, "", false);
+    StartCoroutine(RaceLoad());
+    return true;
+}
+
+engine::Routine RouteController::RaceLoad() {
+    co_await engine::WaitForSeconds(0.25f);
+    if (dataManager && dataManager->_player) ++dataManager->_player->userData.totalPlay;
+    if (uiManager) uiManager->SetUIActive(UIGameState::Ingame);
+    const std::string scene = raceScene();
+    engine::Log::Info("Load race scene: " + scene);
+    co_await StartCoroutine(SceneHelper::DOLoadScene(scene, [this](bool loaded) {
+        if (loaded) return;
+        engine::Log::Warning("Race scene failed to load; loading " +
+                             std::string(kFallbackRaceScene));
+        StartCoroutine(SceneHelper::DOLoadScene(kFallbackRaceScene,
+                                                [this](bool ok) { OnFallbackLoaded(ok); }));
+    }));
+    MusicManager::PlayRaceTrack();
+    co_await engine::WaitForSeconds(0.5f);
+    // A failed fallback has already turned back home under its own loading screen.
+    if (!_isOnRace) co_return;
+    if (loadingUI) loadingUI->SetProcess({}, 2.0f, 1.0f, "");
+    co_await engine::WaitForSeconds(2.0f);
+    if (!_isOnRace) co_return;
+    if (loadingUI) loadingUI->HideLoading();
+}
+
+void RouteController::OnFallbackLoaded(bool loaded) {
+    if (loaded) return;
+    // No race scene at all: leave the race state and go home rather than strand the player.
+    engine::Log::Error("Fallback race scene failed to load; back home");
+    ShowHome();
+}
+
+void RouteController::OnRestartGame() {
+    _isOnRace = false;
+    PointListenerAtRouter();
+    OnRace(_typeEvent);
+}
+
+void RouteController::OnNext() {
+    _isOnRace = false;
+    OnRace(EventsType::None);
+}
+
+void RouteController::ShowHome() {
+    GoToMenu(Menu::Home, false);
+}
+
+void RouteController::OnShowSelectLevel(bool playAnimMode) {
+    GoToMenu(Menu::SelectLevel, playAnimMode);
+}
+
+void RouteController::OnShowEvent() {
+    GoToMenu(Menu::Event, false);
+}
+
+void RouteController::GoToMenu(Menu menu, bool playAnimMode) {
+    if (!_isOnRace) return;
+    _isOnRace = false;
+    PointListenerAtRouter();
+    if (loadingUI) loadingUI->ShowLoading({}, 2.0f, 1.0f, "", false);
+    StartCoroutine(BackToMenu(menu, playAnimMode));
+}
+
+engine::Routine RouteController::BackToMenu(Menu menu, bool /*playAnimMode*/) {
+    useSuggestion = menu == Menu::Home;
+    // Garage failures leave the route going: the menus work without the garage.
+    co_await StartCoroutine(SceneHelper::DOLoadScene(garaScene));
+    MusicManager::PlayGarageTrack();
+
+    if (uiManager) {
+        switch (menu) {
+            case Menu::Home:
+                uiManager->SetUIActive(UIGameState::Home);
+                break;
+            case Menu::SelectLevel:
+                uiManager->UpdateTopBar(true, {}, "RACE", false, true);
+                uiManager->ShowTopBar({});
+                uiManager->SetUIActive(UIGameState::SelectLevel);
+                break;
+            case Menu::Event:
+                uiManager->UpdateTopBar(true, {}, "EVENTS", false, true);
+                uiManager->ShowTopBar({});
+                uiManager->SetUIActive(_typeEvent == EventsType::EventE ? UIGameState::EventE
+                                                                        : UIGameState::EventF);
+                break;
+        }
+    }
+    if (loadingUI) loadingUI->SetProcess({}, 2.0f, 1.0f, "");
+    co_await engine::WaitForSeconds(2.0f);
+    if (loadingUI) loadingUI->HideLoading();
+
+    if (menu == Menu::Home) {
+        auto suggestionLater = [this] {
+            StartCoroutine([](RouteController* self) -> engine::Routine {
+                co_await engine::WaitForSeconds(0.25f);
+                self->CheckHomeSuggestion();
+            }(this));
+        };
+        if (LevelRose()) {
+            ShowLevelUp([this, suggestionLater] {
+                if (uiManager) uiManager->UpdateMoney();
+                suggestionLater();
+            });
+        } else {
+            suggestionLater();
+        }
+        co_return;
+    }
+    co_await engine::WaitForSeconds(1.0f);
+    if (LevelRose())
+        ShowLevelUp([this] {
+            if (uiManager) uiManager->UpdateMoney();
+        });
+}
+
+bool RouteController::LevelRose() const {
+    return dataManager && dataManager->_player && dataManager->_player->playerLevel > lastLevel;
+}
+
+void RouteController::ShowLevelUp(std::function<void()> onClosed) {
+    PopupBase* popup = uiManager ? uiManager->popupLevelUp.get() : nullptr;
+    if (!popup) {
+        if (onClosed) onClosed();
+        return;
+    }
+    popup->Show({}, {}, std::move(onClosed));
+}
+
+void RouteController::PointListenerAtRouter() {
+    if (!AudioListenerTarget::IsExist()) return;
+    try {
+        AudioListenerTarget::LookTarget(&transform(), false);
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Audio listener: ") + error.what());
+    }
+}
+
+void RouteController::OnCompleteLevel(std::vector<FakePlayerData> sortedList, int /*_playerRank*/,
+                                      int _coinColelcted, int _cashCollected) {
+    if (_typeEvent == EventsType::EventE || _typeEvent == EventsType::EventF) {
+        const EventLevelData* stage = nullptr;
+        if (dataManager)
+            stage = _typeEvent == EventsType::EventE ? dataManager->eventELevelDatas.currentLevel()
+                                                     : dataManager->eventFLevelDatas.currentLevel();
+        if (uiManager)
+            uiManager->ShowCompleteEvent(stage, sortedList, _coinColelcted, _cashCollected);
+        return;
+    }
+    const LevelData* level = nullptr;
+    if (dataManager) {
+        if (dataManager->_player) ++dataManager->_player->userData.totalWin;
+        if (ModeLevelData* mode = dataManager->currentMode()) level = mode->currentLevel();
+    }
+    if (uiManager) uiManager->ShowComplete(level, sortedList, _coinColelcted, _cashCollected);
+}
+
+void RouteController::OnBuyCar(const CarData& carmodel) {
+    if (dataManager && dataManager->_player) dataManager->_player->currentCarIndex = carmodel.id;
+}

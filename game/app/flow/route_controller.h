@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/app/enums.h"
+#include "game/app/shared/singleton.h"
+#include "game/frontend/route_flow_link.h"
+#include "game/race/partners/route_controller_link.h"
+#include "platform/loop/routine.h"
+
+struct CarData;
+class GameData;
+class UILoading;
+class UIManager;
+
+// The main scene's router: into a race and back to a menu, each through a content-scene swap
+// under the loading screen, and the hand-over of a finished race to the result screens.
+class RouteController : public PersistentSingleton<RouteController>,
+                        public RouteFlowLink,
+                        public RouteControllerLink {
+public:
+    static constexpr const char* kMainScene = "1_MainScene";
+
+    std::string garaScene = "2_Garage";
+    UILoading* loadingUI = nullptr;
+    UIManager* uiManager = nullptr;
+    GameData* dataManager = nullptr;  // the main scene's data manager
+    std::vector<std::string> tracksuffixNames = {"day", "dusk", "fog", "night"};
+
+    int lastTrackIndex_ = -1;
+    bool raceFirstTime = true;
+    int lastLevel = 1;
+    bool useSuggestion = true;
+
+    // False when refused (offline, or a race start already under way); callers that spent
+    // something for the race refund it then.
+    bool OnRace(EventsType typeEvent);
+    void OnRestartGame() override;
+    void OnNext();
+    void ShowHome() override;
+    void OnShowSelectLevel(bool playAnimMode);
+    void OnShowEvent();
+    void OnCompleteLevel(std::vector<FakePlayerData> sortedList, int _playerRank,
+                         int _coinColelcted, int _cashCollected) override;
+    void OnBuyCar(const CarData& carmodel);
+    void WinRewardScale(float /*scaleValue*/) {}
+    void LogOnLose(int /*failLocation*/) override {}
+
+    // The scene of the next race; moves the suffix rotation.
+    std::string raceScene();
+
+    bool gameLoaded() const override { return gameLoaded_; }
+    bool isOnRace() const override { return _isOnRace; }
+    EventsType raceType() const override { return _typeEvent; }
+    int lastTrackIndex() const override { return lastTrackIndex_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The home screen's suggestion check after a return home.
+    virtual void CheckHomeSuggestion() {}
+
+    bool gameLoaded_ = false;
+
+private:
+    enum class Menu { Home, SelectLevel, Event };
+
+    engine::Routine RaceLoad();
+    engine::Routine BackToMenu(Menu menu, bool playAnimMode);
+    void GoToMenu(Menu menu, bool playAnimMode);
+    void OnFallbackLoaded(bool loaded);
+    void PointListenerAtRouter();
+    bool LevelRose() const;
+    void ShowLevelUp(std::function<void()> onClosed);
+
+    bool _isOnRace = false;
+    EventsType _typeEvent = EventsType::None;
+};

@@ -1,0 +1,176 @@
+#include "game/app/flow/route_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/app/car_data.h"
+#include "game/app/flow/scene_helper.h"
+#include "platform/loop/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/services/review.h"
+#include "tests/game/app/game_data_fixture.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The main scene with the scene helper and the router over a started game, and the garage
+// and race scenes registered as empty scenes, except those a test leaves out.
+class SceneRouteTest : public GameDataTest {
+protected:
+    ~SceneRouteTest() override {
+        engine::Reachability::SetReachable(true);
+        runtime_.Quit();
+    }
+
+    void Start(const std::set<std::string>& missing = {}) {
+        data_->LoadData();
+        engine::SceneManager& scenes = runtime_.scenes();
+        std::vector<std::string> names = {"1_MainScene", "2_Garage"};
+        for (int map = 1; map <= 7; ++map)
+            for (const char* suffix : {"day", "dusk", "fog", "night"})
+                names.push_back("map" + std::to_string(map) + "_" + suffix);
+        for (const std::string& name : names)
+            if (!missing.contains(name)) scenes.Register(name, [](engine::Scene&) {});
+        scenes.LoadScene("1_MainScene");
+        engine::GameObject::Create("SceneHelper").AddComponent<SceneHelper>();
+        router_ = &engine::GameObject::Create("Router").AddComponent<RouteController>();
+        router_->dataManager = data_.get();
+        runtime_.Step(kFrame);
+    }
+
+    void Run(float seconds) { runtime_.Run(seconds, kFrame); }
+
+    // The content scene beside the main scene; empty when none.
+    std::string ContentScene() {
+        const auto loaded = runtime_.scenes().loadedScenes();
+        return loaded.size() >= 2 ? loaded[1]->name() : std::string();
+    }
+    int TotalPlay() const { return data_->_player->userData.totalPlay; }
+
+    engine::Runtime runtime_;
+    RouteController* router_ = nullptr;
+};
+
+TEST_F(SceneRouteTest, ARaceLoadsItsSceneAndHomeBringsTheGarageBack) {
+    Start();
+    router_->ShowHome();  // no race yet: nothing
+    Run(1.0f);
+    EXPECT_EQ(ContentScene(), "");
+
+    ASSERT_TRUE(router_->OnRace(EventsType::None));
+    Run(5.0f);
+    EXPECT_EQ(ContentScene(), "map1_day");
+    EXPECT_EQ(runtime_.scenes().GetActiveScene()->name(), "map1_day");
+    EXPECT_TRUE(router_->isOnRace());
+    EXPECT_EQ(RouteControllerLink::Current(), router_);
+    EXPECT_EQ(TotalPlay(), 1);
+
+    // Last place still counts as a finished normal race.
+    router_->OnCompleteLevel({}, 8, 10, 0);
+    EXPECT_EQ(data_->_player->userData.totalWin, 1);
+
+    router_->ShowHome();
+    Run(4.0f);
+    EXPECT_FALSE(router_->isOnRace());
+    EXPECT_EQ(ContentScene(), "2_Garage");
+    EXPECT_TRUE(router_->useSuggestion);
+
+    // The next race takes the next suffix.
+    ASSERT_TRUE(router_->OnRace(EventsType::None));
+    Run(5.0f);
+    EXPECT_EQ(ContentScene(), "map1_dusk");
+    EXPECT_EQ(router_->lastTrackIndex(), 1);
+}
+
+TEST_F(SceneRouteTest, OfflineRefusesTheRaceButKeepsItsKind) {
+    Start();
+    engine::Reachability::SetReachable(false);
+    EXPECT_FALSE(router_->OnRace(EventsType::EventE));
+    Run(5.0f);
+    EXPECT_EQ(router_->raceType(), EventsType::EventE);
+    EXPECT_FALSE(router_->isOnRace());
+    EXPECT_TRUE(router_->raceFirstTime);
+    EXPECT_EQ(ContentScene(), "");
+    EXPECT_EQ(TotalPlay(), 0);
+}
+
+TEST_F(SceneRouteTest, TwoQuickRaceStartsStartOneRace) {
+    Start();
+    EXPECT_TRUE(router_->OnRace(EventsType::None));
+    EXPECT_FALSE(router_->OnRace(EventsType::EventF));
+    Run(5.0f);
+    EXPECT_EQ(router_->raceType(), EventsType::EventF);
+    EXPECT_EQ(TotalPlay(), 1);
+    EXPECT_EQ(router_->lastTrackIndex(), 0);
+    EXPECT_EQ(runtime_.scenes().sceneCount(), 2);
+}
+
+TEST_F(SceneRouteTest, RestartLoadsANewRaceOfTheSameKind) {
+    Start();
+    router_->OnRace(EventsType::None);
+    Run(5.0f);
+    router_->OnRestartGame();
+    Run(5.0f);
+    EXPECT_TRUE(router_->isOnRace());
+    EXPECT_EQ(ContentScene(), "map1_dusk");
+    EXPECT_EQ(TotalPlay(), 2);
+}
+
+TEST_F(SceneRouteTest, AMissingRaceSceneFallsBackToTheFirstMap) {
+    Start({"map4_day"});
+    data_->currentMode()->currentLevel()->sceneName = "map4";
+    router_->OnRace(EventsType::None);
+    Run(6.0f);
+    EXPECT_EQ(ContentScene(), "map1_day");
+    EXPECT_TRUE(router_->isOnRace());
+}
+
+TEST_F(SceneRouteTest, AFailedFallbackGoesHomeInsteadOfStrandingThePlayer) {
+    Start({"map1_day", "map2_day"});
+    data_->currentMode()->currentLevel()->sceneName = "map2";
+    router_->OnRace(EventsType::None);
+    Run(8.0f);
+    EXPECT_FALSE(router_->isOnRace());
+    EXPECT_EQ(ContentScene(), "2_Garage");
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Fallback race scene failed"));
+    // The player can race again.
+    EXPECT_TRUE(router_->OnRace(EventsType::None));
+}
+
+TEST_F(SceneRouteTest, SceneSwapReportsEachOutcomeOnce) {
+    Start();
+    struct Case {
+        const char* scene;
+        bool expected;
+    };
+    for (const Case& c :
+         {Case{"2_Garage", true}, Case{"no_such_scene", false}, Case{"map3_fog", true}}) {
+        std::vector<bool> results;
+        router_->StartCoroutine(
+            SceneHelper::DOLoadScene(c.scene, [&](bool ok) { results.push_back(ok); }));
+        Run(5.0f);
+        ASSERT_EQ(results.size(), 1u) << c.scene;
+        EXPECT_EQ(results[0], c.expected) << c.scene;
+    }
+    // The failed load had already taken the garage away; the last swap put in its own scene.
+    EXPECT_EQ(ContentScene(), "map3_fog");
+    EXPECT_TRUE(SceneHelper::isLoaded());
+    EXPECT_TRUE(log_.Contains("OnSceneLoaded: map3_fog"));
+    EXPECT_TRUE(log_.Contains("OnSceneUnloaded: 2_Garage"));
+}
+
+TEST_F(SceneRouteTest, BuyingABikeMakesItTheCurrentOne) {
+    Start();
+    CarData bike;
+    bike.id = 3;
+    router_->OnBuyCar(bike);
+    EXPECT_EQ(data_->_player->currentCarIndex, 3);
+}
+
+}  // namespace
