@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/app/car_data.h"
+#include "game/app/data_manager.h"
 #include "game/app/flow/race_scene_name.h"
 #include "game/app/flow/scene_helper.h"
 #include "game/app/game_data.h"
@@ -12,6 +13,9 @@
 #include "game/frontend/sound/music_manager.h"
 #include "game/frontend/ui_loading.h"
 #include "game/frontend/ui_manager.h"
+#include "game/services/ads_controller.h"
+#include "game/services/firebase_manager.h"
+#include "game/services/ump.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/review.h"
@@ -21,6 +25,78 @@ void RouteController::Awake() {
     if (!IsRegistered()) return;
     RouteFlowLink::SetCurrent(this);
     RouteControllerLink::SetCurrent(this);
+}
+
+void RouteController::Start() {
+    if (!engine::Reachability::reachable()) checkNetwork = true;
+    StartCoroutine(StartUpChain());
+}
+
+engine::Routine RouteController::StartUpChain() {
+    raceFirstTime = true;
+    useSuggestion = true;
+    if (loadingUI) loadingUI->ShowLoading({}, timeLoading, 1.0f, "", true);
+
+    auto* manager = dynamic_cast<DataManager*>(dataManager);
+    if (manager) {
+        co_await StartCoroutine(manager->DoLoadData());
+    } else if (dataManager && !dataManager->isLoaded) {
+        dataManager->LoadData();
+    }
+    dataLoaded_ = true;
+
+    co_await StartCoroutine(SceneHelper::DOLoadScene(garaScene));
+    if (uiManager) co_await StartCoroutine(uiManager->InitGame(manager, this));
+
+    MusicManager::ScaleVolume(1.0f, 1.5f);
+    PointListenerAtRouter();
+    co_await engine::WaitForSeconds(0.1f);
+
+    // Consent does not wait on analytics: it also runs 2.5 s after this step.
+    if (startAnalytics) {
+        startAnalytics([this] { RequestConsent(); });
+    } else if (auto* analytics = Tolvane::FirebaseManager::Instance()) {
+        analytics->InitFirebase([this] { RequestConsent(); });
+    }
+    co_await engine::NextFrame();
+    co_await engine::WaitForSeconds(2.5f);
+    RequestConsent();
+    completeInit = true;
+}
+
+void RouteController::RequestConsent() {
+    if (checkingUpdate) return;
+    checkingUpdate = true;
+    GatherConsent(true);
+}
+
+void RouteController::GatherConsent(bool splash) {
+    ++consentRuns_;
+    StartCoroutine(Tolvane::UMP::DOGatherConsent([this, splash] { return StartAdsOnce(splash); }));
+}
+
+engine::Routine RouteController::StartAdsOnce(bool splash) {
+    co_await engine::WaitForSeconds(0.1f);
+    // After an offline start both the start-up consent and the network's return may get
+    // here; the advert SDK starts only once.
+    if (adsStarted_) co_return;
+    auto* ads = Tolvane::AdsController::Instance();
+    if (!ads) co_return;
+    adsStarted_ = true;
+    ++advertStarts_;
+    if (splash) {
+        ads->InitSplashInter();
+    } else {
+        ads->InitGoogleAds();
+    }
+}
+
+void RouteController::Update() {
+    if (!dataLoaded_) return;
+    if (checkNetwork && engine::Reachability::reachable()) {
+        checkNetwork = false;
+        GatherConsent(false);
+    }
 }
 
 void RouteController::OnDestroy() {

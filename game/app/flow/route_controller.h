@@ -28,6 +28,13 @@ public:
     UIManager* uiManager = nullptr;
     GameData* dataManager = nullptr;  // the main scene's data manager
     std::vector<std::string> tracksuffixNames = {"day", "dusk", "fog", "night"};
+    float timeLoading = 30.0f;
+    bool completeInit = false;
+    bool checkNetwork = false;
+    bool checkingUpdate = false;
+    // Starts analytics and remote settings with their success action; the analytics manager's
+    // start when empty.
+    std::function<void(std::function<void()>)> startAnalytics;
 
     int lastTrackIndex_ = -1;
     bool raceFirstTime = true;
@@ -51,6 +58,13 @@ public:
     // The scene of the next race; moves the suffix rotation.
     std::string raceScene();
 
+    // The start of the game; run on the first frame.
+    engine::Routine StartUpChain();
+    // Gathers consent once per run and then starts the advert SDK.
+    void RequestConsent();
+    int consentRuns() const { return consentRuns_; }
+    int advertStarts() const { return advertStarts_; }
+
     bool gameLoaded() const override { return gameLoaded_; }
     bool isOnRace() const override { return _isOnRace; }
     EventsType raceType() const override { return _typeEvent; }
@@ -58,6 +72,8 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // The home screen's suggestion check after a return home.
@@ -76,6 +92,14 @@ private:
     bool LevelRose() const;
     void ShowLevelUp(std::function<void()> onClosed);
 
+    // Runs `startAds` once per run, whichever consent continuation comes first.
+    engine::Routine StartAdsOnce(bool splash);
+    void GatherConsent(bool splash);
+
+    bool dataLoaded_ = false;
+    bool adsStarted_ = false;
+    int consentRuns_ = 0;
+    int advertStarts_ = 0;
     bool _isOnRace = false;
     EventsType _typeEvent = EventsType::None;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ protected:
         engine::GameObject::Create("SceneHelper").AddComponent<SceneHelper>();
         router_ = &engine::GameObject::Create("Router").AddComponent<RouteController>();
         router_->dataManager = data_.get();
+        router_->startAnalytics = [this](std::function<void()> onSuccess) {
+            analyticsSuccess_ = std::move(onSuccess);
+        };
         runtime_.Step(kFrame);
     }
 
@@ -55,13 +59,16 @@ protected:
 
     engine::Runtime runtime_;
     RouteController* router_ = nullptr;
+    std::function<void()> analyticsSuccess_;
 };
 
 TEST_F(SceneRouteTest, ARaceLoadsItsSceneAndHomeBringsTheGarageBack) {
     Start();
-    router_->ShowHome();  // no race yet: nothing
     Run(1.0f);
-    EXPECT_EQ(ContentScene(), "");
+    EXPECT_EQ(ContentScene(), "2_Garage");  // the start-up loads the garage
+    router_->ShowHome();                    // no race yet: nothing
+    Run(1.0f);
+    EXPECT_FALSE(router_->isOnRace());
 
     ASSERT_TRUE(router_->OnRace(EventsType::None));
     Run(5.0f);
@@ -96,7 +103,7 @@ TEST_F(SceneRouteTest, OfflineRefusesTheRaceButKeepsItsKind) {
     EXPECT_EQ(router_->raceType(), EventsType::EventE);
     EXPECT_FALSE(router_->isOnRace());
     EXPECT_TRUE(router_->raceFirstTime);
-    EXPECT_EQ(ContentScene(), "");
+    EXPECT_EQ(ContentScene(), "2_Garage");
     EXPECT_EQ(TotalPlay(), 0);
 }
 
@@ -163,6 +170,38 @@ TEST_F(SceneRouteTest, SceneSwapReportsEachOutcomeOnce) {
     EXPECT_TRUE(SceneHelper::isLoaded());
     EXPECT_TRUE(log_.Contains("OnSceneLoaded: map3_fog"));
     EXPECT_TRUE(log_.Contains("OnSceneUnloaded: 2_Garage"));
+}
+
+// Remote settings answer 0.5 s or 3 s after analytics start, or never (negative).
+class ConsentTimingTest : public SceneRouteTest, public testing::WithParamInterface<float> {};
+
+TEST_P(ConsentTimingTest, ConsentRunsExactlyOnce) {
+    Start();
+    while (!analyticsSuccess_) Run(kFrame);
+    const float answer = GetParam();
+    if (answer >= 0.0f) {
+        Run(answer);
+        analyticsSuccess_();
+    }
+    Run(4.0f);
+    EXPECT_EQ(router_->consentRuns(), 1);
+    EXPECT_TRUE(router_->checkingUpdate);
+    EXPECT_TRUE(router_->completeInit);
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteAnswers, ConsentTimingTest, testing::Values(0.5f, 3.0f, -1.0f));
+
+TEST_F(SceneRouteTest, AfterAnOfflineStartTheNetworkComingBackGathersConsentOnceMore) {
+    engine::Reachability::SetReachable(false);
+    Start();
+    Run(5.0f);
+    EXPECT_TRUE(router_->checkNetwork);
+    EXPECT_EQ(router_->consentRuns(), 1);
+    engine::Reachability::SetReachable(true);
+    Run(1.0f);
+    EXPECT_FALSE(router_->checkNetwork);
+    EXPECT_EQ(router_->consentRuns(), 2);
+    EXPECT_LE(router_->advertStarts(), 1);
 }
 
 TEST_F(SceneRouteTest, BuyingABikeMakesItTheCurrentOne) {
