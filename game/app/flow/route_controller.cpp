@@ -5,6 +5,8 @@
 
 #include "game/app/car_data.h"
 #include "game/app/data_manager.h"
+#include "game/app/flow/event_week.h"
+#include "game/app/flow/first_screen.h"
 #include "game/app/flow/race_scene_name.h"
 #include "game/app/flow/scene_helper.h"
 #include "game/app/game_data.h"
@@ -16,9 +18,11 @@
 #include "game/services/ads_controller.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/ump.h"
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/review.h"
+#include "platform/storage/preferences.h"
 
 void RouteController::Awake() {
     PersistentSingleton<RouteController>::Awake();
@@ -295,4 +299,136 @@ void RouteController::OnCompleteLevel(std::vector<FakePlayerData> sortedList, in
 
 void RouteController::OnBuyCar(const CarData& carmodel) {
     if (dataManager && dataManager->_player) dataManager->_player->currentCarIndex = carmodel.id;
+}
+
+void RouteController::StartUIStup() {
+    if (!engine::Reachability::reachable() && uiManager) uiManager->ShowNoInternet({});
+    PlayerModel* player = dataManager && dataManager->_player ? &*dataManager->_player : nullptr;
+    if (!player) {
+        TutorialFunc();
+        return;
+    }
+    FirstScreenPlayer view;
+    view.chooseLang = player->chooseLang;
+    view.chooseAge = player->chooseAge;
+    switch (ChooseFirstPopup(view)) {
+        case FirstPopup::Language:
+            if (uiManager) {
+                uiManager->ShowLanguePopup([this] { AfterFirstPopup(); });
+                return;
+            }
+            break;
+        case FirstPopup::Age:
+            if (uiManager) {
+                uiManager->ShowChooseAgePopup([this] { AfterFirstPopup(); });
+                return;
+            }
+            break;
+        case FirstPopup::None:
+            break;
+    }
+    AfterFirstPopup();
+}
+
+void RouteController::AfterFirstPopup() {
+    SetFirstWeekEvent();
+    CheckDailyLogin();
+    CheckWeeklyEvent();
+    if (!dataManager || !dataManager->_eventData) return;
+    const EventData& events = *dataManager->_eventData;
+    const engine::DateTime now = engine::CurrentClock().Now();
+    dataManager->eventELevelDatas.statusEvent =
+        EventWindowState(events.timeStartEventE, events.timeEndEventE, now);
+    dataManager->eventFLevelDatas.statusEvent =
+        EventWindowState(events.timeEndEventE, events.timeEndEventF, now);
+}
+
+void RouteController::SetFirstWeekEvent() {
+    if (!dataManager || !dataManager->_player || !dataManager->_player->firstOpen) return;
+    MoveEventWeek(true);
+}
+
+void RouteController::CheckWeeklyEvent() {
+    MoveEventWeek(false);
+}
+
+void RouteController::MoveEventWeek(bool firstStart) {
+    if (!dataManager || !dataManager->_eventData) return;
+    EventData& events = *dataManager->_eventData;
+    const int stored = firstStart ? 1 : engine::PlayerPrefs::GetInt(kEventWeekKey, 1);
+    const EventWeekResult week =
+        AdvanceEventWeek({events.timeStartEventE, events.timeEndEventE, events.timeEndEventF},
+                         stored, engine::CurrentClock().Now());
+    // A first start counts from week 1 wherever the default dates lie.
+    dataManager->currentWeek = firstStart ? 1 : week.currentWeek;
+    engine::PlayerPrefs::SetInt(kEventWeekKey, dataManager->currentWeek);
+    if (week.weeksMoved < 1 && !firstStart) return;
+    events.timeStartEventE = week.dates.startE;
+    events.timeEndEventE = week.dates.endE;
+    events.timeEndEventF = week.dates.endF;
+    // The moved dates are saved with the player record, so a crash cannot lose them.
+    dataManager->Save(true);
+}
+
+void RouteController::ResetDailyValues() {
+    PlayerModel& player = *dataManager->_player;
+    player.spinCount = 0;
+    player.freeSpin = 1;
+    player.freeGold = true;
+    player.freeFlipImage = 1;
+    player.canClaimDailyReward = true;
+}
+
+void RouteController::CheckDailyLogin() {
+    gameLoaded_ = true;
+    if (auto* ads = Tolvane::AdsController::Instance()) ads->gameLoaded = true;
+    if (!dataManager || !dataManager->_player) {
+        TutorialFunc();
+        return;
+    }
+    PlayerModel& player = *dataManager->_player;
+    FirstScreenPlayer view;
+    view.canClaimDailyReward = player.canClaimDailyReward;
+    view.dayLogin = player.dayLogin;
+    view.lastLogin = player.lastLogin;
+    switch (ChooseDailyScreen(view, engine::CurrentClock().UtcNow())) {
+        case DailyScreen::Home:
+            TutorialFunc();
+            return;
+        case DailyScreen::FirstCalendar:
+            ResetDailyValues();
+            useSuggestion = false;
+            if (!uiManager) break;
+            uiManager->ShowDailyLogin([this] {
+                PlayerModel& closing = *dataManager->_player;
+                const bool firstOpen = closing.firstOpen;
+                if (firstOpen) {
+                    closing.firstOpen = false;
+                    dataManager->currentModeType = MODETYPE::Easy;
+                    if (ModeLevelData* mode = dataManager->currentMode())
+                        mode->currentLevelIndex = 1;
+                    dataManager->Save(false);
+                }
+                if (RaceAfterFirstCalendar(firstOpen, engine::Reachability::reachable())) {
+                    OnRace(EventsType::None);
+                } else {
+                    TutorialFunc();
+                }
+            });
+            return;
+        case DailyScreen::Calendar:
+            ResetDailyValues();
+            if (!uiManager) break;
+            uiManager->ShowDailyLogin([this] { TutorialFunc(); });
+            return;
+    }
+    TutorialFunc();
+}
+
+void RouteController::TutorialFunc() {
+    if (uiManager) uiManager->SetUIActive(UIGameState::Home);
+    StartCoroutine([](RouteController* self) -> engine::Routine {
+        co_await engine::WaitForSeconds(0.25f);
+        self->CheckHomeSuggestion();
+    }(this));
 }

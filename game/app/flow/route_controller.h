@@ -63,6 +63,16 @@ public:
     // Gathers consent once per run and then starts the advert SDK.
     void RequestConsent();
     int consentRuns() const { return consentRuns_; }
+
+    // The first screens after the start loading bar: no-internet notice, language or age
+    // popup, the event dates, the daily check and home.
+    void StartUIStup() override;
+    void SetFirstWeekEvent();
+    void CheckWeeklyEvent();
+    void CheckDailyLogin();
+    // Home, then the suggestion check after 0.25 s.
+    void TutorialFunc();
+    static constexpr const char* kEventWeekKey = "EventWeek";
     int advertStarts() const { return advertStarts_; }
 
     bool gameLoaded() const override { return gameLoaded_; }
@@ -95,6 +105,10 @@ private:
     // Runs `startAds` once per run, whichever consent continuation comes first.
     engine::Routine StartAdsOnce(bool splash);
     void GatherConsent(bool splash);
+
+    void AfterFirstPopup();
+    void MoveEventWeek(bool firstStart);
+    void ResetDailyValues();
 
     bool dataLoaded_ = false;
     bool adsStarted_ = false;

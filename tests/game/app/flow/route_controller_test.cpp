@@ -9,6 +9,7 @@
 
 #include "game/app/car_data.h"
 #include "game/app/flow/scene_helper.h"
+#include "platform/core/clock.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -202,6 +203,32 @@ TEST_F(SceneRouteTest, AfterAnOfflineStartTheNetworkComingBackGathersConsentOnce
     EXPECT_FALSE(router_->checkNetwork);
     EXPECT_EQ(router_->consentRuns(), 2);
     EXPECT_LE(router_->advertStarts(), 1);
+}
+
+TEST_F(SceneRouteTest, TheFirstScreensMoveTheEventWeekAndSaveTheEventRecord) {
+    engine::ManualClock now{engine::DateTime(2024, 6, 23, 12, 0, 0)};
+    engine::SetCurrentClock(&now);
+    Start();
+    Run(4.0f);
+    data_->_player->canClaimDailyReward = true;  // no calendar: straight home
+    store_.eventWrites = 0;
+    router_->StartUIStup();
+    EXPECT_TRUE(router_->gameLoaded());
+    ASSERT_TRUE(data_->_eventData);
+    EXPECT_EQ(data_->_eventData->timeStartEventE, engine::DateTime(2024, 6, 22));
+    EXPECT_EQ(data_->_eventData->timeEndEventF, engine::DateTime(2024, 6, 29));
+    EXPECT_EQ(data_->currentWeek, 1);
+    EXPECT_GE(store_.eventWrites, 1);
+    EXPECT_EQ(data_->eventELevelDatas.statusEvent, EventStatus::Happenning);
+    EXPECT_EQ(data_->eventFLevelDatas.statusEvent, EventStatus::Coming);
+
+    // A week later, on a later start, the counter goes on.
+    data_->_player->firstOpen = false;
+    now.SetUtcNow(engine::DateTime(2024, 6, 30, 12, 0, 0));
+    router_->StartUIStup();
+    EXPECT_EQ(data_->currentWeek, 2);
+    EXPECT_EQ(data_->_eventData->timeStartEventE, engine::DateTime(2024, 6, 29));
+    engine::SetCurrentClock(nullptr);
 }
 
 TEST_F(SceneRouteTest, BuyingABikeMakesItTheCurrentOne) {
