@@ -56,8 +56,11 @@ void Tressik::Wheelie(float dt) {
 
 namespace {
 
+// A turn about the wheel's own centre: the centre stays put, so only the rotation is set (a
+// round trip of the position through the parent's inverse would cost a matrix inverse and
+// nudge the centre by its rounding).
 void SpinWheel(engine::Transform& wheel, const engine::Transform& parent, float degrees) {
-    wheel.RotateAround(wheel.position(), parent.right(), degrees);
+    wheel.SetRotation(Quaternion::AngleAxis(degrees, parent.right()) * wheel.rotation());
     wheel.SetLocalRotation(BikeTyreRules::PitchOnly(wheel.localRotation()));
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/admob_inter.h"
 
+#include "game/services/ad_waterfall.h"
 #include "game/services/ads_controller.h"
 #include "game/services/firebase_logger.h"
 #include "platform/core/clock.h"
@@ -7,19 +8,7 @@
 
 namespace Tolvane {
 
-double SecondsSince(const engine::DateTime& since) {
-    return (engine::CurrentClock().Now() - since).TotalSeconds();
-}
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void AdmobInter::Log(const std::string& rest) const {
     if (controller && controller->logDebug)
@@ -37,13 +26,9 @@ void AdmobInter::LoadAdmobInter(bool reset) {
         return;
     }
     const std::string id = inter_android[static_cast<size_t>(interRetry)];
-    if (cappingFail && failCount >= ids) {
-        if (SecondsSince(timeLoad) > cappingTime) {
-            failCount = 0;
-        } else {
-            isLoading = false;
-            return;
-        }
+    if (!CappingAllows(cappingFail, failCount, ids, timeLoad, cappingTime)) {
+        isLoading = false;
+        return;
     }
     engine::AdvertService* sdk = controller->Sdk();
     if (!sdk) {
@@ -57,7 +42,7 @@ void AdmobInter::LoadAdmobInter(bool reset) {
     FirebaseLogger::InterCall(Inter_name(), "");
     timeLoad = engine::CurrentClock().Now();
     std::weak_ptr<AdmobInter> weak = weak_from_this();
-    sdk->LoadFullScreen(engine::AdFormat::Interstitial, Trimmed(id),
+    sdk->LoadFullScreen(engine::AdFormat::Interstitial, TrimmedUnitId(id),
                         [weak](engine::FullScreenAdPtr advert, const auto& error) {
                             if (auto self = weak.lock()) self->OnLoaded(std::move(advert), error);
                         });

@@ -13,14 +13,6 @@ namespace Tolvane {
 
 class AdsController;
 
-// Seconds from `since` to now on the local clock.
-double SecondsSince(const engine::DateTime& since);
-
-// Unit ids are settings and stay out of the log: a unit's id shows as its place in the list.
-inline std::string UnitIdForLog(int index) {
-    return "<id #" + std::to_string(index + 1) + ">";
-}
-
 // One interstitial slot: walks its unit ids as a waterfall until one loads, shows it once, and
 // completes every show exactly once.
 class AdmobInter : public std::enable_shared_from_this<AdmobInter> {

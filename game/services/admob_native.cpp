@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/app/data_manager.h"
+#include "game/services/ad_waterfall.h"
 #include "game/services/admob_inter.h"
 #include "game/services/ads_controller.h"
 #include "game/services/firebase_logger.h"
@@ -21,12 +22,6 @@ namespace Tolvane {
 namespace {
 
 constexpr int kMaxIconWidth = 4 * AdmobNative::iconSizeW;
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 // Advert texts are shown as they are: no colour or size tags of our own text renderer.
 void SetPlainText(engine::Text& text, const std::string& value) {
@@ -77,7 +72,7 @@ void AdmobNative::LoadNativeAd(std::function<void()> OnLoaded, AdmobNativeUI* pa
     if (panel) panel->SetMessage("Native call " + name + " id: " + shown);
     FirebaseLogger::NativeCall(id);
 
-    engine::NativeAdLoaderPtr loader = sdk->CreateNativeLoader(Trimmed(id));
+    engine::NativeAdLoaderPtr loader = sdk->CreateNativeLoader(TrimmedUnitId(id));
     std::weak_ptr<AdmobNative> weak = weak_from_this();
     engine::WeakRef<AdmobNativeUI> panelRef(panel);
     auto later = [weak](std::function<void(AdmobNative&)> handler) {

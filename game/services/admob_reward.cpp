@@ -1,5 +1,6 @@
 #include "game/services/admob_reward.h"
 
+#include "game/services/ad_waterfall.h"
 #include "game/services/admob_inter.h"
 #include "game/services/ads_controller.h"
 #include "game/services/firebase_logger.h"
@@ -8,15 +9,7 @@
 
 namespace Tolvane {
 
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void AdmobReward::Log(const std::string& rest) const {
     if (controller && controller->logDebug)
@@ -33,13 +26,9 @@ void AdmobReward::LoadAdmobReward(bool reset) {
         return;
     }
     const std::string id = rw_android[static_cast<size_t>(rewardRetry)];
-    if (cappingFail && failCount >= ids) {
-        if (SecondsSince(timeLoad) > cappingTime) {
-            failCount = 0;
-        } else {
-            isLoading = false;
-            return;
-        }
+    if (!CappingAllows(cappingFail, failCount, ids, timeLoad, cappingTime)) {
+        isLoading = false;
+        return;
     }
     engine::AdvertService* sdk = controller->Sdk();
     if (!sdk) {
@@ -53,7 +42,7 @@ void AdmobReward::LoadAdmobReward(bool reset) {
     Log(" load");
     FirebaseLogger::RewardCall(Reward_name(), "");
     std::weak_ptr<AdmobReward> weak = weak_from_this();
-    sdk->LoadFullScreen(engine::AdFormat::Rewarded, Trimmed(id),
+    sdk->LoadFullScreen(engine::AdFormat::Rewarded, TrimmedUnitId(id),
                         [weak](engine::FullScreenAdPtr advert, const auto& error) {
                             if (auto self = weak.lock()) self->OnLoaded(std::move(advert), error);
                         });

@@ -1,4 +1,5 @@
 #include "game/services/ads_controller.h"
+#include "game/services/ad_waterfall.h"
 
 #include "game/app/data_manager.h"
 #include "game/services/firebase_logger.h"
@@ -14,12 +15,6 @@
 namespace Tolvane {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 const char* BoolText(bool value) {
     return value ? "True" : "False";
@@ -402,7 +397,7 @@ void AdsController::LoadAdOpen(bool reset) {
     FirebaseLogger::OpenadsCall();
     engine::WeakRef<AdsController> self(this);
     sdk->LoadFullScreen(
-        engine::AdFormat::AppOpen, Trimmed(openad_android[static_cast<size_t>(openAdsRetry)]),
+        engine::AdFormat::AppOpen, TrimmedUnitId(openad_android[static_cast<size_t>(openAdsRetry)]),
         [self](engine::FullScreenAdPtr advert, const std::optional<engine::AdError>& error) {
             if (!self) return;
             AdsController& ads = *self;

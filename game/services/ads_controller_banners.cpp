@@ -1,19 +1,12 @@
 // The small banner, the medium rectangles and the native adverts of the advert controller.
+#include "game/services/ad_waterfall.h"
 #include "game/services/ads_controller.h"
 #include "game/services/firebase_logger.h"
 #include "platform/core/log.h"
 
 namespace Tolvane {
 
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void AdsController::LoadSmallBanner(bool reset) {
     if (DisabledAds()) return;
@@ -29,7 +22,7 @@ void AdsController::LoadSmallBanner(bool reset) {
     if (bannerSmall) bannerSmall->Destroy();
     Log("Admob " + small_banner + " request");
     FirebaseLogger::BannerCall(small_banner, id);
-    bannerSmall = sdk->CreateBanner(engine::AdFormat::Banner, Trimmed(id), small_banner_pos);
+    bannerSmall = sdk->CreateBanner(engine::AdFormat::Banner, TrimmedUnitId(id), small_banner_pos);
     const engine::BannerView* view = bannerSmall.get();
     engine::WeakRef<AdsController> self(this);
     bannerSmall->OnBannerAdLoaded.Subscribe([self, view, id] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/services/ad_waterfall.h"
 #include "game/services/admob_inter.h"
 #include "game/services/ads_controller.h"
 #include "game/services/firebase_logger.h"
@@ -12,15 +13,7 @@
 
 namespace Tolvane {
 
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void MrecBanner::Log(const std::string& rest) const {
     if (controller && controller->logDebug)
@@ -45,13 +38,9 @@ void MrecBanner::LoadMrecBanner(bool reset) {
         return;
     }
     const std::string id = mrec_android[static_cast<size_t>(mrecRetry)];
-    if (cappingFail && failCount >= ids) {
-        if (SecondsSince(timeLoad) > cappingTime) {
-            failCount = 0;
-        } else {
-            isLoading = false;
-            return;
-        }
+    if (!CappingAllows(cappingFail, failCount, ids, timeLoad, cappingTime)) {
+        isLoading = false;
+        return;
     }
     engine::AdvertService* sdk = controller->Sdk();
     if (!sdk) {
@@ -67,7 +56,7 @@ void MrecBanner::LoadMrecBanner(bool reset) {
     }
     Log(" request: " + UnitIdForLog(mrecRetry));
     FirebaseLogger::BannerCall(Mrec_name(), "");
-    mrecBanner = sdk->CreateBanner(engine::AdFormat::MediumRectangle, Trimmed(id),
+    mrecBanner = sdk->CreateBanner(engine::AdFormat::MediumRectangle, TrimmedUnitId(id),
                                    engine::AdPosition::BottomLeft);
     std::weak_ptr<MrecBanner> weak = weak_from_this();
     const engine::BannerView* view = mrecBanner.get();

@@ -23,6 +23,7 @@
 namespace engine {
 
 class Collider;
+class PrimitiveCollider;
 class Component;
 class Rigidbody;
 class PhysicsWorld;
@@ -51,6 +52,7 @@ struct Pose {
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    const PrimitiveCollider* primitive = nullptr;  // the collider as a primitive, if it is one
     int id = 0;
     bool trigger = false;
     bool isMesh = false;
@@ -78,6 +80,9 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionObject> object;  // an object of its own, when not in a compound
     WorldObject owner;
     Pose objectPose;  // the pose last given to `object`
+    // The transform's pose version and centre `objectPose` was taken at: unchanged, it still holds.
+    uint64_t objectPoseVersion = 0;
+    Vector3 objectCenter;
 };
 
 struct BodyEntry {
@@ -137,6 +142,7 @@ struct PhysicsWorldImpl {
     Pose BodyObjectPose(const BodyEntry& body) const;  // from the Bullet body
     void TeleportBody(BodyEntry& body, const Pose& objectPose, bool keepSweep);
     Pose ShapeWorldPose(const ColliderEntry& entry) const;  // from the collider's transform
+    void FollowTransform(ColliderEntry& entry);  // moves an object of its own to its collider
     btTransform ObjectTransformOf(const ColliderEntry& entry) const;  // from Bullet
 
     // Queries.

@@ -2,6 +2,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world_impl.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/transform.h"
 
@@ -107,13 +108,22 @@ void PhysicsWorldImpl::PushPoses(float) {
 
     for (Collider* collider : colliders) {
         ColliderEntry* entry = collider->entry_;
-        if (!entry || !entry->object) continue;
-        const Pose pose = ShapeWorldPose(*entry);
-        if (Same(pose, entry->objectPose)) continue;
-        entry->objectPose = pose;
-        entry->object->setWorldTransform(ToBullet(pose));
-        world->updateSingleAabb(entry->object.get());
+        if (entry && entry->object) FollowTransform(*entry);
     }
+}
+
+void PhysicsWorldImpl::FollowTransform(ColliderEntry& entry) {
+    const Transform& t = entry.collider->transform();
+    const Vector3 center = entry.primitive ? entry.primitive->center() : Vector3::zero();
+    // A transform that kept its pose version has not moved, nor has anything above it.
+    if (t.poseVersion() == entry.objectPoseVersion && Same(center, entry.objectCenter)) return;
+    const Pose pose = ShapeWorldPose(entry);
+    entry.objectPoseVersion = t.poseVersion();
+    entry.objectCenter = center;
+    if (Same(pose, entry.objectPose)) return;
+    entry.objectPose = pose;
+    entry.object->setWorldTransform(ToBullet(pose));
+    world->updateSingleAabb(entry.object.get());
 }
 
 void PhysicsWorldImpl::IntegrateForces(float dt) {
@@ -175,12 +185,7 @@ void PhysicsWorldImpl::PullPoses() {
     // Triggers and meshes riding on bodies follow them.
     for (Collider* collider : colliders) {
         ColliderEntry* entry = collider->entry_;
-        if (!entry || !entry->object || !entry->body) continue;
-        const Pose pose = ShapeWorldPose(*entry);
-        if (Same(pose, entry->objectPose)) continue;
-        entry->objectPose = pose;
-        entry->object->setWorldTransform(ToBullet(pose));
-        world->updateSingleAabb(entry->object.get());
+        if (entry && entry->object && entry->body) FollowTransform(*entry);
     }
 }
 

@@ -52,7 +52,7 @@ std::unique_ptr<btCollisionShape> PrimitiveShape(const WorldShape& dims) {
 Pose PhysicsWorldImpl::ShapeWorldPose(const ColliderEntry& entry) const {
     const Transform& t = entry.collider->transform();
     const Pose pose{t.position(), t.rotation()};
-    if (const auto* primitive = dynamic_cast<const PrimitiveCollider*>(entry.collider))
+    if (const PrimitiveCollider* primitive = entry.primitive)
         return {pose.position + pose.rotation * Vector3::Scale(primitive->center(), t.lossyScale()),
                 pose.rotation};
     return pose;
@@ -158,6 +158,8 @@ void PhysicsWorldImpl::MakeOwnObject(ColliderEntry& entry) {
                                       : entry.body->owner.kind;
     entry.object->setUserPointer(&entry.owner);
     entry.objectPose = ShapeWorldPose(entry);
+    entry.objectPoseVersion = entry.collider->transform().poseVersion();
+    entry.objectCenter = entry.primitive ? entry.primitive->center() : Vector3::zero();
     entry.object->setWorldTransform(ToBullet(entry.objectPose));
     world->addCollisionObject(entry.object.get(), 1, -1);
 }
@@ -324,6 +326,7 @@ void PhysicsWorldImpl::Sync() {
         if (!entry) {
             auto created = std::make_unique<ColliderEntry>();
             created->collider = collider;
+            created->primitive = dynamic_cast<const PrimitiveCollider*>(collider);
             created->id = collider->GetInstanceID();
             entry = created.get();
             collider->entry_ = entry;

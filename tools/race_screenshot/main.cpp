@@ -29,16 +29,9 @@
 
 namespace {
 
-bool Save(const std::string& path, int w, int h) {
+bool Save(const std::string& path, const GameWindow& window) {
     glFinish();
-    engine::RgbaPixels frame;
-    frame.width = w;
-    frame.height = h;
-    frame.pixels.resize(static_cast<size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
-    for (size_t i = 3; i < frame.pixels.size(); i += 4) frame.pixels[i] = 255;
+    const engine::RgbaPixels frame = window.ReadFrame();
     std::string error;
     if (!engine::WritePngFile(path, frame, &error)) {
         std::fprintf(stderr, "race_screenshot: %s\n", error.c_str());
@@ -100,7 +93,7 @@ int main(int argc, char** argv) {
             if (engine::Time::time() > 900.0f) break;
         }
         if (ui) ui->DrawCanvases(w, h);
-        Save(prefix + "_" + at + ".png", w, h);
+        Save(prefix + "_" + at + ".png", window);
         window.Swap();
     }
     RouteControllerLink::SetCurrent(nullptr);

@@ -118,18 +118,9 @@ int main(int argc, char** argv) {
     PlaceCamera(*scene, argv[2]);
     for (int i = 0; i < 30; ++i) runtime.Step(1.0f / 60.0f);
 
-    const int w = window.drawableWidth();
-    const int h = window.drawableHeight();
     runtime.Step(1.0f / 60.0f);
     glFinish();
-    engine::RgbaPixels frame;
-    frame.width = w;
-    frame.height = h;
-    frame.pixels.resize(static_cast<size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
-    for (size_t i = 3; i < frame.pixels.size(); i += 4) frame.pixels[i] = 255;
+    const engine::RgbaPixels frame = window.ReadFrame();
     window.Swap();
     std::string error;
     if (!engine::WritePngFile(argv[3], frame, &error)) {

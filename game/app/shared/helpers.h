@@ -127,7 +127,9 @@ template <class T>
 std::vector<T> Helpers::PickRandom(const std::vector<T>& source, int count,
                                    engine::Random& random) {
     std::vector<T> order = Shuffle(source, random);
-    order.resize(std::min(order.size(), static_cast<size_t>(std::max(count, 0))));
+    // Only ever shrinks; erase rather than resize, which -O3 mistakes for a growth.
+    const size_t kept = std::min(order.size(), static_cast<size_t>(std::max(count, 0)));
+    order.erase(order.begin() + static_cast<std::ptrdiff_t>(kept), order.end());
     return order;
 }
 

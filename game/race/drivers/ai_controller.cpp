@@ -30,7 +30,8 @@ void AIController::StartGame(WayPointController* wayPointController, float _targ
 void AIController::FixedUpdate() {
     Tressik* bike = theKart.get();
     if (!bike) return;
-    const RagdollActivator* ragdoll = GetComponent<RagdollActivator>();
+    if (!ragdoll_) ragdoll_ = GetComponent<RagdollActivator>();
+    const RagdollActivator* ragdoll = ragdoll_.get();
     if (ragdoll && ragdoll->isRagdollActivated) return;
     const Tressik* playerBike = player ? player->theKart.get() : nullptr;
     if (!isRace && !(playerBike && playerBike->finish)) return;

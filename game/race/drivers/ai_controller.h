@@ -6,6 +6,7 @@
 #include "platform/physics/raycast_hit.h"
 
 class CarPropManager;
+class RagdollActivator;
 
 // An opponent's driver: follows the route in its own lane, brakes for bends it takes too
 // fast, swerves from what its sensor sees, and scales its top speed by how far it is ahead
@@ -32,6 +33,8 @@ public:
     engine::AnimationCurve distancePerPointCurve{{20.0f, 15.0f, 0.0f, 0.0f},
                                                  {30.0f, 20.0f, 0.0f, 0.0f}};
     engine::WeakRef<CarPropManager> propManager;
+    // Looked up once found: the search through the racer's components is paid every step.
+    engine::WeakRef<RagdollActivator> ragdoll_;
 
     void StartGame(WayPointController* wayPointController, float _targetLane,
                    Ferrowin::KartInput* _player) override;
