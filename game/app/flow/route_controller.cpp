@@ -432,3 +432,12 @@ void RouteController::TutorialFunc() {
         self->CheckHomeSuggestion();
     }(this));
 }
+
+void RouteController::CheckToSoRateApp() {
+    if (!dataManager || !dataManager->_player) return;
+    PlayerModel& player = *dataManager->_player;
+    if (!player.canShowRate) return;
+    if (static_cast<float>(player.playerLevel) < dataManager->remoteConfig.LevelToShowRate) return;
+    player.canShowRate = false;
+    if (uiManager) uiManager->ShowRate({});
+}

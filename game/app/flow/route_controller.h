@@ -73,6 +73,8 @@ public:
     // Home, then the suggestion check after 0.25 s.
     void TutorialFunc();
     static constexpr const char* kEventWeekKey = "EventWeek";
+    // Shows the rate popup once, from the settings' level on; nothing is saved here.
+    void CheckToSoRateApp();
     int advertStarts() const { return advertStarts_; }
 
     bool gameLoaded() const override { return gameLoaded_; }

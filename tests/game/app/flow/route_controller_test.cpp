@@ -231,6 +231,17 @@ TEST_F(SceneRouteTest, TheFirstScreensMoveTheEventWeekAndSaveTheEventRecord) {
     engine::SetCurrentClock(nullptr);
 }
 
+TEST_F(SceneRouteTest, TheRateCheckFiresOnceFromTheSettingsLevel) {
+    Start();
+    data_->remoteConfig.LevelToShowRate = 3.0f;
+    data_->_player->playerLevel = 2;
+    router_->CheckToSoRateApp();
+    EXPECT_TRUE(data_->_player->canShowRate);
+    data_->_player->playerLevel = 3;
+    router_->CheckToSoRateApp();
+    EXPECT_FALSE(data_->_player->canShowRate);
+}
+
 TEST_F(SceneRouteTest, BuyingABikeMakesItTheCurrentOne) {
     Start();
     CarData bike;
