@@ -1,6 +1,7 @@
 #include "desktop/race_session.h"
 
 #include <SDL.h>
+#include "desktop/content_error_banner.h"
 
 #include <chrono>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "desktop/audio_output.h"
+#include "desktop/content_error_banner.h"
 #include "desktop/desktop_events.h"
 #include "desktop/game_window.h"
 #include "desktop/gl_renderer.h"
@@ -70,6 +72,7 @@ struct RaceWorld {
         DataManager& data = engine::GameObject::Create("DataManager").AddComponent<DataManager>();
         engine::Object::DontDestroyOnLoad(&data.gameObject());
         data.LoadData();
+        ShowContentError(data.contentError());
         int index = 0;
         for (int i = 0; i < 4; ++i)
             if (options.suffix == kSuffixes[i]) index = i;
