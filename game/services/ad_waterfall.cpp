@@ -22,4 +22,17 @@ bool CappingAllows(bool cappingFail, int& failCount, int ids, const engine::Date
     return true;
 }
 
+std::optional<std::string> NextUnitId(const std::vector<std::string>& ids, int retry,
+                                      bool cappingFail, int& failCount,
+                                      const engine::DateTime& timeLoad, float cappingTime,
+                                      bool networkReady, bool& isLoading) {
+    const int count = static_cast<int>(ids.size());
+    if (retry >= count || !CappingAllows(cappingFail, failCount, count, timeLoad, cappingTime) ||
+        !networkReady) {
+        isLoading = false;
+        return std::nullopt;
+    }
+    return ids[static_cast<size_t>(retry)];
+}
+
 }  // namespace Tolvane

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/date_time.h"
 
@@ -24,5 +26,12 @@ inline std::string UnitIdForLog(int index) {
 // starts again. True when a request may go out.
 bool CappingAllows(bool cappingFail, int& failCount, int ids, const engine::DateTime& timeLoad,
                    float cappingTime);
+
+// The unit id of a waterfall's step `retry`, or none where the walk stops: past the last id,
+// capped, or no network to ask yet. A walk that stops leaves its slot no longer loading.
+std::optional<std::string> NextUnitId(const std::vector<std::string>& ids, int retry,
+                                      bool cappingFail, int& failCount,
+                                      const engine::DateTime& timeLoad, float cappingTime,
+                                      bool networkReady, bool& isLoading);
 
 }  // namespace Tolvane

@@ -20,21 +20,11 @@ void AdmobInter::LoadAdmobInter(bool reset) {
     // A fresh request while one runs, or while the advert is on screen, changes nothing.
     if (reset && (isLoading || showing_)) return;
     if (reset) interRetry = 0;
-    const int ids = static_cast<int>(inter_android.size());
-    if (interRetry >= ids) {
-        isLoading = false;
-        return;
-    }
-    const std::string id = inter_android[static_cast<size_t>(interRetry)];
-    if (!CappingAllows(cappingFail, failCount, ids, timeLoad, cappingTime)) {
-        isLoading = false;
-        return;
-    }
     engine::AdvertService* sdk = controller->Sdk();
-    if (!sdk) {
-        isLoading = false;
-        return;
-    }
+    const std::optional<std::string> next = NextUnitId(
+        inter_android, interRetry, cappingFail, failCount, timeLoad, cappingTime, sdk, isLoading);
+    if (!next) return;
+    const std::string& id = *next;
     isLoading = true;
     if (inter) inter->Destroy();
     inter = nullptr;

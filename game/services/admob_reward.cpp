@@ -20,21 +20,11 @@ void AdmobReward::LoadAdmobReward(bool reset) {
     if (!controller || controller->DisabledAds() || !controller->UseAdmobReward()) return;
     if (reset && (isLoading || showing_)) return;
     if (reset) rewardRetry = 0;
-    const int ids = static_cast<int>(rw_android.size());
-    if (rewardRetry >= ids) {
-        isLoading = false;
-        return;
-    }
-    const std::string id = rw_android[static_cast<size_t>(rewardRetry)];
-    if (!CappingAllows(cappingFail, failCount, ids, timeLoad, cappingTime)) {
-        isLoading = false;
-        return;
-    }
     engine::AdvertService* sdk = controller->Sdk();
-    if (!sdk) {
-        isLoading = false;
-        return;
-    }
+    const std::optional<std::string> next = NextUnitId(
+        rw_android, rewardRetry, cappingFail, failCount, timeLoad, cappingTime, sdk, isLoading);
+    if (!next) return;
+    const std::string& id = *next;
     isLoading = true;
     timeLoad = engine::CurrentClock().Now();
     if (rewardedAd) rewardedAd->Destroy();

@@ -32,21 +32,11 @@ void MrecBanner::LoadMrecBanner(bool reset) {
         return;
     if (reset && isLoading) return;
     if (reset) mrecRetry = 0;
-    const int ids = static_cast<int>(mrec_android.size());
-    if (mrecRetry >= ids) {
-        isLoading = false;
-        return;
-    }
-    const std::string id = mrec_android[static_cast<size_t>(mrecRetry)];
-    if (!CappingAllows(cappingFail, failCount, ids, timeLoad, cappingTime)) {
-        isLoading = false;
-        return;
-    }
     engine::AdvertService* sdk = controller->Sdk();
-    if (!sdk) {
-        isLoading = false;
-        return;
-    }
+    const std::optional<std::string> next = NextUnitId(
+        mrec_android, mrecRetry, cappingFail, failCount, timeLoad, cappingTime, sdk, isLoading);
+    if (!next) return;
+    const std::string& id = *next;
     isLoading = true;
     timeLoad = engine::CurrentClock().Now();
     if (mrecBanner) {
