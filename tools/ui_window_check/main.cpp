@@ -130,8 +130,10 @@ private:
         }
     }
     bool Shown(UIGameState state) {
-        return mainUi_.manager->lastStateActive == state &&
-               mainUi_.screens.at(state)->gameObject().activeInHierarchy();
+        const auto& screens = mainUi_.manager->gameStatesUI;
+        const auto found = screens.find(state);
+        return mainUi_.manager->lastStateActive == state && found != screens.end() &&
+               found->second && found->second->gameObject().activeInHierarchy();
     }
     bool NothingUp() {
         for (const auto& [state, screen] : mainUi_.screens)
@@ -247,8 +249,8 @@ int WindowCheck::Run() {
 
     // A toast that blocks touches takes the click while it is up, and only then.
     int settingsBacks = 0;
-    engine::Button& settingsBack = *mainUi_.screens.at(UIGameState::Setting)->backButton;
-    ShowScreen(UIGameState::Setting, "12-settings-again");
+    engine::Button& settingsBack = *mainUi_.screens.at(UIGameState::Customize)->backButton;
+    ShowScreen(UIGameState::Customize, "12-customize-again");
     settingsBack.onClick.AddListener([&settingsBacks] { ++settingsBacks; });
     toast.Toast(LocalizedWord(WordIDs::loading), true, ToastType::Notice, 1.0f, true, true);
     Frames(0.3f);

@@ -52,9 +52,28 @@ private:
     engine::Localization localization_;
 };
 
+// The process-wide preferences in a folder of their own while it lives, with the renderer's
+// default quality stored so the settings screen's quality chooser keeps it.
+class TestPreferences {
+public:
+    TestPreferences() {
+        engine::PlayerPrefs::UseFile(folder_ / "preferences.json");
+        engine::PlayerPrefs::SetInt("GraphicManager", 2);
+    }
+    ~TestPreferences() { engine::PlayerPrefs::UseFile({}); }
+    TestPreferences(const TestPreferences&) = delete;
+    TestPreferences& operator=(const TestPreferences&) = delete;
+
+    const engine::testing_support::TempFolder& folder() const { return folder_; }
+
+private:
+    engine::testing_support::TempFolder folder_;
+};
+
 // The main UI on a 1280 x 720 screen (one canvas unit per pixel) or one of another size, after
 // the UI start-up.
 struct FrontendScene {
+    TestPreferences preferences;
     TestTexts texts;
     engine::Runtime runtime;
     engine::TweenManager tweens;
