@@ -95,6 +95,7 @@ void QualityManager::Start() {
         AutoCheckQuality();
     else
         SetQuality(static_cast<Quality>(std::min(stored, 2)));
+    Refresh();  // also when the level was already in force
 }
 
 void QualityManager::AutoCheckQuality() {

@@ -6,6 +6,7 @@
 #include "game/frontend/sound/sound_manager.h"
 #include "game/frontend/sound/volume_preferences.h"
 #include "game/frontend/ui_manager.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -45,8 +46,19 @@ void UISetting::Awake() {
     }
 }
 
+void UISetting::Start() {
+    // A language chosen here re-titles the top bar at once.
+    engine::Localization::Instance().languageChanged.Subscribe(*this, [this](const std::string&) {
+        if (isShow) ShowTopBar();
+    });
+}
+
 void UISetting::_OnShowStart() {
     ShowVolumes();
+    ShowTopBar();
+}
+
+void UISetting::ShowTopBar() {
     UIManager* ui = uiManager ? uiManager : UIManager::Instance();
     if (!ui) return;
     ui->UpdateTopBar(

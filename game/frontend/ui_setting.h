@@ -25,9 +25,11 @@ public:
 
     void Init(DataManager* data, RouteController* router, UIManager* ui);
     void Awake() override;
+    void Start() override;
     void _OnShowStart() override;
 
 private:
+    void ShowTopBar();
     void OnMusicVolume(float value);
     void OnSoundVolume(float value);
     void ShowVolumes();

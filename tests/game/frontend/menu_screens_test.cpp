@@ -14,6 +14,7 @@
 #include "game/frontend/ui_pause.h"
 #include "game/frontend/ui_popup_no_internet.h"
 #include "game/frontend/ui_setting.h"
+#include "game/frontend/ui_topbar.h"
 #include "game/services/ads_controller.h"
 #include "platform/core/log.h"
 #include "platform/input/input_script.h"
@@ -215,6 +216,7 @@ TEST_F(SettingsScreenTest, ChoosingALanguageRelaysTheTextsAtOnce) {
     EXPECT_EQ(engine::Localization::Instance().CurrentLanguage(), "fr");
     EXPECT_EQ(label.text(), "Événements");
     EXPECT_EQ(chooser.status->text(), "Français");
+    EXPECT_EQ(scene_.ui.topBar->txtNameUI->text(), "PARAMÈTRES") << "the top bar re-titled";
     chooser.Prev();
     EXPECT_EQ(label.text(), "Events");
 }
