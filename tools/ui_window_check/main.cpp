@@ -287,13 +287,14 @@ int main(int argc, char** argv) {
                      error.message().c_str());
         return 2;
     }
-    // The game's texts, with the language choice kept beside the frames.
-    engine::Preferences preferences(std::filesystem::path(argv[3]) / "preferences.json");
+    // The game's texts, with the language choice and the settings the screens keep beside the
+    // frames.
+    engine::PlayerPrefs::UseFile(std::filesystem::path(argv[3]) / "preferences.json");
     engine::Localization texts({[](std::string_view code) {
                                     return engine::Resources::LoadText("localization/" +
                                                                        std::string(code));
                                 },
-                                &preferences});
+                                &engine::PlayerPrefs::Store()});
     engine::Localization::SetInstance(&texts);
     if (argc == 5 && !texts.SetLanguage(argv[4])) {
         std::fprintf(stderr, "ui_window_check: no language %s\n", argv[4]);
@@ -313,6 +314,8 @@ int main(int argc, char** argv) {
         WindowCheck check(window, *renderer, argv[3]);
         failures = check.Run();
     }
+    engine::Localization::SetInstance(nullptr);
+    engine::PlayerPrefs::UseFile({});
     std::printf("%s: %d failure(s)\n", failures == 0 ? "PASS" : "FAIL", failures);
     return failures == 0 ? 0 : 1;
 }
