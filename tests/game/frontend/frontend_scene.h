@@ -43,7 +43,16 @@ private:
     std::map<std::string, std::string> files_ = {
         {"en", R"({"language": "English", "words": {"events": "Events", "garage": "Garage",
                    "home": "Home", "setting": "Settings", "race": "Race",
-                   "flipimage": "Flip Cards", "shop": "Shop"}})"},
+                   "flipimage": "Flip Cards", "shop": "Shop", "music": "Music",
+                   "sound": "Sound", "controller": "Controller", "controlbuttons": "Buttons",
+                   "controltilt": "Tilt", "controltiltgas": "Tilt + Auto Gas",
+                   "graphic": "Graphics", "low": "Low", "medium": "Medium", "high": "High",
+                   "language": "Language", "pause": "Pause", "continuegame": "Continue",
+                   "restart": "Restart", "quit": "Quit", "ratetitle": "Enjoying it?",
+                   "ratetext": "Rate us", "later": "Later", "rate": "Rate",
+                   "nointernet": "No Internet", "nointernettext": "Check your network",
+                   "ok": "OK", "loading": "Loading", "tip1": "Tip one", "tip2": "Tip two",
+                   "tip3": "Tip three", "tip4": "Tip four"}})"},
         {"fr", R"({"language": "Français", "words": {"setting": "Paramètres",
                    "events": "Événements"}})"},
     };
