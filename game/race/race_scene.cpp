@@ -3,13 +3,13 @@
 #include "game/app/data_manager.h"
 #include "game/bike/skidmarks.h"
 #include "game/bike/skidmarks_view.h"
-#include "game/race/chase_camera.h"
+#include "game/race/camera/camera_controller.h"
+#include "game/race/camera/race_camera_rig.h"
 #include "game/race/drivers/input_manager.h"
 #include "game/race/finish_trigger.h"
 #include "game/race/game_controller.h"
 #include "game/race/item_trigger.h"
 #include "game/race/opponent_difficulty.h"
-#include "game/race/partners/camera_controller.h"
 #include "game/race/race_text_overlay.h"
 #include "game/race/racer_template.h"
 #include "game/race/route/basic_waypoint.h"
@@ -163,10 +163,6 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     camera.nearClipPlane = 0.3f;
     camera.farClipPlane = 1500.0f;
     eye.AddComponent<engine::AudioListener>();
-    auto& chase = eye.AddComponent<ChaseCamera>();
-    auto& rig = eye.AddComponent<CameraController>();
-    rig.chase = &chase;
-    rig.flyBySeconds = settings.flyBySeconds;
     scene.camera = &camera;
 
     GameObject::Create("UIGameplay").AddComponent<RaceTextOverlay>();
@@ -174,15 +170,22 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     engine::BuildScope batch;
     GameObject& root = GameObject::Create("GameController");
     auto& race = root.AddComponent<GameController>();
+    GameObject& ragdollTarget = GameObject::Create("RefCharacterRagd", &root.transform());
+    race.refCharacterRagd = &ragdollTarget.transform();
+    RaceCameraRigInputs rigInputs;
+    rigInputs.camera = &camera;
+    rigInputs.route = scene.parts.route;
+    rigInputs.grid = scene.parts.grid;
+    rigInputs.deadTarget = &ragdollTarget.transform();
+    rigInputs.flyBySeconds = settings.flyBySeconds;
+    scene.cameraRig = RaceCameraRig::Build(rigInputs);
     race.spawnParent = scene.parts.grid;
     race.wayPointController = scene.parts.route;
-    race.cameraController = &rig;
+    race.cameraController = scene.cameraRig.controller;
     race.raceCameraTransform = &eye.transform();
     race.finishTrigger = finish;
     race.aiCount = settings.opponents;
     race.skidmarks = engine::Runtime::Current().FindObjectOfType<Quendal::Skidmarks>();
-    GameObject& ragdollTarget = GameObject::Create("RefCharacterRagd", &root.transform());
-    race.refCharacterRagd = &ragdollTarget.transform();
     const bool autopilot = settings.autopilot;
     if (DataManager* data = DataManager::Instance)
         RacerTemplate::RegisterBikeTemplates(data->carDatas, autopilot);
