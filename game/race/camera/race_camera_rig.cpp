@@ -176,17 +176,18 @@ void AddFlyBy(CutSceneManager& cuts, Transform& rig, WayPointController* route,
     const GridSpan span = route ? GridSpanOf(*route, grid) : GridSpan{};
     const Vector3 lookGrid = span.middle + Vector3::up() * 0.8f;
 
-    // Alternative 0: down the road from ahead onto the waiting grid, then along the front
-    // wheels of each racer; the player's flight swings over him into the chase view.
-    // Alternative 1: over the pack from behind, turning round as it passes, then in from
-    // behind each racer; the player's flight comes round his side.
+    // Alternative 0: down the road from ahead onto the waiting grid, then across the front
+    // of each racer; the player's flight comes in from his left into the chase view.
+    // Alternative 1: a crane rising behind the pack, then from behind each racer past his
+    // side; the player's flight comes in from his right. No flight turns much more than a
+    // quarter turn, so the racer stays in the picture all the way.
     const Shot racerShots[2] = {
-        {{-1.6f, 1.4f, 3.0f}, {1.6f, 1.0f, 2.6f}, {0.0f, 0.75f, 0.0f}},
-        {{1.8f, 1.6f, -3.2f}, {1.7f, 1.0f, 2.8f}, {0.0f, 0.8f, 0.0f}},
+        {{-2.3f, 1.5f, 4.2f}, {2.1f, 1.1f, 3.8f}, {0.0f, 0.75f, 0.0f}},
+        {{2.2f, 1.7f, -3.8f}, {2.6f, 1.1f, 1.6f}, {0.0f, 0.8f, 0.0f}},
     };
     const Shot playerShots[2] = {
-        {{0.0f, 1.3f, 5.5f}, kChaseOffset, kChaseLook},
-        {{-3.5f, 1.2f, 1.5f}, kChaseOffset, kChaseLook},
+        {{-3.0f, 1.4f, -2.6f}, kChaseOffset, kChaseLook},
+        {{3.2f, 1.2f, -2.2f}, kChaseOffset, kChaseLook},
     };
     for (int alternative = 0; alternative < 2; ++alternative) {
         GameObject& object =
@@ -197,7 +198,7 @@ void AddFlyBy(CutSceneManager& cuts, Transform& rig, WayPointController* route,
             const RoadFlight flight =
                 alternative == 0
                     ? RoadFlight{span.front + 70.0f, span.front + 12.0f, 11.0f, 3.5f, -2.0f, 1.0f}
-                    : RoadFlight{span.back - 25.0f, span.front + 16.0f, 7.0f, 4.5f, 3.0f, -1.5f};
+                    : RoadFlight{span.back - 24.0f, span.back - 10.0f, 1.5f, 9.0f, 2.0f, 0.0f};
             list.cutScenePaths.emplace_back(&AddRoadPath(object.transform(), prefix + "0", *route,
                                                          flight, lookGrid, lookGrid, opening));
         }
