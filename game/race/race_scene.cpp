@@ -125,7 +125,6 @@ static RaceTrackParts LoadRaceTrack(const std::string& map, const std::string& s
 
 RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     RaceScene scene;
-    GameObject::Create("InputManager").AddComponent<Ferrowin::InputManager>();
     // The difficulty lives with the persistent part of the game; a lone race brings its own.
     if (!AIGameLevel::Instance()) AIGameLevel::Create();
     scene.parts = LoadRaceTrack(settings.map, settings.suffix);
@@ -133,6 +132,8 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
         engine::Log::Error("[RaceScene] the track " + settings.map + " was not built");
         return scene;
     }
+    // After the track's scene load, which would take it away with the scene before.
+    GameObject::Create("InputManager").AddComponent<Ferrowin::InputManager>();
     if (!SelectLevel(settings.map))
         engine::Log::Warning("[RaceScene] no level races on " + settings.map +
                              ": the current level's laps");

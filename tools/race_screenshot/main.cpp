@@ -1,7 +1,8 @@
 // Plays one race in the game window on the autopilot, frame by frame, and saves the frames at
 // the given game times (and one a second after the finish, for "end"): for checking the grid,
-// the countdown, the racing and the result by eye. Under Xvfb:
-//   xvfb-run -s "-screen 0 1280x720x24" race_screenshot map1 day 3 /tmp/race 3 6 20 end
+// the countdown, the racing and the result by eye. "boost" among the times holds the on-screen
+// nitro button from then on. Under Xvfb:
+//   xvfb-run -s "-screen 0 1280x720x24" race_screenshot map1 day 3 /tmp/race 3 6 boost 20 end
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "desktop/gl_renderer.h"
 #include "desktop/gl_ui_renderer.h"
 #include "game/app/data_manager.h"
+#include "game/race/drivers/input_manager.h"
 #include "game/race/partners/route_controller_link.h"
 #include "game/race/race_scene.h"
 #include "platform/core/random.h"
@@ -45,7 +47,8 @@ bool Save(const std::string& path, const GameWindow& window) {
 
 int main(int argc, char** argv) {
     if (argc < 6) {
-        std::fprintf(stderr, "usage: race_screenshot MAP SUFFIX SEED PREFIX TIME... [end]\n");
+        std::fprintf(stderr,
+                     "usage: race_screenshot MAP SUFFIX SEED PREFIX [boost|TIME]... [end]\n");
         return 2;
     }
     GameWindow window;
@@ -85,6 +88,11 @@ int main(int argc, char** argv) {
     float endAt = -1.0f;
     for (int i = 5; i < argc; ++i) {
         const std::string at = argv[i];
+        if (at == "boost") {
+            if (auto* input = runtime.FindObjectOfType<Ferrowin::InputManager>())
+                input->SetBoostMobile(true);
+            continue;
+        }
         const bool end = at == "end";
         const float time = end ? 0.0f : std::strtof(at.c_str(), nullptr);
         while (end ? (endAt < 0.0f || engine::Time::time() < endAt) : engine::Time::time() < time) {

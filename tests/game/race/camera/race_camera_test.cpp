@@ -12,6 +12,7 @@
 #include "platform/camera_rig/state_driven_camera.h"
 #include "platform/camera_rig/virtual_camera.h"
 #include "platform/loop/time.h"
+#include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "tests/game/race/race/race_fixture.h"
@@ -143,6 +144,25 @@ TEST_F(RaceCameraTest, TheReplayGivesBackOnlyWhatItChangedAndLeavingEndsIt) {
     engine::Object::DestroyImmediate(&camera().gameObject());
     EXPECT_FLOAT_EQ(1.0f, engine::Time::timeScale());
     EXPECT_FLOAT_EQ(0.02f, engine::Time::fixedDeltaTime());
+}
+
+// Holding the nitro button in the race narrows the chase view, then widens it past normal.
+TEST_F(RaceCameraTest, NitroNarrowsThenWidensTheChaseView) {
+    RunToStart();
+    fixture.RunUntil([] { return false; }, 1.0f);
+    engine::VirtualCamera& chase =
+        *brain().instructions[static_cast<size_t>(CameraState::Default)].camera;
+    const float normal = chase.fieldOfView;
+    fixture.race().SetCurrentBoostAmount(1.0f);
+    auto* input = engine::Runtime::Current().FindObjectOfType<Ferrowin::InputManager>();
+    ASSERT_NE(nullptr, input);
+    input->SetBoostMobile(true);
+    fixture.RunUntil([] { return false; }, 0.4f);
+    EXPECT_TRUE(fixture.race().isBoosting());
+    EXPECT_LT(chase.fieldOfView, normal - 3.0f);
+    fixture.RunUntil([] { return false; }, 1.5f);
+    EXPECT_GT(chase.fieldOfView, normal + 2.0f);
+    EXPECT_NEAR(chase.fieldOfView, engine::Camera::main()->fieldOfView, 1e-3f);
 }
 
 // The opening flights follow the road: every point of them is over the route; and every
