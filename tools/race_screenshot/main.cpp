@@ -1,7 +1,7 @@
 // Plays one race in the game window on the autopilot, frame by frame, and saves the frames at
-// the given game times (and one a second after the finish, for "end"): for checking the grid,
-// the countdown, the racing and the result by eye. "boost" among the times holds the on-screen
-// nitro button from then on. Under Xvfb:
+// the given game times (and one a second after the finish for "end", N seconds for "end+N"): for
+// checking the grid, the countdown, the racing and the result by eye. "boost" among the times holds
+// the on-screen nitro button from then on. Under Xvfb:
 //   xvfb-run -s "-screen 0 1280x720x24" race_screenshot map1 day 3 /tmp/race 3 6 boost 20 end
 
 #include <cstdio>
@@ -93,11 +93,14 @@ int main(int argc, char** argv) {
                 input->SetBoostMobile(true);
             continue;
         }
-        const bool end = at == "end";
+        // "end" is a second after the finish, "end+N" N seconds after it.
+        const bool end = at.rfind("end", 0) == 0;
         const float time = end ? 0.0f : std::strtof(at.c_str(), nullptr);
-        while (end ? (endAt < 0.0f || engine::Time::time() < endAt) : engine::Time::time() < time) {
+        const float after = end && at.size() > 4 ? std::strtof(at.c_str() + 4, nullptr) : 1.0f;
+        while (end ? endAt < 0.0f || engine::Time::time() < endAt + after
+                   : engine::Time::time() < time) {
             runtime.Step(1.0f / 60.0f);
-            if (endAt < 0.0f && router.handOvers > 0) endAt = engine::Time::time() + 1.0f;
+            if (endAt < 0.0f && router.handOvers > 0) endAt = engine::Time::time();
             if (engine::Time::time() > 900.0f) break;
         }
         if (ui) ui->DrawCanvases(w, h);

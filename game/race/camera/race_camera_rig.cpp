@@ -221,8 +221,9 @@ void AddFlyBy(CutSceneManager& cuts, Transform& rig, WayPointController* route,
 
 void AddFinishFlight(CutSceneManager& cuts, Transform& rig, WayPointController* route) {
     if (!route) return;
-    // Beside the road just past the line, rising as the bike goes by.
-    const RoadFlight flight{14.0f, 40.0f, 1.6f, 3.4f, 6.0f, 5.0f};
+    // Beside the road from just past the line, a little slower than a finishing bike, so the
+    // bike draws level and rolls on ahead while the camera rises.
+    const RoadFlight flight{8.0f, 120.0f, 1.6f, 3.2f, 6.0f, 5.0f};
     const Vector3 line = route->GetRoutePoint(0.0f).Position + Vector3::up();
     const Vector3 ahead = route->GetRoutePoint(60.0f).Position + Vector3::up();
     cuts.completePaths.emplace_back(
@@ -275,12 +276,12 @@ void AddStates(engine::StateDrivenCamera& brain, const RaceCameraRigInputs& inpu
     complete.fieldOfView = 50.0f;
 
     VirtualCamera& ending = AddVirtualCamera(rig, "CM Ending");
-    ending.transposer.followOffset = {3.2f, 1.5f, 6.0f};
+    ending.transposer.followOffset = {4.5f, 2.0f, 7.5f};
     ending.transposer.damping = {0.8f, 0.8f, 0.8f};
     ending.transposer.headingDamping = 0.8f;
     ending.lookAtOffset = {0.0f, 0.8f, 0.0f};
     ending.aimDamping = 0.1f;
-    ending.fieldOfView = 50.0f;
+    ending.fieldOfView = 55.0f;
 
     const std::pair<CameraState, VirtualCamera*> map[] = {
         {CameraState::CutScene, &cutScene}, {CameraState::Default, &race},
