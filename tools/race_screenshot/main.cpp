@@ -14,7 +14,10 @@
 #include "desktop/gl_renderer.h"
 #include "desktop/gl_ui_renderer.h"
 #include "game/app/data_manager.h"
+#include "game/race/car_prop_manager.h"
 #include "game/race/drivers/input_manager.h"
+#include "game/race/game_controller.h"
+#include "game/race/partners/ragdoll_activator.h"
 #include "game/race/partners/route_controller_link.h"
 #include "game/race/race_scene.h"
 #include "platform/core/random.h"
@@ -47,8 +50,9 @@ bool Save(const std::string& path, const GameWindow& window) {
 
 int main(int argc, char** argv) {
     if (argc < 6) {
-        std::fprintf(stderr,
-                     "usage: race_screenshot MAP SUFFIX SEED PREFIX [boost|TIME]... [end]\n");
+        std::fprintf(
+            stderr,
+            "usage: race_screenshot MAP SUFFIX SEED PREFIX [boost|wreck|crash|TIME]... [end]\n");
         return 2;
     }
     GameWindow window;
@@ -80,7 +84,7 @@ int main(int argc, char** argv) {
     settings.map = argv[1];
     settings.suffix = argv[2];
     settings.autopilot = true;
-    RaceScene::Build(settings);
+    RaceScene race = RaceScene::Build(settings);
 
     const std::string prefix = argv[4];
     const int w = window.drawableWidth();
@@ -91,6 +95,25 @@ int main(int argc, char** argv) {
         if (at == "boost") {
             if (auto* input = runtime.FindObjectOfType<Ferrowin::InputManager>())
                 input->SetBoostMobile(true);
+            continue;
+        }
+        if ((at == "wreck" || at == "crash") && race.controller && race.controller->player) {
+            CarPropManager& player = *race.controller->player;
+            const engine::Vector3 here = player.transform().position();
+            if (at == "crash") {
+                player.OnDead(player.transform().forward(), here);
+                if (player.ragdollActivator) player.ragdollActivator->ActivateRagdoll();
+                continue;
+            }
+            CarPropManager* nearest = nullptr;
+            for (const auto& racer : race.controller->aIControllers)
+                if (racer && (!nearest ||
+                              engine::Vector3::Distance(racer->transform().position(), here) <
+                                  engine::Vector3::Distance(nearest->transform().position(), here)))
+                    nearest = racer.get();
+            if (nearest)
+                race.controller->CamDestroyAnim(player.transform().forward(),
+                                                nearest->transform().position());
             continue;
         }
         // "end" is a second after the finish, "end+N" N seconds after it.
