@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/frontend/home/ui_home.h"
+#include "game/frontend/home/ui_select_level.h"
 #include "game/frontend/menu_kit.h"
 #include "game/frontend/placeholder_screen.h"
 #include "game/frontend/ui_currency.h"
@@ -176,14 +178,19 @@ MainUI BuildMainUI() {
     Transform& root = rootObject.transform();
     for (int id = 1; id < kUIGameStateCount; ++id) {
         const UIGameState state = static_cast<UIGameState>(id);
+        if (state == UIGameState::Home || state == UIGameState::SelectLevel) continue;
         UIPlaceholderScreen& screen = BuildScreen(root, state);
         ui.manager->gameUI.push_back(&screen);
         ui.screens[state] = &screen;
+        ui.placeholders[state] = &screen;
     }
     ui.topBar = &BuildTopBar(root);
+    ui.home = BuildHomeUI(root, *ui.manager, ui.topBar->transform());
+    ui.screens[UIGameState::Home] = ui.home.home;
+    ui.screens[UIGameState::SelectLevel] = ui.home.selectLevel;
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.
-    for (const auto& [state, screen] : ui.screens) screen->PutAwayUntilShown();
+    for (const auto& [state, screen] : ui.placeholders) screen->PutAwayUntilShown();
     ui.topBar->PutAwayUntilShown();
     ui.toast->PutAwayUntilShown();
     ui.manager->popupTopBar = ui.topBar;

@@ -77,6 +77,13 @@ engine::Button& Button(const std::string& name, engine::Transform& parent,
                        const engine::RectLayout& layout, const std::string& caption,
                        ButtonLook look = ButtonLook::Go, int fontSize = 30);
 
+// A raised button with a picture over its caption, for menus of tiles.
+engine::Button& IconButton(const std::string& name, engine::Transform& parent,
+                           const engine::RectLayout& layout, std::string_view iconPath,
+                           const std::string& caption, ButtonLook look = ButtonLook::Info,
+                           int fontSize = 22);
+
+// A picture of the content folder; with an empty path none until the screen sets one.
 engine::Image& Picture(const std::string& name, engine::Transform& parent,
                        const engine::RectLayout& layout, std::string_view path,
                        bool preserveAspect = true);
