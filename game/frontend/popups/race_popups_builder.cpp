@@ -73,6 +73,7 @@ UIPopupBuyCar& BuildBuyCar(Transform& root) {
         menu::Button("Buy", c, At({1, 0.5f}, {-40, -90}, {280, 96}), "0", menu::ButtonLook::Go, 34);
     GameObject* coinIcon = nullptr;
     popup.txtPrice = &IconCaption(buy, "ui/icons/coin", &coinIcon);
+    popup.btnBuy = &buy;
     popup.iconCoin = coinIcon;
     popup.iconCash = &menu::Picture("CashIcon", buy.transform(), At({0, 0.5f}, {18, 2}, {48, 48}),
                                     "ui/icons/cash")
