@@ -20,6 +20,7 @@ class Transform;
 }  // namespace engine
 
 class DataManager;
+class GameData;
 class RouteController;
 class UIToast;
 class UITopbar;
@@ -72,7 +73,7 @@ public:
     engine::WeakRef<UIHome> uiHome;
     engine::WeakRef<UISelectLevel> uiSelectLevel;
 
-    DataManager* _dataManager = nullptr;
+    GameData* _dataManager = nullptr;  // the main scene's data manager
 
     // A second root destroys itself; the first stays the instance.
     void Awake() override;

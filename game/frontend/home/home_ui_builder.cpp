@@ -15,6 +15,7 @@
 #include "platform/scene/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -28,6 +29,7 @@ using engine::Vector2;
 using menu::At;
 
 constexpr float kTopBar = 96.0f;
+constexpr Vector2 kMiddle{0.5f, 0.5f};
 
 GameObject& Screen(Transform& root, const std::string& name) {
     GameObject& object = menu::Node(name, root, menu::Stretch());
@@ -36,8 +38,9 @@ GameObject& Screen(Transform& root, const std::string& name) {
 }
 
 // Everything under the top bar.
+// Pivoted on the bottom edge, so the panel rests at the anchored position (0, 0) it slides to.
 engine::RectLayout Below(float top = kTopBar) {
-    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -top * 0.5f}, {0, -top}};
+    return {{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -top}};
 }
 
 // --- Home ---
@@ -82,15 +85,21 @@ UIHome& BuildHome(Transform& root) {
     home.FlipImageRedDot = &dot;
 
     // Events and offers on the right.
-    const Vector2 wide{220, 120};
-    home.btnEventE =
-        &menu::IconButton("EventE", t, At({1, 1}, {-24, -112}, wide), "Textures/Events/RewardGold",
-                          "WEEKLY CUP", menu::ButtonLook::Offer);
-    home.btnEventF =
-        &menu::IconButton("EventF", t, At({1, 1}, {-24, -244}, wide),
-                          "Textures/Events/RewardGoldCash", "TIME TRIAL", menu::ButtonLook::Offer);
-    home.btnCashOffer = &menu::IconButton("CashOffer", t, At({1, 1}, {-24, -376}, wide),
-                                          "ui/rewards/cash_3", "CASH OFFER", menu::ButtonLook::Go);
+    // A column that closes up over an event that is not running.
+    GameObject& column = menu::Node("Offers", t, At({1, 1}, {-24, -112}, {220, 396}));
+    auto& stack = column.AddComponent<engine::VerticalLayoutGroup>();
+    stack.spacing = 12;
+    stack.childAlignment = engine::TextAnchor::UpperCenter;
+    stack.childControlWidth = stack.childControlHeight = false;
+    stack.childForceExpandWidth = stack.childForceExpandHeight = false;
+    Transform& c = column.transform();
+    const auto wide = At({0, 1}, {0, 0}, {220, 120});
+    home.btnEventE = &menu::IconButton("EventE", c, wide, "Textures/Events/RewardGold",
+                                       "WEEKLY CUP", menu::ButtonLook::Offer);
+    home.btnEventF = &menu::IconButton("EventF", c, wide, "Textures/Events/RewardGoldCash",
+                                       "TIME TRIAL", menu::ButtonLook::Offer);
+    home.btnCashOffer = &menu::IconButton("CashOffer", c, wide, "ui/rewards/cash_3", "CASH OFFER",
+                                          menu::ButtonLook::Go);
 
     // The garage row along the bottom, the race button at the right.
     home.btnSetting = &menu::Button("Setting", t, At({0, 0}, {24, 24}, {104, 88}), "SET",
@@ -109,31 +118,36 @@ UIHome& BuildHome(Transform& root) {
 // --- Race selection ---
 
 engine::Template ModeCellTemplate() {
-    return {
-        "ModeCell", []() -> GameObject& {
-            GameObject& cell = engine::CreateUIObject("ModeCell");
-            engine::RectTransformOf(cell).SetLayout(At({0.5f, 0.5f}, {0, 0}, {232, 320}));
-            UIButtonSelectMode& view = cell.AddComponent<UIButtonSelectMode>();
-            view.btnSelectMode = &cell.AddComponent<engine::Button>();
-            cell.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
-            GameObject& face = menu::Panel("Card", cell.transform(), menu::Stretch());
-            Transform& f = face.transform();
-            view.thumbMode = &menu::Picture("Thumb", f, At({0.5f, 1}, {0, -16}, {200, 200}), "");
-            view.nameMode =
-                &menu::Label("Name", f, At({0.5f, 0}, {0, 58}, {200, 36}), "",
-                             {30, engine::TextAnchor::MiddleCenter, menu::colors::kText, true, 18});
-            menu::Picture("StarIcon", f, At({0.5f, 0}, {-34, 16}, {36, 36}), "ui/icons/star");
-            view.txtTotalStar =
-                &menu::Label("Stars", f, At({0.5f, 0}, {26, 16}, {80, 36}), "0",
-                             {28, engine::TextAnchor::MiddleLeft, menu::colors::kGold, true});
-            GameObject& lock = menu::Node("Lock", f, menu::Stretch(4));
-            lock.AddComponent<engine::Image>().SetColor(menu::colors::kDim);
-            menu::Picture("LockIcon", lock.transform(), At({0.5f, 0.5f}, {0, 20}, {96, 96}),
-                          "ui/icons/lock");
-            view.Lock = &lock;
-            view.uiAnimButtonMode = &cell.AddComponent<UIAnimButtonMode>();
-            return cell;
-        }};
+    return {"ModeCell", []() -> GameObject& {
+                GameObject& cell = engine::CreateUIObject("ModeCell");
+                engine::RectTransformOf(cell).SetLayout(At({0.5f, 0.5f}, {0, 0}, {232, 320}));
+                UIButtonSelectMode& view = cell.AddComponent<UIButtonSelectMode>();
+                view.btnSelectMode = &cell.AddComponent<engine::Button>();
+                cell.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+                Transform& f = cell.transform();
+                view.thumbMode = &menu::Picture("Thumb", f, At({0.5f, 1}, {0, 0}, {232, 232}), "");
+                // The name in the badge's lower band, the star total on a plate under it.
+                view.nameMode = &menu::Label(
+                    "Name", f, At({0.5f, 1}, {0, -184}, {212, 44}), "",
+                    {30, engine::TextAnchor::MiddleCenter, menu::colors::kText, true, 18});
+                GameObject& plate = menu::Panel("Plate", f, At({0.5f, 0}, {0, 0}, {170, 72}));
+                menu::Picture("StarIcon", plate.transform(), At({0.5f, 0.5f}, {-30, 0}, {44, 44}),
+                              "ui/icons/star");
+                view.txtTotalStar = &menu::Label(
+                    "Stars", plate.transform(), At({0.5f, 0.5f}, {34, 0}, {80, 44}), "0",
+                    {32, engine::TextAnchor::MiddleLeft, menu::colors::kGold, true});
+                GameObject& lock = menu::Node("Lock", f, At({0.5f, 1}, {0, 0}, {232, 232}));
+                engine::Image& shade = lock.AddComponent<engine::Image>();
+                shade.SetSprite(menu::SlicedSprite("ui/panels/panel", 24));
+                shade.SetType(engine::ImageType::Sliced);
+                shade.SetColor({0, 0, 0, 0.6f});
+                shade.SetRaycastTarget(false);
+                menu::Picture("LockIcon", lock.transform(), At(kMiddle, {0, 10}, {96, 96}),
+                              "ui/icons/lock");
+                view.Lock = &lock;
+                view.uiAnimButtonMode = &cell.AddComponent<UIAnimButtonMode>();
+                return cell;
+            }};
 }
 
 engine::Template LevelCellTemplate() {

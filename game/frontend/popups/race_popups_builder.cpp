@@ -119,10 +119,10 @@ GameObject& RewardGroup(Transform& row, const std::string& name, const std::stri
 UIPopupLevelUp& BuildLevelUp(Transform& root) {
     GameObject& object = PopupRoot(root, "UIPopupLevelUp");
     UIPopupLevelUp& popup = object.AddComponent<UIPopupLevelUp>();
-    GameObject& card = menu::Panel("Card", object.transform(), At(kCentre, {0, 0}, {600, 500}));
+    GameObject& card = menu::Panel("Card", object.transform(), At(kCentre, {0, 0}, {600, 540}));
     Transform& c = card.transform();
     Title(c, "LEVEL UP!");
-    GameObject& badge = menu::Node("Badge", c, At({0.5f, 1}, {0, -170}, {170, 170}));
+    GameObject& badge = menu::Node("Badge", c, At(kCentre, {0, 95}, {160, 160}));
     menu::Picture("Star", badge.transform(), menu::Stretch(), "ui/icons/star");
     popup.levelAnimText = &menu::Label(
         "Level", badge.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -8}, {0, 0}}, "2",
@@ -133,14 +133,14 @@ UIPopupLevelUp& BuildLevelUp(Transform& root) {
     stamp.timeIn = 0.35f;
     stamp.offsetIn = {0, 0};
     popup.levelAnim = &stamp;
-    menu::Label("LevelCaption", c, At({0.5f, 1}, {-40, -262}, {200, 44}), "LEVEL",
+    menu::Label("LevelCaption", c, At(kCentre, {-62, -20}, {200, 44}), "LEVEL",
                 {30, engine::TextAnchor::MiddleRight, menu::colors::kMuted, true});
-    popup.levelText = &menu::Label("LevelCount", c, At({0.5f, 1}, {70, -262}, {120, 44}), "1",
+    popup.levelText = &menu::Label("LevelCount", c, At(kCentre, {98, -20}, {120, 44}), "1",
                                    {36, engine::TextAnchor::MiddleLeft, menu::colors::kText, true});
     engine::Image* icon = nullptr;
     engine::Text* amount = nullptr;
     // The row centres whichever rewards are shown.
-    GameObject& rewards = menu::Node("Rewards", c, At({0.5f, 0}, {0, 130}, {500, 84}));
+    GameObject& rewards = menu::Node("Rewards", c, At(kCentre, {0, -100}, {500, 84}));
     auto& row = rewards.AddComponent<engine::HorizontalLayoutGroup>();
     row.childAlignment = engine::TextAnchor::MiddleCenter;
     row.spacing = 24;
