@@ -59,8 +59,8 @@ UIPopupBuyCar& BuildBuyCar(Transform& root) {
     UIPopupBuyCar& popup = object.AddComponent<UIPopupBuyCar>();
     GameObject& card = menu::Panel("Card", object.transform(), At(kCentre, {0, 0}, {680, 440}));
     Transform& c = card.transform();
-    Title(c, "NEW BIKE UNLOCKED");
-    menu::Label("Subtitle", c, At({0.5f, 1}, {0, -74}, {600, 32}), "Take it to the next race!",
+    Title(c, "GET A NEW BIKE");
+    menu::Label("Subtitle", c, At({0.5f, 1}, {0, -74}, {600, 32}), "Watch adverts or buy it now",
                 {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted});
     popup.thumbCar = &menu::Picture("Bike", c, At({0, 0.5f}, {40, -30}, {280, 280}), "");
     engine::Button& ads = menu::Button("BuyAds", c, At({1, 0.5f}, {-40, 30}, {280, 96}), "0/0",
@@ -135,7 +135,7 @@ UIPopupLevelUp& BuildLevelUp(Transform& root) {
     popup.levelAnim = &stamp;
     menu::Label("LevelCaption", c, At(kCentre, {-62, -20}, {200, 44}), "LEVEL",
                 {30, engine::TextAnchor::MiddleRight, menu::colors::kMuted, true});
-    popup.levelText = &menu::Label("LevelCount", c, At(kCentre, {98, -20}, {120, 44}), "1",
+    popup.levelText = &menu::Label("LevelCount", c, At(kCentre, {110, -20}, {120, 44}), "1",
                                    {36, engine::TextAnchor::MiddleLeft, menu::colors::kText, true});
     engine::Image* icon = nullptr;
     engine::Text* amount = nullptr;
