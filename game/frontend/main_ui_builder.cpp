@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/frontend/home/ui_home.h"
+#include "game/frontend/home/ui_select_level.h"
 #include "game/frontend/menu_kit.h"
 #include "game/frontend/menu_screens.h"
 #include "game/frontend/pause_key.h"
@@ -191,15 +193,22 @@ MainUI BuildMainUI() {
         const UIGameState state = static_cast<UIGameState>(id);
         if (const auto found = built.find(state); found != built.end()) {
             ui.manager->gameUI.push_back(found->second);
+            ui.screens[state] = found->second;
             continue;
         }
+        // Built with the home screens, under the top bar.
+        if (state == UIGameState::Home || state == UIGameState::SelectLevel) continue;
         UIPlaceholderScreen& screen = BuildScreen(root, state);
         ui.manager->gameUI.push_back(&screen);
         ui.screens[state] = &screen;
+        ui.placeholders[state] = &screen;
     }
     // Over the race screen as that slides away.
     ui.pause->transform().SetAsLastSibling();
     ui.topBar = &BuildTopBar(root);
+    ui.home = BuildHomeUI(root, *ui.manager, ui.topBar->transform());
+    ui.screens[UIGameState::Home] = ui.home.home;
+    ui.screens[UIGameState::SelectLevel] = ui.home.selectLevel;
     // Over the screens and the bar: the popups, then the loading cover, then the toast.
     ui.rate = &BuildRatePopup(root);
     ui.noInternet = &BuildNoInternetPopup(root);
@@ -210,7 +219,7 @@ MainUI BuildMainUI() {
                                                               ui.loadingUI, ui.toast})
         popup->PutAwayUntilShown();
     for (const auto& [state, screen] : built) screen->PutAwayUntilShown();
-    for (const auto& [state, screen] : ui.screens) screen->PutAwayUntilShown();
+    for (const auto& [state, screen] : ui.placeholders) screen->PutAwayUntilShown();
     ui.manager->popupTopBar = ui.topBar;
     ui.manager->toast = ui.toast;
     ui.manager->popupRate = ui.rate;
