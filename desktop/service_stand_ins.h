@@ -21,7 +21,12 @@ public:
     struct Options {
         bool window = true;
         bool regionNeedsConsent = false;
+        // The consent dialog asks (in a window); otherwise `headlessAccepts` is the answer.
+        bool consentDialog = true;
         bool headlessAccepts = true;
+        // Seconds an advert takes to load and, headless, stays on screen; negative: the
+        // network's own.
+        float adWait = -1.0f;
     };
     ServiceStandIns(engine::Runtime& runtime, const Options& options);
     ~ServiceStandIns();

@@ -80,6 +80,9 @@ UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
     if (state != UIGameState::Home)
         screen.backButton =
             &MakeButton("Back", object.transform(), "Back", {0, 0}, {40, 40}, {200, 72});
+    else
+        screen.raceButton =
+            &MakeButton("Race", object.transform(), "RACE", {0.5f, 0}, {0, 120}, {320, 96});
     return screen;
 }
 

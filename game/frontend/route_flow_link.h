@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/app/enums.h"
+
 // What the screens need of the router: its flow state and the routes they take. The router
 // implements it and registers itself while it lives; with none registered there is no tap
 // feedback and the routes do nothing.
@@ -13,6 +15,8 @@ public:
 
     // The end of the start loading bar: the first-screen sequence.
     virtual void StartUIStup() {}
+    // Starts a race of the kind; false when refused (offline, or a start under way).
+    virtual bool OnRace(EventsType /*typeEvent*/) { return false; }
     // Back home from a race; a new race of the same kind.
     virtual void ShowHome() {}
     virtual void OnRestartGame() {}
