@@ -32,7 +32,7 @@ const char* const kUsage =
     "                    or refuse answer it at once (from services/adverts.json when not given)\n"
     "  --ad-wait S       seconds a simulated advert takes to load and, headless, stays up\n"
     "  --data-dir PATH   keep saves and preferences in PATH (made when missing)\n"
-    "  --screenshot FILE save the last frame of a --seconds run in the window as a PNG\n"
+    "  --screenshot FILE save the last frame of a run in the window as a PNG\n"
     "In the window, F3 prints the frame time since the last F3; it is printed at the end too.\n";
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {

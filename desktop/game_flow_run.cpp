@@ -38,6 +38,7 @@ ServiceStandIns::Options StandInOptions(const CommandLine& options) {
         if (!stand.consentDialog) stand.headlessAccepts = options.consent == "accept";
     }
     if (options.adWait) stand.adWait = *options.adWait;
+    stand.autoCloseAdverts = options.autopilot;
     return stand;
 }
 

@@ -160,7 +160,10 @@ void GameSession::RunWindowed(const std::function<bool()>& finished,
         runtime_->Step(frameSeconds);
         ++frames_;
         if (uiRenderer_) uiRenderer_->DrawCanvases(window.drawableWidth(), window.drawableHeight());
-        if (lastFrame && !options_.screenshot.empty()) SaveScreenshot();
+        if (afterFrame) afterFrame();
+        // The last frame of the run is kept when asked for, whatever ended the run.
+        const bool ending = lastFrame || (finished && finished());
+        if (ending && !options_.screenshot.empty()) SaveScreenshot();
         window.Swap();
         if (!window.vsync()) {
             // Without the display's pace, keep a steady beat.
@@ -168,8 +171,7 @@ void GameSession::RunWindowed(const std::function<bool()>& finished,
             if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
         timer_->FrameDone(ReadFrameClocks());
-        if (afterFrame) afterFrame();
-        if (lastFrame) break;
+        if (ending) break;
     }
     std::printf("%s\n", timer_->RunReport().c_str());
 }

@@ -29,12 +29,12 @@ void MenuPilot::AfterFrame() {
         std::fflush(stdout);
     }
     if (done_ || !settings_.presses) return;
+    if (engine::Time::time() - screenSince_ < settings_.lookSeconds) return;
     const bool enough = settings_.races >= 0 && racesEnded_ >= settings_.races;
     if (enough && screen_ == "Home") {
         done_ = true;
         return;
     }
-    if (engine::Time::time() - screenSince_ < settings_.lookSeconds) return;
     // Enough races: only the way back home is left to press.
     if (enough && screen_ != "Complete") return;
     if (RouteController* router = RouteController::Instance()) Press(*router);

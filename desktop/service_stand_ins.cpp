@@ -16,10 +16,9 @@ ServiceStandIns::ServiceStandIns(engine::Runtime& runtime, const Options& option
         options.regionNeedsConsent, options.window && options.consentDialog,
         options.headlessAccepts});
     adverts_ = std::make_unique<engine::SimulatedAdNetwork>(&runtime);
-    if (options.window)
-        overlay_ = std::make_unique<engine::SimulatedAdOverlay>(runtime, *adverts_);
-    else
-        adverts_->autoCloseSeconds = 0.5f;  // nobody to close them
+    if (options.window) overlay_ = std::make_unique<engine::SimulatedAdOverlay>(runtime, *adverts_);
+    if (!options.window || options.autoCloseAdverts)
+        adverts_->autoCloseSeconds = options.window ? 1.5f : 0.5f;  // nobody to close them
     if (options.adWait >= 0.0f) {
         adverts_->defaultScript.latencySeconds = options.adWait;
         if (!options.window) adverts_->autoCloseSeconds = options.adWait;

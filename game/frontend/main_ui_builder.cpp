@@ -70,9 +70,11 @@ engine::Button& MakeButton(const std::string& name, Transform& parent, const std
 UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
     const std::string name(UIGameStateName(state));
     GameObject& object = Fill("UI" + name, root);
-    object.AddComponent<engine::Image>().SetColor(kPanel);
     UIPlaceholderScreen& screen = object.AddComponent<UIPlaceholderScreen>();
     screen.state = state;
+    // The race screen leaves the race in view: the race scene brings its own display.
+    if (state == UIGameState::Ingame) return screen;
+    object.AddComponent<engine::Image>().SetColor(kPanel);
     engine::Text& title =
         Label("Title", object.transform(), name, 64, engine::TextAnchor::MiddleCenter, kLight);
     Rect(title.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {0, 120});
