@@ -2,16 +2,18 @@
 
 #include <cstdio>
 
+#include "game/app/flow/game_scenes.h"
 #include "game/app/flow/route_controller.h"
-#include "game/app/flow/splash_scene.h"
 #include "game/frontend/ui_loading.h"
 #include "game/frontend/ui_manager.h"
 #include "platform/loop/runtime.h"
 #include "platform/loop/time.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 std::string MenuPilot::CurrentScreen() {
-    if (engine::Runtime::Current().FindObjectOfType<SplashScene>()) return "Splash";
+    if (engine::Runtime::Current().scenes().GetSceneByName(GameScenes::kSplashScene))
+        return "Splash";
     if (UILoading* loading = UILoading::instance();
         loading && loading->isShow && loading->gameObject().activeInHierarchy())
         return "Loading";
