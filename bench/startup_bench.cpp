@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,11 +27,16 @@ const fs::path& DataFolder() {
     return folder;
 }
 
+struct RunTime {
+    double wall = -1.0;  // seconds from the start to the line, or to the end; -1: never seen
+    double cpu = 0.0;    // the process's CPU seconds (user and system) until it was stopped
+};
+
 // Starts the game with `args`; reads its standard output until a line starts with `until`
-// (or it ends), then stops it. The seconds from the start to that line, or to the end.
-double TimeRun(const std::vector<std::string>& args, const std::string& until) {
+// (or it ends), then stops it.
+RunTime TimeRun(const std::vector<std::string>& args, const std::string& until) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return -1.0;
+    if (pipe(pipeEnds) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
@@ -48,7 +54,7 @@ double TimeRun(const std::vector<std::string>& args, const std::string& until) {
     close(pipeEnds[1]);
     if (spawned != 0) {
         close(pipeEnds[0]);
-        return -1.0;
+        return {};
     }
     FILE* out = fdopen(pipeEnds[0], "r");
     char line[4096];
@@ -61,8 +67,12 @@ double TimeRun(const std::vector<std::string>& args, const std::string& until) {
     }
     std::fclose(out);
     int status = 0;
-    waitpid(pid, &status, 0);
-    return seen ? seconds : -1.0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const auto secondsOf = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return {seen ? seconds : -1.0, secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime)};
 }
 
 const std::vector<std::string>& HomeArgs() {
@@ -84,9 +94,9 @@ void WarmTheDataFolder() {
 
 void BM_BareProcessStart(benchmark::State& state) {
     for (auto _ : state) {
-        const double seconds = TimeRun({"--help"}, "");
-        if (seconds < 0.0) state.SkipWithError("the game did not start");
-        state.SetIterationTime(seconds);
+        const RunTime run = TimeRun({"--help"}, "");
+        if (run.wall < 0.0) state.SkipWithError("the game did not start");
+        state.SetIterationTime(run.wall);
     }
 }
 BENCHMARK(BM_BareProcessStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -94,33 +104,41 @@ BENCHMARK(BM_BareProcessStart)->UseManualTime()->Unit(benchmark::kMillisecond)->
 void BM_StartUpToHome(benchmark::State& state) {
     WarmTheDataFolder();
     for (auto _ : state) {
-        const double seconds = TimeRun(HomeArgs(), "screen: Home");
-        if (seconds < 0.0) state.SkipWithError("the game never showed home");
-        state.SetIterationTime(seconds);
+        const RunTime run = TimeRun(HomeArgs(), "screen: Home");
+        if (run.wall < 0.0) state.SkipWithError("the game never showed home");
+        state.SetIterationTime(run.wall);
     }
 }
 BENCHMARK(BM_StartUpToHome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Both in one: the start-up to home, the bare start, their difference and ratio.
+// Both in one: the start-up to home and the bare start, wall and CPU time, and their ratios.
+// On a loaded machine the wall time waits for a processor; the CPU time is the game's own.
 void BM_StartUpOverBareStart(benchmark::State& state) {
     WarmTheDataFolder();
-    double bare = 0.0;
-    double home = 0.0;
+    RunTime bare{0.0, 0.0};
+    RunTime home{0.0, 0.0};
     int runs = 0;
     for (auto _ : state) {
-        bare += TimeRun({"--help"}, "");
-        home += TimeRun(HomeArgs(), "screen: Home");
+        const RunTime b = TimeRun({"--help"}, "");
+        const RunTime h = TimeRun(HomeArgs(), "screen: Home");
+        bare.wall += b.wall;
+        bare.cpu += b.cpu;
+        home.wall += h.wall;
+        home.cpu += h.cpu;
         ++runs;
     }
-    bare /= runs;
-    home /= runs;
-    state.counters["bare_ms"] = bare * 1000.0;
-    state.counters["home_ms"] = home * 1000.0;
-    state.counters["ratio"] = bare > 0.0 ? home / bare : 0.0;
+    for (RunTime* t : {&bare, &home}) {
+        t->wall = t->wall * 1000.0 / runs;
+        t->cpu = t->cpu * 1000.0 / runs;
+    }
+    state.counters["home_ms"] = home.wall;
+    state.counters["home_cpu_ms"] = home.cpu;
+    state.counters["bare_ms"] = bare.wall;
+    state.counters["ratio"] = bare.wall > 0.0 ? home.wall / bare.wall : 0.0;
     std::printf(
-        "start-up to home %.1f ms, bare start %.1f ms (%.1f times; goal: home within "
-        "150 ms)\n",
-        home * 1000.0, bare * 1000.0, bare > 0.0 ? home / bare : 0.0);
+        "start-up to home %.1f ms (%.1f ms CPU), bare start %.1f ms (%.1f ms CPU): %.1f "
+        "times the bare start; goal: home within 150 ms\n",
+        home.wall, home.cpu, bare.wall, bare.cpu, bare.wall > 0.0 ? home.wall / bare.wall : 0.0);
 }
 BENCHMARK(BM_StartUpOverBareStart)->Unit(benchmark::kMillisecond)->Iterations(10);
 
