@@ -32,6 +32,8 @@ ServiceStandIns::Options StandInOptions(const CommandLine& options) {
     stand.window = !options.headless;
     stand.regionNeedsConsent = content.regionNeedsConsent;
     stand.headlessAccepts = content.headlessAccepts;
+    // The menu pilot answers as the content says rather than wait on the dialog.
+    if (options.autopilot) stand.consentDialog = false;
     if (!options.consent.empty()) {
         stand.regionNeedsConsent = true;
         stand.consentDialog = options.consent == "ask";

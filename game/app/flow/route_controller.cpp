@@ -120,9 +120,9 @@ void RouteController::RefreshNativeBanner() {
         !engine::Reachability::reachable())
         return;
     const float now = engine::Time::time();
-    const float every = dataManager && dataManager->_player
-                            ? dataManager->_player->remoteConfig.TimeLoadNative
-                            : RemoteConfig{}.TimeLoadNative;
+    // The settings record in use: the player's copy once a fetch has replaced the defaults.
+    const float every =
+        dataManager ? dataManager->remoteConfig.TimeLoadNative : RemoteConfig{}.TimeLoadNative;
     if (now - _startTime < every) return;
     _startTime = now;
     ShowNativeDefault();

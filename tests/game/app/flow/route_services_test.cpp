@@ -69,7 +69,7 @@ TEST_F(RouteServicesTest, TheNativeBannerIsAskedForEveryTimeLoadNativeWhileItMay
     RunFor(1.0f);
     data_->_player->remoteConfig.UseAdmobBanner = true;
     const std::string unit = "native-Native_Banner";
-    const float every = data_->_player->remoteConfig.TimeLoadNative;
+    const float every = data_->remoteConfig.TimeLoadNative;
     ASSERT_GT(every, 2.0f);
 
     router_->CheckDailyLogin();  // the first screens: the banner is asked for at once
