@@ -4,7 +4,6 @@
 #include "game/app/flow/route_controller.h"
 #include "game/app/flow/scene_helper.h"
 #include "game/app/flow/splash_scene.h"
-#include "game/frontend/loading_screen_builder.h"
 #include "game/frontend/main_ui_builder.h"
 #include "game/frontend/sound/sound_players.h"
 #include "game/frontend/ui_loading.h"
@@ -54,12 +53,11 @@ void BuildMainScene() {
     BuildSoundPlayers();
 
     const MainUI ui = BuildMainUI();
-    UILoading& loading = BuildLoadingScreen();
 
     auto& router = GameObject::Create("RouteController").AddComponent<RouteController>();
     router.dataManager = &data;
     router.uiManager = ui.manager;
-    router.loadingUI = &loading;
+    router.loadingUI = ui.loadingUI;
 }
 
 namespace {
