@@ -59,9 +59,11 @@ engine::Button& MakeButton(const std::string& name, Transform& parent, const std
 UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
     const std::string name(UIGameStateName(state));
     GameObject& object = menu::Node("UI" + name, root, menu::Stretch());
-    object.AddComponent<engine::Image>().SetSprite(engine::Sprites::Load("ui/backgrounds/garage"));
     UIPlaceholderScreen& screen = object.AddComponent<UIPlaceholderScreen>();
     screen.state = state;
+    // The race screen leaves the race in view: the race scene brings its own display.
+    if (state == UIGameState::Ingame) return screen;
+    object.AddComponent<engine::Image>().SetSprite(engine::Sprites::Load("ui/backgrounds/garage"));
     engine::Text& title =
         menu::Label("Title", object.transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {0, 120}},
                     name, {64, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
@@ -69,6 +71,9 @@ UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
     if (state != UIGameState::Home)
         screen.backButton = &MakeButton("Back", object.transform(), "Back", {0, 0}, {40, 40},
                                         {200, 72}, menu::ButtonLook::Info);
+    else
+        screen.raceButton = &MakeButton("Race", object.transform(), "RACE", {0.5f, 0}, {0, 120},
+                                        {320, 96}, menu::ButtonLook::Go);
     return screen;
 }
 
