@@ -26,83 +26,107 @@ namespace {
 
 constexpr int kHeadlessRaces = 3;
 
-ServiceStandIns::Options StandInOptions(const CommandLine& options) {
+ServiceStandIns::Options StandInOptions(const CommandLine& options, bool playerAtMenus) {
     const Tolvane::AdsSettings content = Tolvane::AdsSettings::LoadConsent();
     ServiceStandIns::Options stand;
     stand.window = !options.headless;
     stand.regionNeedsConsent = content.regionNeedsConsent;
     stand.headlessAccepts = content.headlessAccepts;
     // The menu pilot answers as the content says rather than wait on the dialog.
-    if (options.autopilot) stand.consentDialog = false;
+    if (options.autopilot && !playerAtMenus) stand.consentDialog = false;
     if (!options.consent.empty()) {
         stand.regionNeedsConsent = true;
         stand.consentDialog = options.consent == "ask";
         if (!stand.consentDialog) stand.headlessAccepts = options.consent == "accept";
     }
     if (options.adWait) stand.adWait = *options.adWait;
-    stand.autoCloseAdverts = options.autopilot;
+    stand.autoCloseAdverts = options.autopilot && !playerAtMenus;
     return stand;
 }
 
 }  // namespace
 
-int RunGame(const CommandLine& given) {
-    CommandLine options = given;
-    if (options.headless && options.autopilot && options.races < 0) options.races = kHeadlessRaces;
-    GameSession session(options);
-    if (!session.Open()) return 1;
-    const uint32_t seed = options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr));
+GameFlow::GameFlow(const CommandLine& given, bool playerAtMenus)
+    : options_(given), playerAtMenus_(playerAtMenus) {
+    if (options_.headless && options_.autopilot && options_.races < 0)
+        options_.races = kHeadlessRaces;
+    session_ = std::make_unique<GameSession>(options_);
+    MenuPilot::Settings pilotSettings;
+    pilotSettings.presses = options_.autopilot && !playerAtMenus_;
+    pilotSettings.races = options_.races;
+    pilot_ = std::make_unique<MenuPilot>(pilotSettings);
+}
+
+GameFlow::~GameFlow() {
+    Finish();
+    // The services go before the session's objects they were handed to.
+    services_.reset();
+}
+
+bool GameFlow::Start() {
+    if (!session_->Open()) return false;
+    const uint32_t seed =
+        options_.seed ? *options_.seed : static_cast<uint32_t>(std::time(nullptr));
     engine::GlobalRandom().InitState(seed);
     engine::Log::Info("[Game] seed " + std::to_string(seed));
-    engine::Reachability::SetReachable(!options.offline);
-    if (options.offline) engine::Log::Info("[Game] offline: the device has no network");
+    engine::Reachability::SetReachable(!options_.offline);
+    if (options_.offline) engine::Log::Info("[Game] offline: the device has no network");
 
-    ServiceStandIns services(session.runtime(), StandInOptions(options));
-    engine::SceneManager& scenes = session.runtime().scenes();
+    services_ = std::make_unique<ServiceStandIns>(session_->runtime(),
+                                                  StandInOptions(options_, playerAtMenus_));
+    engine::SceneManager& scenes = session_->runtime().scenes();
     GameScenesSettings settings;
     // Nobody holds the controls headless.
-    settings.autopilot = options.headless || options.autopilot;
+    settings.autopilot = options_.headless || options_.autopilot;
     GameScenes::Register(scenes, settings);
     scenes.LoadScene(GameScenes::kSplashScene);
+    return true;
+}
 
-    MenuPilot::Settings pilotSettings;
-    pilotSettings.presses = options.autopilot;
-    pilotSettings.races = options.races;
-    MenuPilot pilot(pilotSettings);
-    RouteController* wired = nullptr;
-    bool contentChecked = false;
-    int handOvers = 0;
-    session.Run(
-        [&] { return pilot.done(); },
-        [&] {
-            RouteController* router = RouteController::Instance();
-            if (router && router != wired) {
-                wired = router;
-                router->raceHandedOver = [&](const std::vector<FakePlayerData>& rows, int rank,
-                                             int coins, int cash) {
-                    ++handOvers;
-                    pilot.RaceEnded();
-                    PrintResultRows("Result of race " + std::to_string(handOvers), rows, rank,
-                                    coins, cash);
-                };
-            }
-            if (!contentChecked && DataManager::Instance && DataManager::Instance->isLoaded) {
-                contentChecked = true;
-                ShowContentError(DataManager::Instance->contentError());
-            }
-            pilot.AfterFrame();
-        });
+void GameFlow::RunUntil(const std::function<bool()>& until) {
+    session_->Run([&] { return until ? until() : pilot_->done(); }, [this] { AfterFrame(); });
+}
+
+void GameFlow::AfterFrame() {
+    RouteController* router = RouteController::Instance();
+    if (router && router != wired_) {
+        wired_ = router;
+        router->raceHandedOver = [this](const std::vector<FakePlayerData>& rows, int rank,
+                                        int coins, int cash) {
+            ++handOvers_;
+            pilot_->RaceEnded();
+            PrintResultRows("Result of race " + std::to_string(handOvers_), rows, rank, coins,
+                            cash);
+        };
+    }
+    if (!contentChecked_ && DataManager::Instance && DataManager::Instance->isLoaded) {
+        contentChecked_ = true;
+        ShowContentError(DataManager::Instance->contentError());
+    }
+    pilot_->AfterFrame();
+}
+
+int GameFlow::Finish() {
+    const std::string lastScreen = pilot_->screen();
+    if (finished_) return lastScreen.empty() ? 1 : 0;
+    finished_ = true;
     const float simulated = engine::Time::time();
-    const std::string lastScreen = pilot.screen();
-    session.Finish();
-    if (options.headless)
+    session_->Finish();
+    if (options_.headless)
         std::printf(
             "%s\n",
             engine::Format("Moto Circuit (headless game): {0} races in {1:0.00} s "
                            "simulated, {2:0.000} s wall; last screen {3}; data "
                            "in {4}",
-                           handOvers, simulated, static_cast<float>(session.wallSeconds()),
+                           handOvers_, simulated, static_cast<float>(session_->wallSeconds()),
                            lastScreen.empty() ? "none" : lastScreen, engine::PersistentDataPath())
                 .c_str());
     return lastScreen.empty() ? 1 : 0;
+}
+
+int RunGame(const CommandLine& options) {
+    GameFlow flow(options);
+    if (!flow.Start()) return 1;
+    flow.RunUntil();
+    return flow.Finish();
 }

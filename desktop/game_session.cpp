@@ -129,8 +129,10 @@ void GameSession::RunWindowed(const std::function<bool()>& finished,
     int frameRate = 0;
     int swapInterval = -1;
     FramePacer pacer(1.0 / kDefaultFrameRate);
-    timer_->Start(ReadFrameClocks());
-    while (!events_->quitRequested() && !(finished && finished())) {
+    if (!timerStarted_) timer_->Start(ReadFrameClocks());
+    timerStarted_ = true;
+    // `finished` is asked once a frame, after the frame is drawn: it may look at the frame.
+    while (!events_->quitRequested()) {
         // The game asks for its pace and for vertical sync; follow it when it changes.
         if (engine::Application::vSyncCount() != swapInterval) {
             swapInterval = engine::Application::vSyncCount();
@@ -162,7 +164,7 @@ void GameSession::RunWindowed(const std::function<bool()>& finished,
         if (uiRenderer_) uiRenderer_->DrawCanvases(window.drawableWidth(), window.drawableHeight());
         if (afterFrame) afterFrame();
         // The last frame of the run is kept when asked for, whatever ended the run.
-        const bool ending = lastFrame || (finished && finished());
+        const bool ending = (finished && finished()) || lastFrame;
         if (ending && !options_.screenshot.empty()) SaveScreenshot();
         window.Swap();
         if (!window.vsync()) {
@@ -173,20 +175,26 @@ void GameSession::RunWindowed(const std::function<bool()>& finished,
         timer_->FrameDone(ReadFrameClocks());
         if (ending) break;
     }
-    std::printf("%s\n", timer_->RunReport().c_str());
 }
 
 void GameSession::SaveScreenshot() {
-    std::string error;
-    if (engine::WritePngFile(options_.screenshot, window_->ReadFrame(), &error))
+    if (SaveFrame(options_.screenshot))
         engine::Log::Info("[Window] screenshot saved in " + options_.screenshot);
-    else
-        engine::Log::Error("[Window] screenshot not saved: " + error);
+}
+
+bool GameSession::SaveFrame(const std::string& path) {
+    if (!window_ || !renderer_) return false;
+    std::string error;
+    if (engine::WritePngFile(path, window_->ReadFrame(), &error)) return true;
+    engine::Log::Error("[Window] screenshot not saved: " + error);
+    return false;
 }
 
 void GameSession::Finish() {
     if (finished_) return;
     finished_ = true;
+    // The whole run's frame figures, however many stretches it ran in.
+    if (timerStarted_) std::printf("%s\n", timer_->RunReport().c_str());
     runtime_->Quit();
     engine::PlayerPrefs::Save();
 }

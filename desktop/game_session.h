@@ -43,8 +43,12 @@ public:
     bool Open();
 
     // Runs frames until `finished` is true, the window is closed or `--seconds` have passed
-    // (game time headless, real time in the window); `afterFrame` runs after each frame.
+    // (game time headless, real time in the window); `afterFrame` runs after each frame. In the
+    // window `finished` is asked after each frame is drawn, before it is shown, so it may save
+    // it (SaveFrame). Run may be called again to go on.
     void Run(const std::function<bool()>& finished, const std::function<void()>& afterFrame = {});
+    // The frame drawn last, not yet shown, as a PNG; false (logged) when it cannot be saved.
+    bool SaveFrame(const std::string& path);
     // Quits the loop (every object goes) and writes the preferences; at most once.
     void Finish();
 
@@ -83,4 +87,5 @@ private:
     double wallSeconds_ = 0.0;
     double cpuSeconds_ = 0.0;
     bool finished_ = false;
+    bool timerStarted_ = false;
 };

@@ -37,6 +37,9 @@ public:
     ServiceStandIns& operator=(const ServiceStandIns&) = delete;
 
     engine::SimulatedAdNetwork& adverts() { return *adverts_; }
+    engine::DialogConsent& consent() { return *consent_; }
+    // Null headless.
+    engine::SimulatedAdOverlay* overlay() { return overlay_.get(); }
 
 private:
     std::unique_ptr<engine::FileRemoteSettings> remoteSettings_;

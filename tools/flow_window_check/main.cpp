@@ -1,0 +1,549 @@
+// Plays the whole game in its window as a new player would, on fresh data folders, with real
+// SDL mouse and key events: splash and loading, the consent dialog refused in one run and
+// accepted in another, the first race with a pause, the result hand-over with its advert, the
+// settings from the top bar, and a second start on the same data. Saves a PNG at each step and
+// prints PASS / FAIL per check. Under Xvfb:
+//   xvfb-run -s "-screen 0 1280x720x24" flow_window_check out-folder
+//
+// Each run is a child process, so every start is a real start of the game.
+
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "desktop/command_line.h"
+#include "desktop/game_flow_run.h"
+#include "desktop/game_session.h"
+#include "desktop/menu_pilot.h"
+#include "desktop/service_stand_ins.h"
+#include "game/app/data_manager.h"
+#include "game/frontend/settings_choosers.h"
+#include "game/frontend/sound/music_manager.h"
+#include "game/frontend/sound/volume_preferences.h"
+#include "game/frontend/ui_loading.h"
+#include "game/frontend/ui_manager.h"
+#include "game/frontend/ui_pause.h"
+#include "game/frontend/ui_setting.h"
+#include "game/frontend/ui_topbar.h"
+#include "platform/localization/localization.h"
+#include "platform/loop/time.h"
+#include "platform/render/quality_settings.h"
+#include "platform/scene/game_object.h"
+#include "platform/services/dialog_consent.h"
+#include "platform/services/simulated_ad_network.h"
+#include "platform/services/simulated_ad_overlay.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the first run leaves behind for the second start to find.
+constexpr const char* kKeptFile = "kept.json";
+
+class Player {
+public:
+    Player(GameFlow& flow, fs::path shots, std::string run)
+        : flow_(flow), shots_(std::move(shots)), run_(std::move(run)) {}
+
+    int failures() const { return failures_; }
+    // Set by each frame's look: the advert card was on screen at some point.
+    bool advertEverShown() const { return advertEverShown_; }
+
+    void Check(bool ok, const std::string& what) {
+        std::printf("%s [%s] %s\n", ok ? "PASS" : "FAIL", run_.c_str(), what.c_str());
+        std::fflush(stdout);
+        if (!ok) ++failures_;
+    }
+
+    // Frames until `done` holds or `seconds` of real time have passed; whether it held.
+    bool Until(const std::function<bool()>& done, float seconds) {
+        const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0f);
+        bool held = false;
+        flow_.RunUntil([&] {
+            Look();
+            held = done();
+            return held || SDL_GetTicks64() >= deadline;
+        });
+        return held;
+    }
+    void Wait(float seconds) {
+        Until([] { return false; }, seconds);
+    }
+    // One more frame, saved before it is shown.
+    void Shot(const std::string& name) {
+        const fs::path path = shots_ / (run_ + "-" + name + ".png");
+        bool saved = false;
+        flow_.RunUntil([&] {
+            Look();
+            saved = flow_.session().SaveFrame(path.string());
+            return true;
+        });
+        if (saved)
+            std::printf("saved %s\n", path.c_str());
+        else
+            Check(false, "frame saved in " + path.string());
+    }
+
+    // A left click in the middle of the button, as the window's mouse events.
+    void Click(const engine::Button& button) { ClickAt(button.gameObject(), 0.5f, 0.5f); }
+    void ClickAt(engine::GameObject& target, float fx, float fy) {
+        const auto [wx, wy] = WindowPoint(target, fx, fy);
+        Mouse(SDL_MOUSEMOTION, wx, wy);
+        Wait(0.1f);
+        Mouse(SDL_MOUSEBUTTONDOWN, wx, wy);
+        Frames(2);
+        Mouse(SDL_MOUSEBUTTONUP, wx, wy);
+        Frames(2);
+    }
+    // Presses at one point of `target`, drags to another, lets go.
+    void Drag(engine::GameObject& target, float fromX, float toX, float y) {
+        const auto [x0, y0] = WindowPoint(target, fromX, y);
+        const auto [x1, y1] = WindowPoint(target, toX, y);
+        Mouse(SDL_MOUSEMOTION, x0, y0);
+        Frames(2);
+        Mouse(SDL_MOUSEBUTTONDOWN, x0, y0);
+        Frames(2);
+        for (int step = 1; step <= 5; ++step) {
+            Mouse(SDL_MOUSEMOTION, x0 + (x1 - x0) * step / 5, y0);
+            Frames(1);
+        }
+        Mouse(SDL_MOUSEBUTTONUP, x1, y1);
+        Frames(2);
+    }
+    void Key(SDL_Scancode scancode) {
+        for (Uint32 type : {Uint32{SDL_KEYDOWN}, Uint32{SDL_KEYUP}}) {
+            SDL_Event key{};
+            key.type = type;
+            key.key.windowID = WindowId();
+            key.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            key.key.keysym.scancode = scancode;
+            key.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+            SDL_PushEvent(&key);
+            Frames(2);
+        }
+    }
+    // The window's close button.
+    void CloseWindow() {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        flow_.RunUntil([] { return false; });
+    }
+
+private:
+    void Frames(int count) {
+        int left = count;
+        flow_.RunUntil([&] {
+            Look();
+            return --left <= 0;
+        });
+    }
+    void Look() {
+        engine::SimulatedAdOverlay* overlay = flow_.services().overlay();
+        if (flow_.services().adverts().showing() || (overlay && overlay->closeButton()))
+            advertEverShown_ = true;
+    }
+    static Uint32 WindowId() { return SDL_GetWindowID(SDL_GL_GetCurrentWindow()); }
+    static std::pair<int, int> WindowPoint(engine::GameObject& target, float fx, float fy) {
+        const auto corners = engine::RectTransformOf(target).GetWorldCorners();
+        const float x = corners[0].x + (corners[2].x - corners[0].x) * fx;
+        const float y = corners[0].y + (corners[2].y - corners[0].y) * fy;
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        int points = 0, pixels = 0;
+        SDL_GetWindowSize(window, &points, nullptr);
+        SDL_GL_GetDrawableSize(window, &pixels, nullptr);
+        const float scale =
+            points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+        return {static_cast<int>(x / scale),
+                static_cast<int>((static_cast<float>(engine::Screen::height()) - y) / scale)};
+    }
+    static void Mouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = WindowId();
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.windowID = WindowId();
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    }
+
+    GameFlow& flow_;
+    fs::path shots_;
+    std::string run_;
+    int failures_ = 0;
+    bool advertEverShown_ = false;
+};
+
+std::string Screen(const GameFlow& flow) {
+    return flow.pilot().screen();
+}
+
+bool Shown(UIGameState state) {
+    const UIManager* ui = UIManager::Instance();
+    if (!ui || ui->lastStateActive != state) return false;
+    const auto found = ui->gameStatesUI.find(state);
+    return found != ui->gameStatesUI.end() && found->second &&
+           found->second->gameObject().activeInHierarchy();
+}
+
+template <class T>
+T* OnScreen(UIGameState state) {
+    const UIManager* ui = UIManager::Instance();
+    if (!ui) return nullptr;
+    const auto found = ui->gameStatesUI.find(state);
+    if (found == ui->gameStatesUI.end() || !found->second) return nullptr;
+    return found->second->gameObject().GetComponentInChildren<T>(true);
+}
+
+// The first button of a screen whose object's name holds `word`.
+engine::Button* ButtonNamed(UIGameState state, const std::string& word) {
+    const UIManager* ui = UIManager::Instance();
+    if (!ui) return nullptr;
+    const auto found = ui->gameStatesUI.find(state);
+    if (found == ui->gameStatesUI.end() || !found->second) return nullptr;
+    for (engine::Button* button :
+         found->second->gameObject().GetComponentsInChildren<engine::Button>())
+        if (button->gameObject().name().find(word) != std::string::npos) return button;
+    return nullptr;
+}
+
+float LoadingFill() {
+    UILoading* loading = UILoading::instance();
+    return loading && loading->imageFill ? loading->imageFill->fillAmount() : -1.0f;
+}
+
+// Events of the analytics log from line `from` on.
+std::vector<std::string> EventsFrom(const fs::path& log, size_t from) {
+    std::vector<std::string> events;
+    std::ifstream in(log);
+    std::string line;
+    for (size_t index = 0; std::getline(in, line); ++index) {
+        if (index < from) continue;
+        const auto parsed = nlohmann::json::parse(line, nullptr, false);
+        if (parsed.is_object() && parsed.contains("event"))
+            events.push_back(parsed["event"].get<std::string>());
+    }
+    return events;
+}
+
+size_t LineCount(const fs::path& file) {
+    std::ifstream in(file);
+    size_t lines = 0;
+    std::string line;
+    while (std::getline(in, line)) ++lines;
+    return lines;
+}
+
+// Splash, then the loading bar filling; then the consent dialog, answered with a click.
+void StartAndAnswerConsent(Player& player, GameFlow& flow, bool accepts) {
+    player.Check(player.Until([&] { return Screen(flow) == "Splash"; }, 10.0f), "splash shows");
+    player.Shot("01-splash");
+    player.Check(player.Until([&] { return Screen(flow) == "Loading"; }, 15.0f),
+                 "the loading screen follows the splash");
+    player.Wait(0.3f);
+    player.Shot("02-loading");
+    const float early = LoadingFill();
+    engine::DialogConsent& consent = flow.services().consent();
+    player.Check(player.Until([&] { return consent.dialog() != nullptr; }, 20.0f),
+                 "the consent dialog asks");
+    player.Wait(0.5f);
+    player.Shot("03-consent");
+    const float later = LoadingFill();
+    player.Check(later > early || early >= 1.0f, "the loading bar fills (" + std::to_string(early) +
+                                                     " then " + std::to_string(later) + ")");
+    engine::Button* answer = nullptr;
+    if (consent.dialog())
+        for (engine::Button* button : consent.dialog()->GetComponentsInChildren<engine::Button>())
+            if (button->gameObject().name() == (accepts ? "Accept" : "Refuse")) answer = button;
+    player.Check(answer != nullptr, accepts ? "an Accept button" : "a refuse button");
+    if (!answer) return;
+    player.Click(*answer);
+    player.Check(player.Until([&] { return consent.dialog() == nullptr; }, 3.0f),
+                 "the dialog goes with the answer");
+    player.Check(engine::PlayerPrefs::GetString(engine::DialogConsent::kChoiceKey) ==
+                     (accepts ? "Obtained" : "Refused"),
+                 "the answer is kept");
+    player.Wait(0.5f);
+    player.Shot(accepts ? "04-accepted" : "04-refused");
+}
+
+// The first race: the autopilot rides; Escape pauses and Continue resumes.
+void FirstRaceWithPause(Player& player) {
+    player.Check(player.Until([] { return Shown(UIGameState::Ingame); }, 60.0f),
+                 "a first start goes straight into the first race");
+    player.Wait(12.0f);
+    player.Shot("05-racing");
+    player.Key(SDL_SCANCODE_ESCAPE);
+    player.Check(player.Until([] { return Shown(UIGameState::Pause); }, 3.0f),
+                 "Escape opens the pause screen");
+    player.Wait(0.8f);
+    const float paused = engine::Time::time();
+    player.Wait(1.0f);
+    player.Shot("06-paused");
+    player.Check(engine::Time::time() == paused && engine::Time::timeScale() == 0.0f,
+                 "time stands still while paused");
+    UIPause* pause = OnScreen<UIPause>(UIGameState::Pause);
+    player.Check(pause && pause->continueBtn, "the pause screen has Continue");
+    if (pause && pause->continueBtn) player.Click(*pause->continueBtn);
+    player.Check(player.Until([] { return Shown(UIGameState::Ingame); }, 3.0f),
+                 "Continue returns to the race");
+    const float resumed = engine::Time::time();
+    player.Wait(1.0f);
+    player.Check(engine::Time::time() > resumed, "time runs again after Continue");
+    player.Shot("07-resumed");
+}
+
+// The finish, the hand-over, the "Complete" interstitial (when adverts may show), the result
+// screen and home.
+void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
+    player.Check(player.Until([&] { return flow.handOvers() == 1; }, 300.0f),
+                 "the race ends and hands its result over");
+    player.Wait(0.5f);
+    player.Shot("08-hand-over");
+    engine::SimulatedAdOverlay* overlay = flow.services().overlay();
+    if (advertExpected) {
+        player.Check(player.Until([&] { return overlay && overlay->closeButton(); }, 10.0f),
+                     "the Complete interstitial shows after the race");
+        player.Wait(0.5f);
+        player.Shot("09-interstitial");
+        player.Check(player.Until(
+                         [&] {
+                             return overlay->closeButton() &&
+                                    overlay->closeButton()->gameObject().activeInHierarchy();
+                         },
+                         6.0f),
+                     "the advert's close button comes up");
+        if (overlay->closeButton()) player.Click(*overlay->closeButton());
+        player.Check(player.Until([&] { return !overlay->closeButton(); }, 3.0f),
+                     "the close button closes the advert");
+    }
+    player.Check(player.Until([] { return Shown(UIGameState::Complete); }, 10.0f),
+                 "the result screen shows");
+    player.Wait(1.0f);
+    player.Shot("10-result");
+    engine::Button* home = ButtonNamed(UIGameState::Complete, "Home");
+    if (!home) home = ButtonNamed(UIGameState::Complete, "Back");
+    if (!home) home = ButtonNamed(UIGameState::Complete, "Continue");
+    player.Check(home != nullptr, "the result screen has a way on");
+    if (home) player.Click(*home);
+    player.Check(player.Until([] { return Shown(UIGameState::Home); }, 20.0f),
+                 "home shows after the result");
+    player.Wait(1.0f);
+    player.Shot("11-home");
+}
+
+// Settings from the top bar: each change takes effect at once.
+void ChangeSettings(Player& player) {
+    UIManager* ui = UIManager::Instance();
+    UITopbar* bar = ui ? ui->popupTopBar.get() : nullptr;
+    player.Check(bar && bar->SettingBtn && bar->SettingBtn->gameObject().activeInHierarchy(),
+                 "the top bar shows its settings button at home");
+    if (!bar || !bar->SettingBtn) return;
+    player.Click(*bar->SettingBtn);
+    player.Check(player.Until([] { return Shown(UIGameState::Setting); }, 3.0f),
+                 "the settings button opens settings");
+    player.Wait(0.8f);
+    player.Shot("12-settings");
+    UISetting* settings = OnScreen<UISetting>(UIGameState::Setting);
+    if (!settings) return;
+
+    const float musicBefore = MusicManager::Volume();
+    if (settings->musicSlider) player.Drag(settings->musicSlider->gameObject(), 0.9f, 0.2f, 0.5f);
+    player.Check(
+        MusicManager::Volume() < musicBefore - 0.3f &&
+            engine::PlayerPrefs::GetFloat(kMusicVolumeKey, -1.0f) == MusicManager::Volume(),
+        "dragging the music slider lowers the music at once and keeps it");
+
+    auto* controls = settings->gameObject().GetComponentInChildren<ControlManager>();
+    ControlItem* tilt = nullptr;
+    if (controls)
+        for (const auto& item : controls->controlBtnList)
+            if (item && item->type == ControlType::Tilt) tilt = item.get();
+    if (tilt && tilt->m_button) player.Click(*tilt->m_button);
+    player.Check(DataManager::Instance && DataManager::Instance->_player &&
+                     DataManager::Instance->_player->controlType == ControlType::Tilt,
+                 "a click on Tilt sets the control scheme");
+
+    auto* qualities = settings->gameObject().GetComponentInChildren<QualityManager>();
+    QualityItem* low = nullptr;
+    if (qualities)
+        for (const auto& item : qualities->qualityBtnList)
+            if (item && item->quality == Quality::Low) low = item.get();
+    if (low && low->m_button) player.Click(*low->m_button);
+    player.Check(engine::QualitySettings::GetQualityLevel() == 0 &&
+                     engine::PlayerPrefs::GetInt("GraphicManager", -1) == 0,
+                 "a click on Low sets the renderer's quality and keeps it");
+    player.Shot("13-settings-changed");
+
+    auto* language = settings->gameObject().GetComponentInChildren<LanguageManager>();
+    const std::string before = engine::Localization::Instance().CurrentLanguage();
+    const std::string title = bar->txtNameUI ? bar->txtNameUI->text() : "";
+    if (language && language->btnNext) player.Click(*language->btnNext);
+    player.Wait(0.5f);
+    const std::string after = engine::Localization::Instance().CurrentLanguage();
+    player.Check(after != before, "the language's next button changes the language (" + before +
+                                      " to " + after + ")");
+    player.Check(bar->txtNameUI && bar->txtNameUI->text() != title,
+                 "the top bar's title is re-laid in the new language (" + title + " to " +
+                     (bar->txtNameUI ? bar->txtNameUI->text() : "") + ")");
+    player.Shot("14-settings-language");
+}
+
+nlohmann::json KeptNow() {
+    nlohmann::json kept;
+    if (DataManager::Instance && DataManager::Instance->_player) {
+        kept["coins"] = DataManager::Instance->_player->coinCurrency;
+        kept["level"] = DataManager::Instance->_player->playerLevel;
+        kept["control"] = static_cast<int>(DataManager::Instance->_player->controlType);
+    }
+    kept["music"] = MusicManager::Volume();
+    kept["quality"] = engine::QualitySettings::GetQualityLevel();
+    kept["language"] = engine::Localization::Instance().CurrentLanguage();
+    return kept;
+}
+
+CommandLine Options(const fs::path& data) {
+    CommandLine options;
+    options.autopilot = true;
+    options.consent = "ask";
+    options.dataDir = data.string();
+    options.seed = 7;
+    return options;
+}
+
+int RunRefusing(const fs::path& shots, const fs::path& data) {
+    GameFlow flow(Options(data), true);
+    if (!flow.Start()) return 1;
+    Player player(flow, shots, "refuse");
+    StartAndAnswerConsent(player, flow, false);
+    const fs::path log = data / "analytics.jsonl";
+    const size_t refusedAt = LineCount(log);
+    const size_t requestsAt = flow.services().adverts().requests.size();
+    FirstRaceWithPause(player);
+    FinishToHome(player, flow, false);
+    std::string requests;
+    for (const std::string& event : EventsFrom(log, refusedAt))
+        if (event.rfind("Ad_", 0) == 0 && event.find("_call") != std::string::npos)
+            requests += " " + event;
+    player.Check(requests.empty(), "no advert request in the analytics log after the refusal" +
+                                       (requests.empty() ? "" : ":" + requests));
+    player.Check(flow.services().adverts().requests.size() == requestsAt,
+                 "the advert network was asked for nothing after the refusal");
+    player.Check(!player.advertEverShown(), "no advert overlay ever appeared");
+    player.CloseWindow();
+    flow.Finish();
+    return player.failures();
+}
+
+int RunAccepting(const fs::path& shots, const fs::path& data) {
+    GameFlow flow(Options(data), true);
+    if (!flow.Start()) return 1;
+    Player player(flow, shots, "accept");
+    StartAndAnswerConsent(player, flow, true);
+    FirstRaceWithPause(player);
+    FinishToHome(player, flow, true);
+    ChangeSettings(player);
+    const nlohmann::json kept = KeptNow();
+    std::ofstream(data / kKeptFile) << kept.dump();
+    std::printf("kept: %s\n", kept.dump().c_str());
+    player.CloseWindow();
+    flow.Finish();
+    return player.failures();
+}
+
+int RunAgain(const fs::path& shots, const fs::path& data) {
+    nlohmann::json expected;
+    if (std::ifstream in(data / kKeptFile); in)
+        expected = nlohmann::json::parse(in, nullptr, false);
+    GameFlow flow(Options(data), true);
+    if (!flow.Start()) return 1;
+    Player player(flow, shots, "again");
+    player.Check(expected.is_object(), "the first run left what it kept");
+    player.Check(player.Until([] { return Shown(UIGameState::Home); }, 60.0f),
+                 "a second start arrives home, asking nothing");
+    player.Wait(1.0f);
+    player.Shot("01-home");
+    const nlohmann::json now = KeptNow();
+    for (const char* key : {"coins", "level", "control", "music", "quality", "language"})
+        player.Check(
+            expected.is_object() && now.contains(key) && now[key] == expected[key],
+            std::string(key) + " kept (" + (now.contains(key) ? now[key].dump() : "") + ")");
+    player.CloseWindow();
+    flow.Finish();
+    return player.failures();
+}
+
+// Runs one start of the game in a child process; its failures, or one when it crashed.
+int InChild(const std::function<int()>& run) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) return 1;
+    if (child == 0) {
+        const int failures = run();
+        std::fflush(stdout);
+        _exit(failures > 100 ? 100 : failures);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) {
+        std::printf("FAIL the game's process ended abnormally\n");
+        return 1;
+    }
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: flow_window_check OUTPUT-FOLDER\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    std::error_code error;
+    for (const char* folder : {"data-refuse", "data-accept"}) {
+        fs::remove_all(out / folder, error);
+        fs::create_directories(out / folder, error);
+        if (error) {
+            std::fprintf(stderr, "flow_window_check: cannot create %s: %s\n",
+                         (out / folder).c_str(), error.message().c_str());
+            return 2;
+        }
+    }
+    const auto inDataFolder = [](const fs::path& data, int (*run)(const fs::path&, const fs::path&),
+                                 const fs::path& shots) {
+        return InChild([=] {
+            engine::SetDataFolderOverride(data);
+            return run(shots, data);
+        });
+    };
+    int failures = 0;
+    failures += inDataFolder(out / "data-refuse", RunRefusing, out);
+    failures += inDataFolder(out / "data-accept", RunAccepting, out);
+    failures += inDataFolder(out / "data-accept", RunAgain, out);
+    std::printf("%s: %d failure(s)\n", failures == 0 ? "PASS" : "FAIL", failures);
+    return failures == 0 ? 0 : 1;
+}
