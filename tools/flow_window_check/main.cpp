@@ -71,17 +71,34 @@ public:
         if (!ok) ++failures_;
     }
 
-    // Frames until `done` holds or `seconds` of real time have passed; whether it held.
+    // Frames until `done` holds or `seconds` of real time have passed; whether it held. An
+    // advert that comes up meanwhile is saved and closed with its button, as a player would.
     bool Until(const std::function<bool()>& done, float seconds) {
         const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0f);
         bool held = false;
-        flow_.RunUntil([&] {
-            Look();
-            held = done();
-            return held || SDL_GetTicks64() >= deadline;
-        });
-        return held;
+        for (;;) {
+            bool closable = false;
+            flow_.RunUntil([&] {
+                Look();
+                held = done();
+                closable = closesAdverts && CloseButtonUp();
+                return held || closable || SDL_GetTicks64() >= deadline;
+            });
+            if (held || !closable) return held;
+            ++advertsClosed_;
+            Shot("advert-" + std::to_string(advertsClosed_));
+            Click(*flow_.services().overlay()->closeButton());
+        }
     }
+    // Whether the advert card's close button is up to be clicked.
+    bool CloseButtonUp() const {
+        engine::SimulatedAdOverlay* overlay = flow_.services().overlay();
+        return overlay && overlay->closeButton() &&
+               overlay->closeButton()->gameObject().activeInHierarchy();
+    }
+    bool closesAdverts = false;
+    engine::SimulatedAdOverlay* overlay() { return flow_.services().overlay(); }
+    int advertsClosed() const { return advertsClosed_; }
     void Wait(float seconds) {
         Until([] { return false; }, seconds);
     }
@@ -94,9 +111,10 @@ public:
             saved = flow_.session().SaveFrame(path.string());
             return true;
         });
-        if (saved)
+        if (saved) {
             std::printf("saved %s\n", path.c_str());
-        else
+            std::fflush(stdout);
+        } else
             Check(false, "frame saved in " + path.string());
     }
 
@@ -195,6 +213,7 @@ private:
     fs::path shots_;
     std::string run_;
     int failures_ = 0;
+    int advertsClosed_ = 0;
     bool advertEverShown_ = false;
 };
 
@@ -317,6 +336,43 @@ void FirstRaceWithPause(Player& player) {
     player.Shot("07-resumed");
 }
 
+int Coins() {
+    return DataManager::Instance && DataManager::Instance->_player
+               ? DataManager::Instance->_player->coinCurrency
+               : -1;
+}
+
+// The result screen's rewarded x3, when it has one: watched to its end, it pays more coins.
+void RewardedTimesThree(Player& player) {
+    engine::Button* times3 = ButtonNamed(UIGameState::Complete, "X3");
+    if (!times3) times3 = ButtonNamed(UIGameState::Complete, "x3");
+    if (!times3 || !times3->gameObject().activeInHierarchy()) {
+        std::printf("SKIP the result screen has no rewarded x3 button yet\n");
+        return;
+    }
+    const int before = Coins();
+    player.closesAdverts = false;
+    player.Click(*times3);
+    engine::SimulatedAdOverlay* overlay = player.overlay();
+    player.Check(player.Until([&] { return overlay && overlay->claimButton(); }, 10.0f),
+                 "x3 opens a rewarded advert");
+    player.Shot("10b-rewarded");
+    player.Check(player.Until(
+                     [&] {
+                         return overlay->claimButton() &&
+                                overlay->claimButton()->gameObject().activeInHierarchy();
+                     },
+                     8.0f),
+                 "the rewarded advert can be claimed once watched");
+    if (overlay->claimButton()) player.Click(*overlay->claimButton());
+    player.Check(player.Until([&] { return Coins() > before; }, 5.0f),
+                 "watching it to the end pays coins (" + std::to_string(before) + " to " +
+                     std::to_string(Coins()) + ")");
+    player.Wait(1.0f);
+    player.Shot("10c-after-x3");
+    player.closesAdverts = true;
+}
+
 // The finish, the hand-over, the "Complete" interstitial (when adverts may show), the result
 // screen and home.
 void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
@@ -326,32 +382,32 @@ void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
     player.Shot("08-hand-over");
     engine::SimulatedAdOverlay* overlay = flow.services().overlay();
     if (advertExpected) {
+        // Here the advert is looked at before it is closed.
+        player.closesAdverts = false;
         player.Check(player.Until([&] { return overlay && overlay->closeButton(); }, 10.0f),
                      "the Complete interstitial shows after the race");
         player.Wait(0.5f);
         player.Shot("09-interstitial");
-        player.Check(player.Until(
-                         [&] {
-                             return overlay->closeButton() &&
-                                    overlay->closeButton()->gameObject().activeInHierarchy();
-                         },
-                         6.0f),
+        player.Check(player.Until([&] { return player.CloseButtonUp(); }, 6.0f),
                      "the advert's close button comes up");
-        if (overlay->closeButton()) player.Click(*overlay->closeButton());
+        if (player.CloseButtonUp()) player.Click(*overlay->closeButton());
         player.Check(player.Until([&] { return !overlay->closeButton(); }, 3.0f),
                      "the close button closes the advert");
+        player.closesAdverts = true;
     }
     player.Check(player.Until([] { return Shown(UIGameState::Complete); }, 10.0f),
                  "the result screen shows");
     player.Wait(1.0f);
     player.Shot("10-result");
+    if (advertExpected) RewardedTimesThree(player);
     engine::Button* home = ButtonNamed(UIGameState::Complete, "Home");
     if (!home) home = ButtonNamed(UIGameState::Complete, "Back");
     if (!home) home = ButtonNamed(UIGameState::Complete, "Continue");
     player.Check(home != nullptr, "the result screen has a way on");
     if (home) player.Click(*home);
-    player.Check(player.Until([] { return Shown(UIGameState::Home); }, 20.0f),
-                 "home shows after the result");
+    player.Check(
+        player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 30.0f),
+        "home shows after the result, the loading screen gone");
     player.Wait(1.0f);
     player.Shot("11-home");
 }
@@ -463,10 +519,12 @@ int RunAccepting(const fs::path& shots, const fs::path& data) {
     GameFlow flow(Options(data), true);
     if (!flow.Start()) return 1;
     Player player(flow, shots, "accept");
+    player.closesAdverts = true;
     StartAndAnswerConsent(player, flow, true);
     FirstRaceWithPause(player);
     FinishToHome(player, flow, true);
     ChangeSettings(player);
+    std::printf("adverts closed on the way: %d\n", player.advertsClosed());
     const nlohmann::json kept = KeptNow();
     std::ofstream(data / kKeptFile) << kept.dump();
     std::printf("kept: %s\n", kept.dump().c_str());
@@ -482,9 +540,11 @@ int RunAgain(const fs::path& shots, const fs::path& data) {
     GameFlow flow(Options(data), true);
     if (!flow.Start()) return 1;
     Player player(flow, shots, "again");
+    player.closesAdverts = true;
     player.Check(expected.is_object(), "the first run left what it kept");
-    player.Check(player.Until([] { return Shown(UIGameState::Home); }, 60.0f),
-                 "a second start arrives home, asking nothing");
+    player.Check(
+        player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 60.0f),
+        "a second start arrives home, asking nothing");
     player.Wait(1.0f);
     player.Shot("01-home");
     const nlohmann::json now = KeptNow();
