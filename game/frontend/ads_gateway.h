@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "game/services/ad_types.h"
+#include "platform/core/event.h"
+
 // What the screens use of the advert controller. The advert controller implements it and
 // registers itself while it lives; with none registered, callers go on as if no advert showed.
 class AdsGateway {
@@ -14,6 +17,13 @@ public:
     // Shows the interstitial of `placement` when allowed; `onCompleted` runs exactly once, at
     // once when no advert shows, else when it closes or fails.
     virtual void ShowInter(const std::string& placement, std::function<void()> onCompleted) = 0;
+    // A rewarded advert for `type`; an earned reward is raised on RewardCompleteEvent.
+    virtual void ShowReward(Tolvane::ADTYPE /*type*/, std::function<void()> /*onSuccess*/) {}
+    // The event earned rewards are raised on; null when there is none.
+    virtual engine::Event<Tolvane::ADTYPE>* RewardCompleteEvent() { return nullptr; }
+    // A medium rectangle slot shown (reloading it when asked) or hidden.
+    virtual void ShowMrec(Tolvane::MrecName /*name*/, bool /*reload*/) {}
+    virtual void HideMrec(Tolvane::MrecName /*name*/) {}
 
     // The registered controller, or null.
     static AdsGateway* Current() { return current_; }

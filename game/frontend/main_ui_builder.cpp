@@ -4,6 +4,8 @@
 
 #include "game/frontend/menu_kit.h"
 #include "game/frontend/placeholder_screen.h"
+#include "game/frontend/result/result_screen_builder.h"
+#include "game/frontend/result/ui_complete.h"
 #include "game/frontend/ui_currency.h"
 #include "game/frontend/ui_manager.h"
 #include "game/frontend/ui_toast.h"
@@ -176,6 +178,11 @@ MainUI BuildMainUI() {
     Transform& root = rootObject.transform();
     for (int id = 1; id < kUIGameStateCount; ++id) {
         const UIGameState state = static_cast<UIGameState>(id);
+        if (state == UIGameState::Complete) {
+            ui.complete = &BuildResultScreen(root);
+            ui.manager->gameUI.push_back(ui.complete);
+            continue;
+        }
         UIPlaceholderScreen& screen = BuildScreen(root, state);
         ui.manager->gameUI.push_back(&screen);
         ui.screens[state] = &screen;
@@ -184,6 +191,7 @@ MainUI BuildMainUI() {
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.
     for (const auto& [state, screen] : ui.screens) screen->PutAwayUntilShown();
+    ui.complete->PutAwayUntilShown();
     ui.topBar->PutAwayUntilShown();
     ui.toast->PutAwayUntilShown();
     ui.manager->popupTopBar = ui.topBar;

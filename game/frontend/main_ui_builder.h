@@ -4,6 +4,7 @@
 
 #include "game/frontend/ui_game_state.h"
 
+class UIComplete;
 class UIManager;
 class UIPlaceholderScreen;
 class UIToast;
@@ -14,6 +15,7 @@ struct MainUI {
     UIManager* manager = nullptr;
     UITopbar* topBar = nullptr;
     UIToast* toast = nullptr;
+    UIComplete* complete = nullptr;
     std::map<UIGameState, UIPlaceholderScreen*> screens;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/app/enums.h"
+
 // What the screens need of the router: its flow state and the routes they take. The router
 // implements it and registers itself while it lives; with none registered there is no tap
 // feedback and the routes do nothing.
@@ -16,6 +18,13 @@ public:
     // Back home from a race; a new race of the same kind.
     virtual void ShowHome() {}
     virtual void OnRestartGame() {}
+    // Back to level selection (with the mode animation) or the current event's screen.
+    virtual void OnShowSelectLevel(bool /*playAnimMode*/) {}
+    virtual void OnShowEvent() {}
+    // The kind of the current or last race.
+    virtual EventsType raceType() const { return EventsType::None; }
+    // Offers the rate popup when due.
+    virtual void CheckToSoRateApp() {}
     // Whether the home native banner may show.
     virtual void SetShowNativeBanner(bool /*show*/) {}
 

@@ -5,6 +5,7 @@
 #include "game/app/data_manager.h"
 #include "game/frontend/ads_gateway.h"
 #include "game/frontend/race_display_link.h"
+#include "game/frontend/result/ui_complete.h"
 #include "game/frontend/route_flow_link.h"
 #include "game/frontend/ui_loading.h"
 #include "game/frontend/ui_toast.h"
@@ -87,6 +88,9 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
             screen->Hide();
     }
     if (gameStatesUI.contains(UIGameState::Garage) && popupTopBar) popupTopBar->InitUIManager(this);
+    if (auto complete = gameStatesUI.find(UIGameState::Complete); complete != gameStatesUI.end())
+        uiComplete = dynamic_cast<UIComplete*>(complete->second.get());
+    if (uiComplete) uiComplete->Init(dataManager, RouteFlowLink::Current(), this);
     HidePopups();
     co_await engine::WaitForEndOfFrame();
 }
@@ -140,15 +144,17 @@ void UIManager::HideCurrentState() {
     lastStateActive = UIGameState::NONE;
 }
 
-void UIManager::ShowComplete(const LevelData* /*_level*/,
-                             const std::vector<FakePlayerData>& /*sortedList*/,
-                             int /*_coinColelcted*/, int /*_cashCollected*/) {
+void UIManager::ShowComplete(const LevelData* _level, const std::vector<FakePlayerData>& sortedList,
+                             int _coinColelcted, int _cashCollected) {
+    if (uiComplete) uiComplete->PrepareData(_level, sortedList, _coinColelcted, _cashCollected);
     StartCoroutine(ResultSequence());
 }
 
-void UIManager::ShowCompleteEvent(const EventLevelData* /*_level*/,
-                                  const std::vector<FakePlayerData>& /*sortedList*/,
-                                  int /*_coinColelcted*/, int /*_cashCollected*/) {
+void UIManager::ShowCompleteEvent(const EventLevelData* _level,
+                                  const std::vector<FakePlayerData>& sortedList, int _coinColelcted,
+                                  int _cashCollected) {
+    if (uiComplete)
+        uiComplete->PrepareDataEvent(_level, sortedList, _coinColelcted, _cashCollected);
     StartCoroutine(ResultSequence());
 }
 

@@ -20,6 +20,7 @@ class Transform;
 }  // namespace engine
 
 class DataManager;
+class UIComplete;
 class RouteController;
 class UIToast;
 class UITopbar;
@@ -57,6 +58,8 @@ public:
     engine::WeakRef<PopupBase> popupBuyCar;
 
     DataManager* _dataManager = nullptr;
+    // The result screen, from the registry at start-up.
+    engine::WeakRef<UIComplete> uiComplete;
 
     // A second root destroys itself; the first stays the instance.
     void Awake() override;
@@ -102,6 +105,8 @@ public:
     void ShowFreeGold(Action onHide);
     void ShowBuyCar(Action onHide);
     void ShowRate(Action onHide);
+    // The map choice with `onClose` as its close action; false when there is none to show.
+    bool ShowSelectMap(Action onClose, Action onHide);
 
     // The loading screen: after hiding the active screen; without hiding it; and the cover
     // while an app-open advert is awaited (true) or after the wait (false, 0.25 s later).

@@ -1,5 +1,6 @@
 // The UI root's top-bar forwards and popup helpers.
 #include "game/app/data_manager.h"
+#include "game/frontend/result/result_popups.h"
 #include "game/frontend/ui_manager.h"
 #include "game/frontend/ui_topbar.h"
 
@@ -63,4 +64,12 @@ void UIManager::ShowBuyCar(Action onHide) {
 }
 void UIManager::ShowRate(Action onHide) {
     ShowPopup(popupRate.get(), std::move(onHide));
+}
+
+bool UIManager::ShowSelectMap(Action onClose, Action onHide) {
+    auto* choice = dynamic_cast<MapChoice*>(popupSelectMap.get());
+    if (!choice) return false;
+    choice->SetData(std::move(onClose));
+    popupSelectMap->Show({}, {}, std::move(onHide));
+    return true;
 }

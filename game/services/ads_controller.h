@@ -122,7 +122,8 @@ public:
     void LoadInterFail(InterName name);
 
     // Rewarded adverts.
-    void ShowReward(ADTYPE type, Action onSuccess);
+    void ShowReward(ADTYPE type, Action onSuccess) override;
+    engine::Event<ADTYPE>* RewardCompleteEvent() override { return &OnRewardComplete; }
     void LoadAdmobReward(RewardName name);
     void PreloadAdmobReward(RewardName name);
     bool IsRewardReady() const;
@@ -150,8 +151,8 @@ public:
     void ShowSmallBanner();
     void HideSmallBanner();
     void LoadMrec(MrecName name);
-    void ShowMrec(MrecName name, bool reload);
-    void HideMrec(MrecName name);
+    void ShowMrec(MrecName name, bool reload) override;
+    void HideMrec(MrecName name) override;
     void HideMrec();
     bool CheckMrec(MrecName name) const;
     void LoadMrecSuccess(MrecName name);
