@@ -35,7 +35,7 @@ public:
     int itemCount = 0;
     float startX = 0.0f, endX = 0.0f;
     engine::WeakRef<UIRewardComplete> uIRewardComplete;
-    // Where the coins go; the data manager when not set.
+    // Where the coins go, given with the screen's references; the data manager when not set.
     GameData* dataManager = nullptr;
 
     void Start() override;

@@ -4,6 +4,7 @@
 #include "game/frontend/ads_gateway.h"
 #include "game/frontend/button_binding.h"
 #include "game/frontend/result/race_payoff.h"
+#include "game/frontend/result/random_scale_reward.h"
 #include "game/frontend/result/result_popups.h"
 #include "game/frontend/result/result_rules.h"
 #include "game/frontend/result/ui_finish.h"
@@ -51,6 +52,8 @@ void UIComplete::Init(GameData* data, RouteFlowLink* router, UIManager* ui) {
     dataManager = data;
     routeController = router;
     uiManager = ui;
+    if (uiRewardComplete && uiRewardComplete->randomScaleReward)
+        uiRewardComplete->randomScaleReward->dataManager = data;
 }
 
 void UIComplete::Start() {
