@@ -30,6 +30,8 @@ namespace colors = menu::colors;
 
 constexpr float kPanelWidth = 1000;
 constexpr float kPanelHeight = 372;
+// Under the header of badge and stars, above the buttons.
+constexpr float kPanelY = 26;
 constexpr float kRowHeight = 46;
 constexpr int kRows = 6;
 constexpr int kCellScales[] = {2, 3, 5, 3, 2};
@@ -71,13 +73,13 @@ UIFinishItem& BuildFinishRow(Transform& content, int index) {
     stripe.SetColor(index % 2 == 0 ? colors::kRowEven : Color(0, 0, 0, 0));
     stripe.SetRaycastTarget(false);
     UIFinishItem& item = row.AddComponent<UIFinishItem>();
-    item.playerTextColor = colors::kGold;
+    item.playerTextColor = colors::kDarkText;
     item.aiTextColor = colors::kText;
     engine::Image& highlight =
         menu::Node("PlayerBG", row.transform(), menu::Stretch()).AddComponent<engine::Image>();
     highlight.SetSprite(menu::SlicedSprite("ui/panels/panel_light", 24));
     highlight.SetType(engine::ImageType::Sliced);
-    highlight.SetColor(colors::kRowHighlight);
+    highlight.SetColor(colors::kAccent);
     highlight.SetRaycastTarget(false);
     highlight.gameObject().SetActive(false);
     item.playerBG = &highlight;
@@ -90,8 +92,8 @@ UIFinishItem& BuildFinishRow(Transform& content, int index) {
 }
 
 UIFinish& BuildFinish(Transform& parent) {
-    GameObject& face = menu::Panel("UIFinish", parent,
-                                   menu::At({0.5f, 0.5f}, {0, -8}, {kPanelWidth, kPanelHeight}));
+    GameObject& face = menu::Panel(
+        "UIFinish", parent, menu::At({0.5f, 0.5f}, {0, kPanelY}, {kPanelWidth, kPanelHeight}));
     GameObject& panel = face.transform().parent()->gameObject();
     UIFinish& finish = panel.AddComponent<UIFinish>();
     finish.playonEnable = true;
@@ -154,7 +156,7 @@ RandomScaleReward& BuildMultiplier(Transform& parent) {
     RandomScaleReward& multiplier = bar.AddComponent<RandomScaleReward>();
     constexpr float kCell = 92;
     constexpr float kGap = 10;
-    const float first = -290.0f;
+    const float first = -300.0f;
     for (size_t i = 0; i < std::size(kCellScales); ++i) {
         const float x = first + static_cast<float>(i) * (kCell + kGap);
         GameObject& select = menu::Node("Select" + std::to_string(i + 1), bar.transform(),
@@ -179,7 +181,7 @@ RandomScaleReward& BuildMultiplier(Transform& parent) {
     }
     // The multiplied total beside the cells.
     GameObject& total =
-        menu::Node("Total", bar.transform(), menu::At({0.5f, 0.5f}, {300, 28}, {300, 56}));
+        menu::Node("Total", bar.transform(), menu::At({0.5f, 0.5f}, {320, 30}, {250, 56}));
     menu::Picture("Coin", total.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {48, 48}},
                   "ui/icons/coin");
     multiplier.scaleText =
@@ -189,8 +191,9 @@ RandomScaleReward& BuildMultiplier(Transform& parent) {
 }
 
 UIRewardComplete& BuildRewards(Transform& parent) {
-    GameObject& face = menu::Panel("UIRewardComplete", parent,
-                                   menu::At({0.5f, 0.5f}, {0, -8}, {kPanelWidth, kPanelHeight}));
+    GameObject& face =
+        menu::Panel("UIRewardComplete", parent,
+                    menu::At({0.5f, 0.5f}, {0, kPanelY}, {kPanelWidth, kPanelHeight}));
     GameObject& panel = face.transform().parent()->gameObject();
     UIRewardComplete& rewards = panel.AddComponent<UIRewardComplete>();
     rewards.playonEnable = true;
@@ -211,9 +214,9 @@ UIRewardComplete& BuildRewards(Transform& parent) {
     rewards.randomScaleReward = &multiplier;
     multiplier.uIRewardComplete = &rewards;
 
-    engine::Button& ads = menu::Button("AdsButton", inside,
-                                       {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {300, -4}, {260, 68}},
-                                       "", menu::ButtonLook::Offer, 28);
+    engine::Button& ads = menu::Button("AdsButton", multiplier.transform(),
+                                       menu::At({0.5f, 0.5f}, {320, -30}, {250, 62}), "",
+                                       menu::ButtonLook::Offer, 28);
     menu::Picture("AdsIcon", ads.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 2}, {44, 44}},
                   "ui/icons/ads");
     if (engine::Text* caption =
@@ -232,7 +235,7 @@ UIRewardComplete& BuildRewards(Transform& parent) {
 
 // Three star slots; the filled star of each grows in over its empty outline.
 void BuildStars(UIComplete& screen, Transform& parent) {
-    GameObject& row = menu::Node("Stars", parent, FromTop(132, {330, 96}));
+    GameObject& row = menu::Node("Stars", parent, FromTop(24, {330, 96}, 150));
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 104.0f;
         const float lift = i == 1 ? 10.0f : 0.0f;
@@ -253,7 +256,7 @@ void BuildStars(UIComplete& screen, Transform& parent) {
 
 // The place badge: a gold plate for a win, a steel one otherwise.
 void BuildRankBadge(UIComplete& screen, Transform& parent) {
-    GameObject& badge = menu::Node("Rank", parent, FromTop(18, {250, 112}));
+    GameObject& badge = menu::Node("Rank", parent, FromTop(16, {230, 112}, -150));
     for (const bool win : {true, false}) {
         GameObject& face = menu::Panel(win ? "RankWin" : "RankLose", badge.transform(),
                                        menu::Stretch(), menu::PanelLook::Light);
@@ -262,12 +265,13 @@ void BuildRankBadge(UIComplete& screen, Transform& parent) {
         GameObject& plate = face.transform().parent()->gameObject();
         (win ? screen.rankWin : screen.rankLose) = &plate;
     }
+    // The number ends just right of the middle; the suffix rides high beside it.
     screen.txtRanknum =
-        &menu::Label("RankNum", badge.transform(), {{0, 0}, {0.5f, 1}, {0, 0.5f}, {40, 4}, {34, 0}},
-                     "1", {84, TextAnchor::MiddleRight, colors::kDarkText, true});
+        &menu::Label("RankNum", badge.transform(), {{0, 0}, {0.5f, 1}, {1, 0.5f}, {20, 2}, {0, 0}},
+                     "1", {80, TextAnchor::MiddleRight, colors::kDarkText, true});
     screen.txtRank = &menu::Label("RankSuffix", badge.transform(),
-                                  {{0.5f, 0}, {1, 1}, {0, 0.5f}, {18, 14}, {-18, -30}}, "ST",
-                                  {40, TextAnchor::MiddleLeft, colors::kDarkText, true});
+                                  {{0.5f, 0}, {1, 1}, {0, 0.5f}, {26, 14}, {-36, -44}}, "ST",
+                                  {38, TextAnchor::MiddleLeft, colors::kDarkText, true});
 }
 
 void BuildButtons(UIComplete& screen, Transform& parent) {

@@ -2,13 +2,15 @@
 
 #include "game/app/shared/helpers.h"
 #include "game/frontend/result/ui_finish_item.h"
+#include "game/frontend/top_bar_title.h"
 #include "game/frontend/word_ids.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 void UIFinish::SetData(const FakePlayerData& data, int _index, bool isEvent) {
-    if (titleTime) titleTime->SetText(LocalizedWord(isEvent ? WordIDs::miles : WordIDs::times));
+    if (titleTime)
+        titleTime->SetText(ToUpperText(LocalizedWord(isEvent ? WordIDs::miles : WordIDs::times)));
     if (_index < 0 || static_cast<size_t>(_index) >= uIFinishItems.size()) return;
     UIFinishItem* item = uIFinishItems[static_cast<size_t>(_index)].get();
     if (!item) return;
