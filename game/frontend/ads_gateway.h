@@ -17,13 +17,13 @@ public:
     // Shows the interstitial of `placement` when allowed; `onCompleted` runs exactly once, at
     // once when no advert shows, else when it closes or fails.
     virtual void ShowInter(const std::string& placement, std::function<void()> onCompleted) = 0;
-    // A rewarded advert for `type`; an earned reward is raised on RewardCompleteEvent.
+    // A rewarded advert for `type`; an earned reward is reported through RewardCompleted.
     virtual void ShowReward(Tolvane::ADTYPE /*type*/, std::function<void()> /*onSuccess*/) {}
-    // The event earned rewards are raised on; null when there is none.
-    virtual engine::Event<Tolvane::ADTYPE>* RewardCompleteEvent() { return nullptr; }
-    // A medium rectangle slot shown (reloading it when asked) or hidden.
-    virtual void ShowMrec(Tolvane::MrecName /*name*/, bool /*reload*/) {}
     virtual void HideMrec(Tolvane::MrecName /*name*/) {}
+    // The earned-reward event that reward screens subscribe to while shown; null without one.
+    virtual engine::Event<Tolvane::ADTYPE>* RewardCompleted() { return nullptr; }
+    // A medium rectangle slot shown, reloading it when asked.
+    virtual void ShowMrec(Tolvane::MrecName /*name*/, bool /*reload*/) {}
 
     // The registered controller, or null.
     static AdsGateway* Current() { return current_; }

@@ -2,6 +2,8 @@
 
 #include "game/app/enums.h"
 
+struct CarData;
+
 // What the screens need of the router: its flow state and the routes they take. The router
 // implements it and registers itself while it lives; with none registered there is no tap
 // feedback and the routes do nothing.
@@ -25,6 +27,10 @@ public:
     virtual EventsType raceType() const { return EventsType::None; }
     // Offers the rate popup when due.
     virtual void CheckToSoRateApp() {}
+    // Into a race of `typeEvent`; false when refused (offline, or a start under way).
+    virtual bool OnRace(EventsType /*typeEvent*/) { return false; }
+    // The bike becomes the player's current bike.
+    virtual void OnBuyCar(const CarData& /*carmodel*/) {}
     // Whether the home native banner may show.
     virtual void SetShowNativeBanner(bool /*show*/) {}
 

@@ -1,6 +1,11 @@
 // The UI root's top-bar forwards and popup helpers.
 #include "game/app/data_manager.h"
-#include "game/frontend/result/result_popups.h"
+#include "game/frontend/home/ui_home.h"
+#include "game/frontend/home/ui_select_level.h"
+#include "game/frontend/popups/ui_popup_buy_car.h"
+#include "game/frontend/popups/ui_popup_level_up.h"
+#include "game/frontend/popups/ui_popup_select_map.h"
+#include "game/frontend/sound/sound_fx.h"
 #include "game/frontend/ui_manager.h"
 #include "game/frontend/ui_topbar.h"
 
@@ -17,6 +22,7 @@ void UIManager::UpdateTopBar(bool _showBack, Action onBack, const std::string& _
     UpdateMoney();
     if (popupTopBar)
         popupTopBar->UpdateTopBar(_showBack, std::move(onBack), _title, onlyShowMoney, showNameUI);
+    if (uiHome) uiHome->UpdateInfoPlayer();
 }
 
 void UIManager::UpdateMoney() {
@@ -66,10 +72,26 @@ void UIManager::ShowRate(Action onHide) {
     ShowPopup(popupRate.get(), std::move(onHide));
 }
 
-bool UIManager::ShowSelectMap(Action onClose, Action onHide) {
-    auto* choice = dynamic_cast<MapChoice*>(popupSelectMap.get());
-    if (!choice) return false;
-    choice->SetData(std::move(onClose));
+void UIManager::ShowLevelUp(Action onHide) {
+    if (!popupLevelUp) return;
+    popupLevelUp->PrepareShow();
+    if (SoundFX* sounds = SoundFX::Instance()) sounds->LevelUpSnd();
+    popupLevelUp->Show({}, {}, std::move(onHide));
+}
+
+void UIManager::ShowUpgradeNow(Action onUpgrade, Action onHide) {
+    if (!popupUpgradeNow) return;
+    if (auto* target = dynamic_cast<UpgradeNowTarget*>(popupUpgradeNow.get()))
+        target->InitAction(std::move(onUpgrade));
+    popupUpgradeNow->Show({}, {}, std::move(onHide));
+}
+
+void UIManager::ShowSelectMap(Action onClose, Action onHide) {
+    if (!popupSelectMap) return;
+    popupSelectMap->SetData(std::move(onClose));
     popupSelectMap->Show({}, {}, std::move(onHide));
-    return true;
+}
+
+void UIManager::PlayAnimMode() {
+    if (uiSelectLevel) uiSelectLevel->PlayAnimMode();
 }

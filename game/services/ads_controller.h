@@ -123,7 +123,7 @@ public:
 
     // Rewarded adverts.
     void ShowReward(ADTYPE type, Action onSuccess) override;
-    engine::Event<ADTYPE>* RewardCompleteEvent() override { return &OnRewardComplete; }
+    engine::Event<ADTYPE>* RewardCompleted() override { return &OnRewardComplete; }
     void LoadAdmobReward(RewardName name);
     void PreloadAdmobReward(RewardName name);
     bool IsRewardReady() const;

@@ -19,7 +19,7 @@ void RandomScaleReward::Start() {
 
 void RandomScaleReward::OnEnable() {
     if (AdsGateway* ads = AdsGateway::Current())
-        if (auto* event = ads->RewardCompleteEvent())
+        if (auto* event = ads->RewardCompleted())
             rewardHandle_ = event->Subscribe(
                 *this, [this](Tolvane::ADTYPE type) { OnRewardComplete(static_cast<int>(type)); });
     bar_.Run();
@@ -27,7 +27,7 @@ void RandomScaleReward::OnEnable() {
 
 void RandomScaleReward::OnDisable() {
     if (AdsGateway* ads = AdsGateway::Current())
-        if (auto* event = ads->RewardCompleteEvent()) event->Unsubscribe(rewardHandle_);
+        if (auto* event = ads->RewardCompleted()) event->Unsubscribe(rewardHandle_);
     rewardHandle_ = {};
 }
 

@@ -3,9 +3,9 @@
 #include "game/app/game_data.h"
 #include "game/frontend/ads_gateway.h"
 #include "game/frontend/button_binding.h"
+#include "game/frontend/popups/ui_popup_buy_car.h"
 #include "game/frontend/result/race_payoff.h"
 #include "game/frontend/result/random_scale_reward.h"
-#include "game/frontend/result/result_popups.h"
 #include "game/frontend/result/result_rules.h"
 #include "game/frontend/result/ui_finish.h"
 #include "game/frontend/result/ui_reward_complete.h"
@@ -94,8 +94,12 @@ void UIComplete::PrepareData(const LevelData* _level, const std::vector<FakePlay
         uiRewardComplete->gameObject().SetActive(false);
     }
     if (uiManager)
-        if (auto* offer = dynamic_cast<BuyCarOffer*>(uiManager->popupBuyCar.get()))
-            offer->SetData(this);
+        if (UIPopupBuyCar* offer = uiManager->popupBuyCar.get()) {
+            engine::WeakRef<UIComplete> self(this);
+            offer->SetData([self] {
+                if (self) self->NextAction();
+            });
+        }
     if (payoff.progression.unlockedMode)
         Toast(ToUpperText(engine::Format(LocalizedWord(WordIDs::toastunlockmode),
                                          *payoff.progression.unlockedMode)));
@@ -209,8 +213,8 @@ void UIComplete::OnHome() {
 void UIComplete::RewardStep() {
     ShowRewardComplete();
     if (isEvent || playerLevel() < 3 || !uiManager) return;
-    auto* offer = dynamic_cast<BuyCarOffer*>(uiManager->popupBuyCar.get());
-    if (offer && !offer->currentCarNull()) uiManager->ShowBuyCar({});
+    const UIPopupBuyCar* offer = uiManager->popupBuyCar.get();
+    if (offer && !offer->currentCarNull) uiManager->ShowBuyCar({});
 }
 
 void UIComplete::ShowRewardComplete() {
@@ -277,10 +281,15 @@ void UIComplete::OpenMapChoice() {
         if (router) router->OnRestartGame();
     };
     // Without the map choice the next race starts on the current map.
-    if (!uiManager || !uiManager->ShowSelectMap(restart, {})) restart();
+    if (uiManager && uiManager->popupSelectMap)
+        uiManager->ShowSelectMap(restart, {});
+    else
+        restart();
 }
 
 void UIComplete::_OnHideStart() {
+    // Only a result that was up has an end-of-race advert to take down.
+    if (!isShow) return;
     if (AdsGateway* ads = AdsGateway::Current()) ads->HideMrec(Tolvane::MrecName::Mrec_End_Level);
     SetNativeBanner(true);
 }

@@ -44,7 +44,7 @@ public:
     void ShowReward(Tolvane::ADTYPE type, std::function<void()>) override {
         rewards.push_back(type);
     }
-    engine::Event<Tolvane::ADTYPE>* RewardCompleteEvent() override { return &rewardComplete; }
+    engine::Event<Tolvane::ADTYPE>* RewardCompleted() override { return &rewardComplete; }
 };
 
 std::vector<FakePlayerData> Standings(int place) {
