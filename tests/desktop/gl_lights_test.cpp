@@ -77,14 +77,16 @@ TEST(GlLightSetTest, ASpotReachesOnlyBoxesInsideItsConeAndAPointLightEveryBoxInR
         Bounds box;
         std::vector<int> lights;
     } boxes[] = {
-        {Bounds({0, 0, 10}, {1, 1, 1}), {0}},        // on the axis
-        {Bounds({0, 0, -10}, {1, 1, 1}), {}},        // behind the lamp
-        {Bounds({10, 0, 5}, {1, 1, 1}), {}},         // 63 degrees off the axis
-        {Bounds({10, 0, 5}, {12, 1, 12}), {0}},      // the same, wide enough to reach in
-        {Bounds({0, 0, 0.2f}, {1, 1, 1}), {0}},      // round the lamp itself
-        {Bounds({0, 0, 25}, {1, 1, 1}), {}},         // on the axis, out of reach
-        {Bounds({28, 0, 2}, {1, 1, 1}), {1}},        // by the point lamp, behind the spot
-        {Bounds({15, 0, 20}, {40, 2, 40}), {0, 1}},  // a road under both
+        {Bounds({0, 0, 10}, {1, 1, 1}), {0}},                  // on the axis
+        {Bounds({0, 0, -10}, {1, 1, 1}), {}},                  // behind the lamp
+        {Bounds({10, 0, 5}, {1, 1, 1}), {}},                   // 63 degrees off the axis
+        {Bounds({10, 0, 5}, {12, 1, 12}), {0}},                // the same, wide enough to reach in
+        {Bounds({4.85f, 0, 8.75f}, {0.2f, 0.2f, 0.2f}), {0}},  // 29 degrees off: just inside
+        {Bounds({5.45f, 0, 8.39f}, {0.2f, 0.2f, 0.2f}), {}},   // 33 degrees off: just outside
+        {Bounds({0, 0, 0.2f}, {1, 1, 1}), {0}},                // round the lamp itself
+        {Bounds({0, 0, 25}, {1, 1, 1}), {}},                   // on the axis, out of reach
+        {Bounds({28, 0, 2}, {1, 1, 1}), {1}},                  // by the point lamp, behind the spot
+        {Bounds({15, 0, 20}, {40, 2, 40}), {0, 1}},            // a road under both
     };
     for (const auto& box : boxes) {
         int out[GlLightSet::kMaxLocalPerDraw];
