@@ -20,7 +20,7 @@ class GlMeshCache {
 public:
     // Metres of the x-z plane per chunk: big enough that a track makes few draws, small enough
     // that a chunk is lit by the lamps near it rather than by every lamp along the road.
-    static constexpr float kChunkCell = 48.0f;
+    static constexpr float kChunkCell = 32.0f;
 
     struct Entry {
         GLuint vao = 0;
