@@ -30,6 +30,10 @@ void NormalMatrix(const Matrix4x4& m, float out[9]) {
 
 }  // namespace
 
+GlMeshPass::~GlMeshPass() {
+    if (warmUpVao_) glDeleteVertexArrays(1, &warmUpVao_);
+}
+
 bool GlMeshPass::Build() {
     for (int fog = 0; fog < 2; ++fog)
         for (int lights = 0; lights < kLightCounts; ++lights)
@@ -63,6 +67,40 @@ void GlMeshPass::BeginView(const engine::DrawList& list, const engine::CameraVie
     viewProjection_ = viewProjection;
     frustum_ = engine::Frustum::FromClipMatrix(viewProjection);
     ++viewSerial_;
+    const int fog = list.fog ? 1 : 0;
+    const int lights = lights_.localCount > 0 ? GlLightSet::kMaxLocalPerDraw : 0;
+    if (warmedLights_[fog] < lights) WarmUp(fog != 0, lights);
+}
+
+// The software renderer compiles a program for each state it is drawn in when it is first
+// drawn so, which in the middle of a race is a frame's hitch. So the first view of a scene draws
+// every program it may use once, opaque and blended, with a texture bound as the scene's are:
+// a triangle with all three corners at one point, which shades nothing.
+void GlMeshPass::WarmUp(bool fog, int upToLights) {
+    if (!warmUpVao_) glGenVertexArrays(1, &warmUpVao_);
+    glBindVertexArray(warmUpVao_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.White());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (const bool blended : {false, true}) {
+        if (blended) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        glDepthMask(blended ? GL_FALSE : GL_TRUE);
+        for (int lights = warmedLights_[fog ? 1 : 0] + 1; lights <= upToLights; ++lights) {
+            variants_[fog ? 1 : 0][lights].program.Use();
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    current_ = nullptr;
+    warmedLights_[fog ? 1 : 0] = upToLights;
 }
 
 void GlMeshPass::SendView(Variant& variant) {
@@ -148,9 +186,11 @@ void GlMeshPass::Draw(const std::vector<const MeshDraw*>& draws, bool blended) {
     ++passSerial_;
     // Other passes change the program and the texture in between.
     current_ = nullptr;
+    // An untextured draw keeps a texture bound like every other, so the software renderer
+    // compiles one shader per program and state rather than two.
     glActiveTexture(GL_TEXTURE0);
-    boundTexture_ = 0;
-    glBindTexture(GL_TEXTURE_2D, 0);
+    boundTexture_ = textures_.White();
+    glBindTexture(GL_TEXTURE_2D, boundTexture_);
     for (const MeshDraw* draw : draws) {
         const GlMeshCache::Entry* gpu = meshes_.Get(draw->mesh);
         if (!gpu || gpu->indexCount == 0) continue;

@@ -20,6 +20,9 @@
 class GlMeshPass {
 public:
     GlMeshPass(GlMeshCache& meshes, GlTextures& textures) : meshes_(meshes), textures_(textures) {}
+    ~GlMeshPass();
+    GlMeshPass(const GlMeshPass&) = delete;
+    GlMeshPass& operator=(const GlMeshPass&) = delete;
 
     // False (with the driver's message logged) when a program does not build.
     bool Build();
@@ -63,6 +66,7 @@ private:
     void Prepare(const engine::MeshDraw& draw, int count, const int* lights);
     void SendView(Variant& variant);
     void SendMaterial(Variant& variant, const engine::Material& material);
+    void WarmUp(bool fog, int upToLights);
     bool ChooseChunks(const GlMeshCache::Entry& gpu, const engine::MeshDraw& draw);
     void FlushChunks();
 
@@ -71,6 +75,8 @@ private:
     Variant variants_[2][kLightCounts];  // [fog][lights]
     Variant* current_ = nullptr;
     GLuint boundTexture_ = 0;
+    GLuint warmUpVao_ = 0;
+    int warmedLights_[2] = {-1, -1};  // [fog]: the programs up to this many lamps have been used
     GlLightSet lights_;
 
     const engine::DrawList* list_ = nullptr;

@@ -58,10 +58,12 @@ MeshPtr Posts() {
 
 // The same scene, lit by spots and lamps along the road, drawn with the mesh whole and with it
 // in chunks: the chunks are culled, ordered and lit on their own, and must change no pixel.
-RgbaPixels DrawScene(float chunkCell, bool blended) {
+// Every frame drawn; the first one also builds the shaders.
+std::vector<RgbaPixels> DrawScene(float chunkCell, bool blended, int frames = 1) {
     std::string why;
     const auto context = OffscreenContext::Create(kWidth, kHeight, why);
     if (!context) return {};
+    std::vector<RgbaPixels> images;
     Screen::SetSize(kWidth, kHeight);
     const Color ambient = RenderSettings::ambientLight;
     RenderSettings::ambientLight = {0.1f, 0.1f, 0.1f, 1.0f};
@@ -92,17 +94,20 @@ RgbaPixels DrawScene(float chunkCell, bool blended) {
         light.spotAngle = 50.0f;
         light.intensity = 1.5f;
     }
-    runtime.Step(1.0f / 60.0f);
-    RgbaPixels image = context->ReadPixels();
+    for (int i = 0; i < frames; ++i) {
+        runtime.Step(1.0f / 60.0f);
+        images.push_back(context->ReadPixels());
+    }
     RenderSettings::ambientLight = ambient;
-    return image;
+    return images;
 }
 
 TEST(GlChunkedMeshTest, AMeshDrawnInChunksLooksTheSameAsDrawnWhole) {
     for (const bool blended : {false, true}) {
-        const RgbaPixels whole = DrawScene(0.0f, blended);
-        if (whole.pixels.empty()) GTEST_SKIP() << "no off-screen OpenGL context here";
-        const RgbaPixels chunked = DrawScene(16.0f, blended);
+        const std::vector<RgbaPixels> wholes = DrawScene(0.0f, blended);
+        if (wholes.empty()) GTEST_SKIP() << "no off-screen OpenGL context here";
+        const RgbaPixels& whole = wholes[0];
+        const RgbaPixels chunked = DrawScene(16.0f, blended)[0];
         ASSERT_EQ(whole.pixels.size(), chunked.pixels.size());
         int lit = 0, differ = 0;
         for (int y = 0; y < kHeight; ++y)
@@ -113,6 +118,12 @@ TEST(GlChunkedMeshTest, AMeshDrawnInChunksLooksTheSameAsDrawnWhole) {
         EXPECT_GT(lit, kWidth * kHeight / 10) << "the scene is in view and lit";
         EXPECT_EQ(0, differ) << (blended ? "blended" : "opaque");
     }
+}
+
+TEST(GlChunkedMeshTest, BuildingTheShadersInTheFirstFrameLeavesNoMarkOnIt) {
+    const std::vector<RgbaPixels> frames = DrawScene(32.0f, false, 2);
+    if (frames.empty()) GTEST_SKIP() << "no off-screen OpenGL context here";
+    EXPECT_EQ(frames[1].pixels, frames[0].pixels);
 }
 
 }  // namespace
