@@ -2,10 +2,17 @@
 
 #include <map>
 
+#include "game/frontend/home/home_ui_builder.h"
 #include "game/frontend/ui_game_state.h"
 
+class PopupBase;
+class UILoading;
 class UIManager;
+class UIPause;
 class UIPlaceholderScreen;
+class UIPopupNoInternet;
+class UIPopupRate;
+class UISetting;
 class UIToast;
 class UITopbar;
 
@@ -14,11 +21,21 @@ struct MainUI {
     UIManager* manager = nullptr;
     UITopbar* topBar = nullptr;
     UIToast* toast = nullptr;
-    std::map<UIGameState, UIPlaceholderScreen*> screens;
+    // For the router's `loadingUI`.
+    UILoading* loadingUI = nullptr;
+    UIPause* pause = nullptr;
+    UISetting* setting = nullptr;
+    UIPopupRate* rate = nullptr;
+    UIPopupNoInternet* noInternet = nullptr;
+    // Every full screen by id, and those still standing in for screens not built yet.
+    std::map<UIGameState, PopupBase*> screens;
+    std::map<UIGameState, UIPlaceholderScreen*> placeholders;
+    HomeUI home;
 };
 
 // The main scene's UI: a screen-space canvas laid out for 1280 x 720, the UI root with every
-// full screen (placeholders until the real screens exist) in its screen list, the top bar and
-// the toast, none of them up before it is shown. Call inside a BuildScope; run
-// UIManager::InitGame afterwards.
+// full screen in its screen list (placeholders where the real screen is not built yet), the
+// top bar, the rate and no-internet popups, the loading screen, the toast and the pause key,
+// none of them up before it is shown. Call inside a BuildScope; run UIManager::InitGame
+// afterwards.
 MainUI BuildMainUI();

@@ -1,7 +1,8 @@
 // Plays one race in the game window on the autopilot, frame by frame, and saves the frames at
-// the given game times (and one a second after the finish, for "end"): for checking the grid,
-// the countdown, the racing and the result by eye. Under Xvfb:
-//   xvfb-run -s "-screen 0 1280x720x24" race_screenshot map1 day 3 /tmp/race 3 6 20 end
+// the given game times (and one a second after the finish for "end", N seconds for "end+N"): for
+// checking the grid, the countdown, the racing and the result by eye. "boost" among the times holds
+// the on-screen nitro button from then on. Under Xvfb:
+//   xvfb-run -s "-screen 0 1280x720x24" race_screenshot map1 day 3 /tmp/race 3 6 boost 20 end
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,10 @@
 #include "desktop/gl_renderer.h"
 #include "desktop/gl_ui_renderer.h"
 #include "game/app/data_manager.h"
+#include "game/race/car_prop_manager.h"
+#include "game/race/drivers/input_manager.h"
+#include "game/race/game_controller.h"
+#include "game/race/partners/ragdoll_activator.h"
 #include "game/race/partners/route_controller_link.h"
 #include "game/race/race_scene.h"
 #include "platform/core/random.h"
@@ -45,7 +50,9 @@ bool Save(const std::string& path, const GameWindow& window) {
 
 int main(int argc, char** argv) {
     if (argc < 6) {
-        std::fprintf(stderr, "usage: race_screenshot MAP SUFFIX SEED PREFIX TIME... [end]\n");
+        std::fprintf(
+            stderr,
+            "usage: race_screenshot MAP SUFFIX SEED PREFIX [boost|wreck|crash|TIME]... [end]\n");
         return 2;
     }
     GameWindow window;
@@ -77,7 +84,7 @@ int main(int argc, char** argv) {
     settings.map = argv[1];
     settings.suffix = argv[2];
     settings.autopilot = true;
-    RaceScene::Build(settings);
+    RaceScene race = RaceScene::Build(settings);
 
     const std::string prefix = argv[4];
     const int w = window.drawableWidth();
@@ -85,11 +92,38 @@ int main(int argc, char** argv) {
     float endAt = -1.0f;
     for (int i = 5; i < argc; ++i) {
         const std::string at = argv[i];
-        const bool end = at == "end";
+        if (at == "boost") {
+            if (auto* input = runtime.FindObjectOfType<Ferrowin::InputManager>())
+                input->SetBoostMobile(true);
+            continue;
+        }
+        if ((at == "wreck" || at == "crash") && race.controller && race.controller->player) {
+            CarPropManager& player = *race.controller->player;
+            const engine::Vector3 here = player.transform().position();
+            if (at == "crash") {
+                player.OnDead(player.transform().forward(), here);
+                if (player.ragdollActivator) player.ragdollActivator->ActivateRagdoll();
+                continue;
+            }
+            CarPropManager* nearest = nullptr;
+            for (const auto& racer : race.controller->aIControllers)
+                if (racer && (!nearest ||
+                              engine::Vector3::Distance(racer->transform().position(), here) <
+                                  engine::Vector3::Distance(nearest->transform().position(), here)))
+                    nearest = racer.get();
+            if (nearest)
+                race.controller->CamDestroyAnim(player.transform().forward(),
+                                                nearest->transform().position());
+            continue;
+        }
+        // "end" is a second after the finish, "end+N" N seconds after it.
+        const bool end = at.rfind("end", 0) == 0;
         const float time = end ? 0.0f : std::strtof(at.c_str(), nullptr);
-        while (end ? (endAt < 0.0f || engine::Time::time() < endAt) : engine::Time::time() < time) {
+        const float after = end && at.size() > 4 ? std::strtof(at.c_str() + 4, nullptr) : 1.0f;
+        while (end ? endAt < 0.0f || engine::Time::time() < endAt + after
+                   : engine::Time::time() < time) {
             runtime.Step(1.0f / 60.0f);
-            if (endAt < 0.0f && router.handOvers > 0) endAt = engine::Time::time() + 1.0f;
+            if (endAt < 0.0f && router.handOvers > 0) endAt = engine::Time::time();
             if (engine::Time::time() > 900.0f) break;
         }
         if (ui) ui->DrawCanvases(w, h);

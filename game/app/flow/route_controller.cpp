@@ -204,7 +204,7 @@ void RouteController::GoToMenu(Menu menu, bool playAnimMode) {
     StartCoroutine(BackToMenu(menu, playAnimMode));
 }
 
-engine::Routine RouteController::BackToMenu(Menu menu, bool /*playAnimMode*/) {
+engine::Routine RouteController::BackToMenu(Menu menu, bool playAnimMode) {
     useSuggestion = menu == Menu::Home;
     // Garage failures leave the route going: the menus work without the garage.
     co_await StartCoroutine(SceneHelper::DOLoadScene(garaScene));
@@ -249,6 +249,7 @@ engine::Routine RouteController::BackToMenu(Menu menu, bool /*playAnimMode*/) {
         }
         co_return;
     }
+    if (menu == Menu::SelectLevel && playAnimMode && uiManager) uiManager->PlayAnimMode();
     co_await engine::WaitForSeconds(1.0f);
     if (LevelRose())
         ShowLevelUp([this] {
@@ -261,12 +262,11 @@ bool RouteController::LevelRose() const {
 }
 
 void RouteController::ShowLevelUp(std::function<void()> onClosed) {
-    PopupBase* popup = uiManager ? uiManager->popupLevelUp.get() : nullptr;
-    if (!popup) {
+    if (!uiManager || !uiManager->popupLevelUp) {
         if (onClosed) onClosed();
         return;
     }
-    popup->Show({}, {}, std::move(onClosed));
+    uiManager->ShowLevelUp(std::move(onClosed));
 }
 
 void RouteController::PointListenerAtRouter() {

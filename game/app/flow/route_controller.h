@@ -43,7 +43,7 @@ public:
 
     // False when refused (offline, or a race start already under way); callers that spent
     // something for the race refund it then.
-    bool OnRace(EventsType typeEvent);
+    bool OnRace(EventsType typeEvent) override;
     void OnRestartGame() override;
     void OnNext();
     void ShowHome() override;
@@ -51,7 +51,7 @@ public:
     void OnShowEvent();
     void OnCompleteLevel(std::vector<FakePlayerData> sortedList, int _playerRank,
                          int _coinColelcted, int _cashCollected) override;
-    void OnBuyCar(const CarData& carmodel);
+    void OnBuyCar(const CarData& carmodel) override;
     void WinRewardScale(float /*scaleValue*/) {}
     void LogOnLose(int /*failLocation*/) override {}
 
