@@ -8,6 +8,8 @@
 #include "game/frontend/menu_screens.h"
 #include "game/frontend/pause_key.h"
 #include "game/frontend/placeholder_screen.h"
+#include "game/frontend/result/result_screen_builder.h"
+#include "game/frontend/result/ui_complete.h"
 #include "game/frontend/ui_currency.h"
 #include "game/frontend/ui_loading.h"
 #include "game/frontend/ui_manager.h"
@@ -193,6 +195,7 @@ MainUI BuildMainUI() {
     const std::map<UIGameState, PopupBase*> built = {
         {UIGameState::Setting, ui.setting = &BuildSettingsScreen(root)},
         {UIGameState::Pause, ui.pause = &BuildPauseScreen(root)},
+        {UIGameState::Complete, ui.complete = &BuildResultScreen(root)},
     };
     for (int id = 1; id < kUIGameStateCount; ++id) {
         const UIGameState state = static_cast<UIGameState>(id);

@@ -6,6 +6,7 @@
 #include "game/frontend/ui_game_state.h"
 
 class PopupBase;
+class UIComplete;
 class UILoading;
 class UIManager;
 class UIPause;
@@ -21,6 +22,7 @@ struct MainUI {
     UIManager* manager = nullptr;
     UITopbar* topBar = nullptr;
     UIToast* toast = nullptr;
+    UIComplete* complete = nullptr;
     // For the router's `loadingUI`.
     UILoading* loadingUI = nullptr;
     UIPause* pause = nullptr;
