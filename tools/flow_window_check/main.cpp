@@ -25,6 +25,8 @@
 #include "desktop/menu_pilot.h"
 #include "desktop/service_stand_ins.h"
 #include "game/app/data_manager.h"
+#include "game/frontend/result/ui_complete.h"
+#include "game/frontend/result/ui_reward_complete.h"
 #include "game/frontend/settings_choosers.h"
 #include "game/frontend/sound/music_manager.h"
 #include "game/frontend/sound/volume_preferences.h"
@@ -123,7 +125,7 @@ public:
     void ClickAt(engine::GameObject& target, float fx, float fy) {
         const auto [wx, wy] = WindowPoint(target, fx, fy);
         Mouse(SDL_MOUSEMOTION, wx, wy);
-        Wait(0.1f);
+        Frames(6);
         Mouse(SDL_MOUSEBUTTONDOWN, wx, wy);
         Frames(2);
         Mouse(SDL_MOUSEBUTTONUP, wx, wy);
@@ -238,18 +240,6 @@ T* OnScreen(UIGameState state) {
     return found->second->gameObject().GetComponentInChildren<T>(true);
 }
 
-// The first button of a screen whose object's name holds `word`.
-engine::Button* ButtonNamed(UIGameState state, const std::string& word) {
-    const UIManager* ui = UIManager::Instance();
-    if (!ui) return nullptr;
-    const auto found = ui->gameStatesUI.find(state);
-    if (found == ui->gameStatesUI.end() || !found->second) return nullptr;
-    for (engine::Button* button :
-         found->second->gameObject().GetComponentsInChildren<engine::Button>())
-        if (button->gameObject().name().find(word) != std::string::npos) return button;
-    return nullptr;
-}
-
 float LoadingFill() {
     UILoading* loading = UILoading::instance();
     return loading && loading->imageFill ? loading->imageFill->fillAmount() : -1.0f;
@@ -342,21 +332,28 @@ int Coins() {
                : -1;
 }
 
-// The result screen's rewarded x3, when it has one: watched to its end, it pays more coins.
-void RewardedTimesThree(Player& player) {
-    engine::Button* times3 = ButtonNamed(UIGameState::Complete, "X3");
-    if (!times3) times3 = ButtonNamed(UIGameState::Complete, "x3");
-    if (!times3 || !times3->gameObject().activeInHierarchy()) {
-        std::printf("SKIP the result screen has no rewarded x3 button yet\n");
-        return;
-    }
+UIComplete* ResultScreen() {
+    return OnScreen<UIComplete>(UIGameState::Complete);
+}
+
+bool ActiveButton(const engine::WeakRef<engine::Button>& button) {
+    return button && button->gameObject().activeInHierarchy() && button->IsInteractable();
+}
+
+// The result screen's rewarded multiplier: watched to its end, it pays more coins.
+void RewardedMultiplier(Player& player) {
+    UIComplete* result = ResultScreen();
+    UIRewardComplete* rewards = result ? result->uiRewardComplete.get() : nullptr;
+    player.Check(rewards && ActiveButton(rewards->adsBtn),
+                 "the reward panel offers the rewarded multiplier");
+    if (!rewards || !ActiveButton(rewards->adsBtn)) return;
     const int before = Coins();
     player.closesAdverts = false;
-    player.Click(*times3);
+    player.Click(*rewards->adsBtn);
     engine::SimulatedAdOverlay* overlay = player.overlay();
     player.Check(player.Until([&] { return overlay && overlay->claimButton(); }, 10.0f),
-                 "x3 opens a rewarded advert");
-    player.Shot("10b-rewarded");
+                 "the multiplier opens a rewarded advert");
+    player.Shot("10c-rewarded");
     player.Check(player.Until(
                      [&] {
                          return overlay->claimButton() &&
@@ -365,11 +362,11 @@ void RewardedTimesThree(Player& player) {
                      8.0f),
                  "the rewarded advert can be claimed once watched");
     if (overlay->claimButton()) player.Click(*overlay->claimButton());
-    player.Check(player.Until([&] { return Coins() > before; }, 5.0f),
-                 "watching it to the end pays coins (" + std::to_string(before) + " to " +
-                     std::to_string(Coins()) + ")");
+    player.Until([&] { return Coins() > before; }, 5.0f);
+    player.Check(Coins() > before, "watching it to the end pays coins (" + std::to_string(before) +
+                                       " to " + std::to_string(Coins()) + ")");
     player.Wait(1.0f);
-    player.Shot("10c-after-x3");
+    player.Shot("10d-after-multiplier");
     player.closesAdverts = true;
 }
 
@@ -398,11 +395,21 @@ void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
     player.Check(player.Until([] { return Shown(UIGameState::Complete); }, 10.0f),
                  "the result screen shows");
     player.Wait(1.0f);
-    player.Shot("10-result");
-    if (advertExpected) RewardedTimesThree(player);
-    engine::Button* home = ButtonNamed(UIGameState::Complete, "Home");
-    if (!home) home = ButtonNamed(UIGameState::Complete, "Back");
-    if (!home) home = ButtonNamed(UIGameState::Complete, "Continue");
+    player.Shot("10a-result");
+    UIComplete* result = ResultScreen();
+    player.Check(player.Until(
+                     [&] {
+                         return result && result->uiRewardComplete &&
+                                result->uiRewardComplete->gameObject().activeInHierarchy();
+                     },
+                     8.0f),
+                 "the reward panel follows the finish list");
+    player.Wait(1.5f);
+    player.Shot("10b-rewards");
+    if (advertExpected) RewardedMultiplier(player);
+    player.Until([&] { return result && ActiveButton(result->btnHome); }, 8.0f);
+    engine::Button* home = result ? result->btnHome.get() : nullptr;
+    if (home && !ActiveButton(result->btnHome)) home = nullptr;
     player.Check(home != nullptr, "the result screen has a way on");
     if (home) player.Click(*home);
     player.Check(
