@@ -25,6 +25,8 @@
 #include "desktop/menu_pilot.h"
 #include "desktop/service_stand_ins.h"
 #include "game/app/data_manager.h"
+#include "game/frontend/popups/ui_popup_level_up.h"
+#include "game/frontend/popups/ui_popup_select_map.h"
 #include "game/frontend/result/ui_complete.h"
 #include "game/frontend/result/ui_reward_complete.h"
 #include "game/frontend/settings_choosers.h"
@@ -349,7 +351,10 @@ void RewardedMultiplier(Player& player) {
     if (!rewards || !ActiveButton(rewards->adsBtn)) return;
     const int before = Coins();
     player.closesAdverts = false;
+    int clicks = 0;
+    rewards->adsBtn->onClick.AddListener([&clicks] { ++clicks; });
     player.Click(*rewards->adsBtn);
+    player.Check(clicks == 1, "the click reached the multiplier's button");
     engine::SimulatedAdOverlay* overlay = player.overlay();
     player.Check(player.Until([&] { return overlay && overlay->claimButton(); }, 10.0f),
                  "the multiplier opens a rewarded advert");
@@ -368,6 +373,28 @@ void RewardedMultiplier(Player& player) {
     player.Wait(1.0f);
     player.Shot("10d-after-multiplier");
     player.closesAdverts = true;
+}
+
+// The popups home may open with (level up, map choice), closed as a player would.
+void ClosePopups(Player& player) {
+    for (int round = 0; round < 4; ++round) {
+        UIManager* ui = UIManager::Instance();
+        if (!ui) return;
+        engine::Button* close = nullptr;
+        std::string which;
+        if (ui->popupLevelUp && ActiveButton(ui->popupLevelUp->closeBtn)) {
+            close = ui->popupLevelUp->closeBtn.get();
+            which = "level-up";
+        } else if (ui->popupSelectMap && ActiveButton(ui->popupSelectMap->btnClose)) {
+            close = ui->popupSelectMap->btnClose.get();
+            which = "map-choice";
+        }
+        if (!close) return;
+        std::printf("home opened with the %s popup; closing it\n", which.c_str());
+        player.Click(*close);
+        player.Wait(1.0f);
+        player.Shot("11-home-after-" + which);
+    }
 }
 
 // The finish, the hand-over, the "Complete" interstitial (when adverts may show), the result
@@ -417,6 +444,7 @@ void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
         "home shows after the result, the loading screen gone");
     player.Wait(1.0f);
     player.Shot("11-home");
+    ClosePopups(player);
 }
 
 // Settings from the top bar: each change takes effect at once.
@@ -523,6 +551,9 @@ int RunRefusing(const fs::path& shots, const fs::path& data) {
 }
 
 int RunAccepting(const fs::path& shots, const fs::path& data) {
+    // The remote switch that lets the first race's result show the "Complete" interstitial
+    // (by default it waits for more wins).
+    std::ofstream(data / "remote_settings.json") << R"({"InterCompletedFromLevel": "0"})";
     GameFlow flow(Options(data), true);
     if (!flow.Start()) return 1;
     Player player(flow, shots, "accept");
