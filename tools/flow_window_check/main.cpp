@@ -390,10 +390,34 @@ void ClosePopups(Player& player) {
             which = "map-choice";
         }
         if (!close) return;
-        std::printf("home opened with the %s popup; closing it\n", which.c_str());
+        std::printf("NOTE home opened with the %s popup; closing it\n", which.c_str());
         player.Click(*close);
         player.Wait(1.0f);
         player.Shot("11-home-after-" + which);
+    }
+}
+
+// Home's popups closed; should that start a race, the player rides it and comes home again.
+void SettleAtHome(Player& player, GameFlow& flow) {
+    for (int stray = 1; stray <= 2; ++stray) {
+        ClosePopups(player);
+        if (!player.Until([] { return Shown(UIGameState::Ingame); }, 4.0f)) return;
+        std::printf("NOTE closing home's popups started a race; riding it out\n");
+        const int races = flow.handOvers();
+        player.Until([&] { return flow.handOvers() > races; }, 300.0f);
+        UIComplete* result = nullptr;
+        player.Until(
+            [&] {
+                result = Shown(UIGameState::Complete) ? ResultScreen() : nullptr;
+                return result && ActiveButton(result->btnHome);
+            },
+            40.0f);
+        player.Shot("11-stray-result-" + std::to_string(stray));
+        if (result && ActiveButton(result->btnHome)) player.Click(*result->btnHome);
+        player.Check(
+            player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 30.0f),
+            "home again after the stray race");
+        player.Wait(1.0f);
     }
 }
 
@@ -444,7 +468,7 @@ void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
         "home shows after the result, the loading screen gone");
     player.Wait(1.0f);
     player.Shot("11-home");
-    ClosePopups(player);
+    SettleAtHome(player, flow);
 }
 
 // Settings from the top bar: each change takes effect at once.
