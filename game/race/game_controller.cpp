@@ -13,7 +13,7 @@
 #include "game/race/opponent_difficulty.h"
 #include "game/race/partners/camera_controller.h"
 #include "game/race/partners/route_controller_link.h"
-#include "game/race/partners/ui_gameplay.h"
+#include "game/race/display/ui_gameplay.h"
 #include "game/race/race_sounds.h"
 #include "game/race/rigidbody_pause.h"
 #include "game/race/route/way_point_controller.h"

@@ -10,7 +10,7 @@
 #include "game/race/partners/camera_controller.h"
 #include "game/race/partners/ragdoll_activator.h"
 #include "game/race/partners/route_controller_link.h"
-#include "game/race/partners/ui_gameplay.h"
+#include "game/race/display/ui_gameplay.h"
 #include "game/race/race_sounds.h"
 #include "game/race/route/basic_waypoint.h"
 #include "game/race/rules/heading_warnings.h"

@@ -9,8 +9,8 @@
 #include "game/race/game_controller.h"
 #include "game/race/item_trigger.h"
 #include "game/race/opponent_difficulty.h"
+#include "game/race/display/race_display_builder.h"
 #include "game/race/partners/camera_controller.h"
-#include "game/race/race_text_overlay.h"
 #include "game/race/racer_template.h"
 #include "game/race/route/basic_waypoint.h"
 #include "game/race/route/route_builder.h"
@@ -169,7 +169,7 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     rig.flyBySeconds = settings.flyBySeconds;
     scene.camera = &camera;
 
-    GameObject::Create("UIGameplay").AddComponent<RaceTextOverlay>();
+    RaceDisplayBuilder::Build();
 
     engine::BuildScope batch;
     GameObject& root = GameObject::Create("GameController");

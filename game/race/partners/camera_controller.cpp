@@ -3,7 +3,7 @@
 #include "game/bike/tressik.h"
 #include "game/race/car_prop_manager.h"
 #include "game/race/chase_camera.h"
-#include "game/race/partners/ui_gameplay.h"
+#include "game/race/display/ui_gameplay.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/transform.h"
 
