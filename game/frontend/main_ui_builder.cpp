@@ -7,6 +7,7 @@
 #include "game/frontend/ui_manager.h"
 #include "game/frontend/ui_toast.h"
 #include "game/frontend/ui_topbar.h"
+#include "game/race/display/ui_ingame.h"
 #include "platform/math/color.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -197,6 +198,12 @@ MainUI BuildMainUI() {
     Transform& root = rootObject.transform();
     for (int id = 1; id < kUIGameStateCount; ++id) {
         const UIGameState state = static_cast<UIGameState>(id);
+        if (state == UIGameState::Ingame) {
+            // No look of its own: the race scene brings the display.
+            ui.ingame = &Fill("UIIngame", root).AddComponent<UIIngame>();
+            ui.manager->gameUI.push_back(ui.ingame);
+            continue;
+        }
         UIPlaceholderScreen& screen = BuildScreen(root, state);
         ui.manager->gameUI.push_back(&screen);
         ui.screens[state] = &screen;
@@ -205,6 +212,7 @@ MainUI BuildMainUI() {
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.
     for (const auto& [state, screen] : ui.screens) screen->PutAwayUntilShown();
+    ui.ingame->PutAwayUntilShown();
     ui.topBar->PutAwayUntilShown();
     ui.toast->PutAwayUntilShown();
     ui.manager->popupTopBar = ui.topBar;

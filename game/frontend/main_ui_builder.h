@@ -4,6 +4,7 @@
 
 #include "game/frontend/ui_game_state.h"
 
+class UIIngame;
 class UIManager;
 class UIPlaceholderScreen;
 class UIToast;
@@ -14,7 +15,8 @@ struct MainUI {
     UIManager* manager = nullptr;
     UITopbar* topBar = nullptr;
     UIToast* toast = nullptr;
-    std::map<UIGameState, UIPlaceholderScreen*> screens;
+    std::map<UIGameState, UIPlaceholderScreen*> screens;  // every id but Ingame
+    UIIngame* ingame = nullptr;  // the race screen: shows the race's own display
 };
 
 // The main scene's UI: a screen-space canvas laid out for 1280 x 720, the UI root with every

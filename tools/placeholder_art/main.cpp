@@ -167,10 +167,9 @@ std::vector<Picture> UiPictures(const ArtFonts& fonts) {
     pictures.push_back({"ui/race/dial", [] { return SpeedDial(256); }});
     pictures.push_back({"ui/race/needle", [] { return SpeedNeedle(256); }});
     pictures.push_back({"ui/race/button", [] { return RoundButton(160); }});
-    for (const char* kind : {"gas", "brake", "left", "right", "nitro", "pause", "touch", "hand",
-                             "ring"})
-        pictures.push_back(
-            {std::string("ui/race/") + kind, [kind] { return HudIcon(kind, 128); }});
+    for (const char* kind :
+         {"gas", "brake", "left", "right", "nitro", "pause", "touch", "hand", "ring"})
+        pictures.push_back({std::string("ui/race/") + kind, [kind] { return HudIcon(kind, 128); }});
     pictures.push_back({"ui/race/turn", [] { return TurnArrow(160); }});
     pictures.push_back({"ui/race/wrong_way", [&fonts] { return WrongWaySign(fonts); }});
     pictures.push_back(

@@ -162,8 +162,9 @@ RgbaPixels LapBanner(const ArtFonts& fonts, const std::string& text, const Color
               Rgb(0x000000, 0.45f));
     p.Polygon({{8.0f, 14.0f}, {w - 46.0f, 14.0f}, {w - 8.0f, h - 14.0f}, {46.0f, h - 14.0f}},
               color);
-    p.Polygon({{30.0f, h * 0.55f}, {w - 30.0f, h * 0.55f}, {w - 16.0f, h - 16.0f}, {44.0f, h - 16.0f}},
-              Color(1.0f, 1.0f, 1.0f, 0.18f));
+    p.Polygon(
+        {{30.0f, h * 0.55f}, {w - 30.0f, h * 0.55f}, {w - 16.0f, h - 16.0f}, {44.0f, h - 16.0f}},
+        Color(1.0f, 1.0f, 1.0f, 0.18f));
     p.Label(fonts.bold, text, {w * 0.5f, h * 0.5f}, 62, w - 140.0f, Rgb(0xFFFFFF));
     return p.picture();
 }

@@ -1,7 +1,11 @@
 // Plays one race in the game window on the autopilot, frame by frame, and saves the frames at
 // the given game times (and one a second after the finish, for "end"): for checking the grid,
-// the countdown, the racing and the result by eye. Under Xvfb:
-//   xvfb-run -s "-screen 0 1280x720x24" race_screenshot map1 day 3 /tmp/race 3 6 20 end
+// the countdown, the racing and the result by eye. "crashT" knocks the player off at game time
+// T (the crash overlay and revive run as after a real crash; the game itself has no such key),
+// "sizeWxH" opens the window at that size, "tutorial" makes the player level 2 with the nitro
+// tutorial still to come. Under Xvfb:
+//   xvfb-run -s "-screen 0 1920x1080x24" race_screenshot map1 day 3 /tmp/race size1920x1080 3
+//       6 crash12 12.5 20 end
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +17,9 @@
 #include "desktop/gl_renderer.h"
 #include "desktop/gl_ui_renderer.h"
 #include "game/app/data_manager.h"
+#include "game/race/car_prop_manager.h"
+#include "game/race/game_controller.h"
+#include "game/race/partners/ragdoll_activator.h"
 #include "game/race/partners/route_controller_link.h"
 #include "game/race/race_scene.h"
 #include "platform/core/random.h"
@@ -48,9 +55,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: race_screenshot MAP SUFFIX SEED PREFIX TIME... [end]\n");
         return 2;
     }
+    int width = 1280;
+    int height = 720;
+    for (int i = 5; i < argc; ++i) (void)std::sscanf(argv[i], "size%dx%d", &width, &height);
     GameWindow window;
     std::string why;
-    if (!window.Open("Moto Circuit race check", 1280, 720, why)) {
+    if (!window.Open("Moto Circuit race check", width, height, why)) {
         std::fprintf(stderr, "race_screenshot: %s\n", why.c_str());
         return 1;
     }
@@ -70,6 +80,11 @@ int main(int argc, char** argv) {
     DataManager& data = engine::GameObject::Create("DataManager").AddComponent<DataManager>();
     engine::Object::DontDestroyOnLoad(&data.gameObject());
     data.LoadData();
+    for (int i = 5; i < argc; ++i)
+        if (std::string(argv[i]) == "tutorial" && data._player) {
+            data._player->playerLevel = 2;
+            data.ResetTutorialStatus(TutorialID::Nitro);
+        }
     RaceResultRecorder router;
     router.trackIndex = std::string(argv[2]) == "night" ? 3 : 0;
     RouteControllerLink::SetCurrent(&router);
@@ -85,12 +100,22 @@ int main(int argc, char** argv) {
     float endAt = -1.0f;
     for (int i = 5; i < argc; ++i) {
         const std::string at = argv[i];
+        if (at.starts_with("size") || at == "tutorial") continue;
+        const bool crash = at.starts_with("crash");
         const bool end = at == "end";
-        const float time = end ? 0.0f : std::strtof(at.c_str(), nullptr);
+        const float time = end ? 0.0f : std::strtof(at.c_str() + (crash ? 5 : 0), nullptr);
         while (end ? (endAt < 0.0f || engine::Time::time() < endAt) : engine::Time::time() < time) {
             runtime.Step(1.0f / 60.0f);
             if (endAt < 0.0f && router.handOvers > 0) endAt = engine::Time::time() + 1.0f;
             if (engine::Time::time() > 900.0f) break;
+        }
+        if (crash) {
+            GameController* race = GameController::Instance();
+            if (CarPropManager* player = race ? race->player.get() : nullptr) {
+                player->OnDead({1, 0, 0}, player->transform().position());
+                if (player->ragdollActivator) player->ragdollActivator->ActivateRagdoll();
+            }
+            continue;
         }
         if (ui) ui->DrawCanvases(w, h);
         Save(prefix + "_" + at + ".png", window);

@@ -26,13 +26,13 @@ void InforControl::_OnShowCompleted() {
 void InforControl::AnimOut(std::function<void()> onComplete) {
     const engine::Vector3 p = transform().localPosition();
     engine::WeakRef<InforControl> self(this);
-    engine::DOVirtual::Float(0.0f, 1.0f, timeIn,
-                             [self, p](float value) {
-                                 if (!self) return;
-                                 const engine::Vector2 offset = self->offsetOut * value;
-                                 self->transform().SetLocalPosition(
-                                     {p.x + offset.x, p.y + offset.y, 0.0f});
-                             })
+    engine::DOVirtual::Float(
+        0.0f, 1.0f, timeIn,
+        [self, p](float value) {
+            if (!self) return;
+            const engine::Vector2 offset = self->offsetOut * value;
+            self->transform().SetLocalPosition({p.x + offset.x, p.y + offset.y, 0.0f});
+        })
         .SetEase(easeIn)
         .SetDelay(delayOut)
         .SetUpdate(true)

@@ -57,9 +57,8 @@ GameObject& Stretched(const std::string& name, Transform& parent, float inset = 
 engine::SpritePtr Sliced(const char* path, float border) {
     engine::SpritePtr whole = engine::Sprites::Load(path);
     if (!whole) return nullptr;
-    return engine::Sprite::Create(whole->texturePath, whole->textureSize, whole->rect,
-                                  whole->pivot, whole->pixelsPerUnit,
-                                  {border, border, border, border});
+    return engine::Sprite::Create(whole->texturePath, whole->textureSize, whole->rect, whole->pivot,
+                                  whole->pixelsPerUnit, {border, border, border, border});
 }
 
 engine::Image& Picture(GameObject& object, const char* path, bool raycast = false) {
@@ -170,8 +169,8 @@ void BuildTopRight(UIGameplay& ui, Transform& root) {
     ui.touchDriveBtn = &touch.AddComponent<engine::Button>();
     Picture(Node("Icon", touch.transform(), {0, 0.5f}, {0, 0.5f}, {8, 0}, {38, 38}),
             "ui/race/touch");
-    LabelNode("Caption", touch.transform(), {0, 0.5f}, {0, 0.5f}, {52, 0}, {110, 40},
-              "AUTO DRIVE", 17, engine::TextAnchor::MiddleLeft, kDim);
+    LabelNode("Caption", touch.transform(), {0, 0.5f}, {0, 0.5f}, {52, 0}, {110, 40}, "AUTO DRIVE",
+              15, engine::TextAnchor::MiddleLeft, kDim);
     ui.touchDriveText = &LabelNode("Value", touch.transform(), {1, 0.5f}, {1, 0.5f}, {-12, 0},
                                    {56, 40}, "Off", 22, engine::TextAnchor::MiddleRight, kGold);
 }
@@ -182,8 +181,8 @@ void BuildSpeedometer(UIGameplay& ui, Transform& root) {
     Picture(dial, "ui/race/dial");
     GameObject& needle = Stretched("Needle", dial.transform());
     Picture(needle, "ui/race/needle");
-    ui.speedText = &LabelNode("Speed", dial.transform(), kCentre, kCentre, {0, -34}, {150, 56},
-                              "0", 44, engine::TextAnchor::MiddleCenter, kInk);
+    ui.speedText = &LabelNode("Speed", dial.transform(), kCentre, kCentre, {0, -34}, {150, 56}, "0",
+                              44, engine::TextAnchor::MiddleCenter, kInk);
     LabelNode("Unit", dial.transform(), kCentre, kCentre, {0, -66}, {100, 22}, "SPEED", 14,
               engine::TextAnchor::MiddleCenter, kDim);
     GameObject& barBack = Node("GearBar", dial.transform(), kCentre, kCentre, {0, 40}, {96, 12});
@@ -218,8 +217,7 @@ void BuildSpeedometer(UIGameplay& ui, Transform& root) {
     levelImage.SetRaycastTarget(false);
     // The level is a child of the frame's bar; the frame the display shows is the gauge.
     level.transform().SetParent(&gauge.transform(), false);
-    engine::RectTransformOf(level).SetLayout(
-        {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {35, 0}, {154, 12}});
+    engine::RectTransformOf(level).SetLayout({{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {35, 0}, {154, 12}});
     ui.nitroProgress = &levelImage;
 }
 
@@ -238,8 +236,7 @@ void BuildDriveButtons(UIGameplay& ui, Transform& root) {
     ui.leftSteer = left.GetComponent<engine::RectTransform>();
     ui.rightSteer = right.GetComponent<engine::RectTransform>();
 
-    ui.gasBtnTransform =
-        &RoundControl("Gas", at, "ui/race/gas", kBottomRight, {-100, 100}, 150);
+    ui.gasBtnTransform = &RoundControl("Gas", at, "ui/race/gas", kBottomRight, {-100, 100}, 150);
     ui.brakeFront = &Anchor("BrakeFront", at, kBottomRight, {-250, 78});
     ui.brakeBelow = &Anchor("BrakeBelow", at, kBottomRight, {-100, 100});
     ui.nitroFront = &Anchor("NitroFront", at, kBottomRight, {-112, 262});
@@ -257,7 +254,8 @@ void BuildDriveButtons(UIGameplay& ui, Transform& root) {
 
 void BuildWarnings(UIGameplay& ui, Transform& root) {
     GameObject& holder = Stretched("Warnings", root);
-    GameObject& direction = Node("Direction", holder.transform(), kTop, kTop, {0, -118}, {120, 120});
+    GameObject& direction =
+        Node("Direction", holder.transform(), kTop, kTop, {0, -118}, {120, 120});
     GameObject& arrow = Stretched("Arrow", direction.transform());
     Picture(arrow, "ui/race/turn");
     GameObject& wrong = Node("WrongWay", holder.transform(), kTop, kTop, {0, -118}, {400, 117});
@@ -281,8 +279,8 @@ void BuildWarnings(UIGameplay& ui, Transform& root) {
     infor.delayOut = 1.4f;
     ui.inforControl = &infor;
 
-    ui.countdownText = &LabelNode("Countdown", root, kCentre, kCentre, {0, 150}, {400, 200}, "", 150,
-                                  engine::TextAnchor::MiddleCenter, kGold);
+    ui.countdownText = &LabelNode("Countdown", root, kCentre, kCentre, {0, 150}, {400, 200}, "",
+                                  150, engine::TextAnchor::MiddleCenter, kGold);
     ui.startSign = &LabelNode("Go", root, kCentre, kCentre, {0, 150}, {500, 200}, "GO!", 140,
                               engine::TextAnchor::MiddleCenter, {0.45f, 1.0f, 0.4f, 1.0f})
                         .gameObject();
@@ -303,23 +301,23 @@ void BuildOverlays(UIGameplay& ui, Transform& root) {
     cracks.SetPreserveAspect(false);
     ui.brokenImage = &cracks;
     for (const char* path : {"ui/race/crack_1", "ui/race/crack_2", "ui/race/crack_3"})
-        if (engine::SpritePtr sprite = engine::Sprites::Load(path)) ui.deadSprites.push_back(sprite);
+        if (engine::SpritePtr sprite = engine::Sprites::Load(path))
+            ui.deadSprites.push_back(sprite);
     LabelNode("Title", crash.transform(), kCentre, kCentre, {0, 170}, {700, 130}, "CRASHED!", 96,
               engine::TextAnchor::MiddleCenter, {1.0f, 0.35f, 0.3f, 1.0f});
     LabelNode("Hint", crash.transform(), kCentre, kCentre, {0, 92}, {700, 50},
-              "Back on the bike in a moment...", 28, engine::TextAnchor::MiddleCenter, kInk,
-              false);
+              "Back on the bike in a moment...", 28, engine::TextAnchor::MiddleCenter, kInk, false);
     ui.onDeathFxAnimationCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
-    GameObject& board = Node("FinishBoard", root, kCentre, kCentre, {0, 40}, {560, 440});
+    GameObject& board = Node("FinishBoard", root, kCentre, kCentre, {0, 40}, {560, 400});
     Panel(board);
     LabelNode("Title", board.transform(), kTop, kTop, {0, -18}, {500, 70}, "FINISH", 54,
               engine::TextAnchor::MiddleCenter, kGold);
-    HudText& rows = LabelNode("Rows", board.transform(), kTopLeft, kTopLeft, {40, -100},
-                              {320, 320}, "", 28, engine::TextAnchor::UpperLeft, kInk, false);
+    HudText& rows = LabelNode("Rows", board.transform(), kTopLeft, kTopLeft, {40, -100}, {330, 290},
+                              "", 28, engine::TextAnchor::UpperLeft, kInk, false);
     rows.SetLineSpacing(1.25f);
     HudText& times = LabelNode("Times", board.transform(), kTopRight, kTopRight, {-40, -100},
-                               {160, 320}, "", 28, engine::TextAnchor::UpperRight, kDim, false);
+                               {160, 290}, "", 28, engine::TextAnchor::UpperRight, kDim, false);
     times.SetLineSpacing(1.25f);
     ui.finishBoard = &board;
     ui.finishRows = &rows;
@@ -338,9 +336,8 @@ void BuildTutorial(UIGameplay& ui, Transform& root) {
     tutorial.backGround = &background;
     tutorial.LeftDescription = &Anchor("LeftDescription", group.transform(), kCentre, {-250, 40});
     tutorial.RightDescription = &Anchor("RightDescription", group.transform(), kCentre, {250, 40});
-    HudText& description = LabelNode("Description", group.transform(), kCentre, kCentre,
-                                     {-250, 40}, {560, 200}, "", 30,
-                                     engine::TextAnchor::MiddleCenter, kInk);
+    HudText& description = LabelNode("Description", group.transform(), kCentre, kCentre, {-250, 40},
+                                     {560, 200}, "", 30, engine::TextAnchor::MiddleCenter, kInk);
     description.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     tutorial.Description = &description;
     tutorial.txtDescription = &description;
@@ -353,13 +350,14 @@ void BuildTutorial(UIGameplay& ui, Transform& root) {
     GameObject& hand = Node("Hand", group.transform(), kCentre, kCentre, {0, 0}, {120, 120});
     Picture(hand, "ui/race/ring", true);
     tutorial.handFocus = &hand.AddComponent<engine::Button>();
-    GameObject& finger = Node("Finger", hand.transform(), kCentre, {0.5f, 1.0f}, {20, -20},
-                              {90, 90});
+    GameObject& finger =
+        Node("Finger", hand.transform(), kCentre, {0.5f, 1.0f}, {20, -20}, {90, 90});
     Picture(finger, "ui/race/hand");
     finger.AddComponent<PulseScale>();
-    tutorial.buttonText = &LabelNode("CallToAction", hand.transform(), kCentre, kCentre,
-                                     {0, 110}, {400, 44}, "", 26, engine::TextAnchor::MiddleCenter,
-                                     kInk);
+    // Above the hand, ending at its right edge, so it stays on screen by the right-hand buttons.
+    tutorial.buttonText =
+        &LabelNode("CallToAction", hand.transform(), kCentre, {1.0f, 0.5f}, {60, 100}, {420, 44},
+                   "", 26, engine::TextAnchor::MiddleRight, kInk);
     ui.ingameTutorial = &tutorial;
 }
 

@@ -41,9 +41,9 @@ void Disc(VertexHelper& vh, Vector2 centre, float radius, const Color& color) {
     vh.AddVert(Vector3(centre.x, centre.y, 0.0f), color, {});
     for (int i = 0; i < kSides; ++i) {
         const float angle = 2.0f * engine::Mathf::PI * static_cast<float>(i) / kSides;
-        vh.AddVert(Vector3(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle),
-                           0.0f),
-                   color, {});
+        vh.AddVert(
+            Vector3(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), 0.0f),
+            color, {});
     }
     for (int i = 0; i < kSides; ++i)
         vh.AddTriangle(first, first + 1 + i, first + 1 + (i + 1) % kSides);
@@ -72,8 +72,8 @@ void RaceMinimap::Fit() {
     const engine::Rect r = rectTransform().rect();
     fittedFor_ = r;
     const Vector2 size = max_ - min_;
-    const float room = engine::Mathf::Max(
-        engine::Mathf::Min(r.width, r.height) - 2.0f * kPadding, 1.0f);
+    const float room =
+        engine::Mathf::Max(engine::Mathf::Min(r.width, r.height) - 2.0f * kPadding, 1.0f);
     scale_ = room / engine::Mathf::Max(engine::Mathf::Max(size.x, size.y), 1.0f);
     const Vector2 centre = (min_ + max_) * 0.5f;
     offset_ = Vector2(r.center().x - centre.x * scale_, r.center().y - centre.y * scale_);

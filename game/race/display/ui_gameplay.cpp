@@ -125,7 +125,8 @@ void UIGameplay::BindDriveButtons() {
             if (auto* in = input()) in->SetBoostMobile(held);
         });
         if (auto* button = group->GetComponent<DriveButton>()) {
-            engine::WeakRef<CustomButtonTrigger> trigger = group->GetComponent<CustomButtonTrigger>();
+            engine::WeakRef<CustomButtonTrigger> trigger =
+                group->GetComponent<CustomButtonTrigger>();
             button->canPress = [trigger] { return !trigger || trigger->canClick; };
         }
     }
@@ -186,8 +187,7 @@ void UIGameplay::OnInitRace(GameController* _gameController, bool canAvitveNitro
     ClearCached();
     const DataManager* data = DataManager::Instance;
     const int totalWin = data && data->_player ? data->_player->userData.totalWin : 0;
-    reviveFree =
-        ReviveRules::FreeRevives(totalWin, data ? data->remoteConfig.InterCrash : 0);
+    reviveFree = ReviveRules::FreeRevives(totalWin, data ? data->remoteConfig.InterCrash : 0);
     if (inforControl) inforControl->SetActveUI(false);
     SetShown(finishBoard.get(), false);
     SetShown(startSign.get(), false);

@@ -100,12 +100,12 @@ public:
     bool isUSeTutorial = false;
 
     // The parts of this display beyond the race controller's feed.
-    engine::WeakRef<engine::GameObject> displayRoot;     // the whole display, for hiding it
-    engine::WeakRef<engine::Text> countdownText;         // 3, 2, 1 before the start
-    engine::WeakRef<engine::GameObject> startSign;       // "GO!"
-    engine::WeakRef<engine::GameObject> finishBoard;     // the order at the finish
-    engine::WeakRef<engine::Text> finishRows;   // place and name
-    engine::WeakRef<engine::Text> finishTimes;  // time, beside them
+    engine::WeakRef<engine::GameObject> displayRoot;  // the whole display, for hiding it
+    engine::WeakRef<engine::Text> countdownText;      // 3, 2, 1 before the start
+    engine::WeakRef<engine::GameObject> startSign;    // "GO!"
+    engine::WeakRef<engine::GameObject> finishBoard;  // the order at the finish
+    engine::WeakRef<engine::Text> finishRows;         // place and name
+    engine::WeakRef<engine::Text> finishTimes;        // time, beside them
     engine::WeakRef<RaceMinimap> minimap;
 
     void Awake() override;

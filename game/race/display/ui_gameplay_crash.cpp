@@ -51,8 +51,9 @@ engine::Routine UIGameplay::CrashOverlay() {
         co_await engine::NextFrame();
         t += engine::Time::deltaTime();
         if (!onDeathFx) co_return;
-        SetOverlayAlpha(group, overlay,
-                        onDeathFxAnimationCurve.Evaluate(engine::Mathf::Clamp01(t / kCrashFadeSeconds)));
+        SetOverlayAlpha(
+            group, overlay,
+            onDeathFxAnimationCurve.Evaluate(engine::Mathf::Clamp01(t / kCrashFadeSeconds)));
     }
     overlay->gameObject().SetActive(false);
     AfterCrashOverlay();
@@ -67,8 +68,9 @@ void UIGameplay::AfterCrashOverlay() {
             race->OnResume();
             return;
         case ReviveChoice::Resume:
-            engine::Log::Warning("[UIGameplay] no advert controller: back on the bike without "
-                                 "the Crash advert");
+            engine::Log::Warning(
+                "[UIGameplay] no advert controller: back on the bike without "
+                "the Crash advert");
             race->OnResume();
             return;
         case ReviveChoice::Advert:

@@ -86,7 +86,8 @@ void IngameTutorial::Activate(float timeout) {
     engine::Transform* anchor = isLeft ? LeftDescription.get() : RightDescription.get();
     if (Description && anchor)
         Description->transform().SetPositionAndRotation(anchor->position(), anchor->rotation());
-    if (txtDescription) txtDescription->transform().SetLocalRotation(engine::Quaternion::identity());
+    if (txtDescription)
+        txtDescription->transform().SetLocalRotation(engine::Quaternion::identity());
     if (backGround) {
         engine::Color color = backGround->color();
         color.a = 0.5f;
