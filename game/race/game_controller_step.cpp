@@ -3,6 +3,7 @@
 
 #include "game/bike/tressik.h"
 #include "game/race/car_prop_manager.h"
+#include "game/race/display/ui_gameplay.h"
 #include "game/race/drivers/ai_controller.h"
 #include "game/race/drivers/input_manager.h"
 #include "game/race/game_controller.h"
@@ -10,7 +11,6 @@
 #include "game/race/partners/camera_controller.h"
 #include "game/race/partners/ragdoll_activator.h"
 #include "game/race/partners/route_controller_link.h"
-#include "game/race/display/ui_gameplay.h"
 #include "game/race/race_sounds.h"
 #include "game/race/route/basic_waypoint.h"
 #include "game/race/rules/heading_warnings.h"
