@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frontend/menu_kit.h"
 #include "game/frontend/placeholder_screen.h"
 #include "game/frontend/ui_currency.h"
 #include "game/frontend/ui_manager.h"
@@ -27,11 +28,7 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vector2;
 
-const Color kPanel{0.09f, 0.11f, 0.16f, 1.0f};
 const Color kBar{0.05f, 0.06f, 0.09f, 0.92f};
-const Color kButton{0.93f, 0.45f, 0.12f, 1.0f};
-const Color kLight{0.96f, 0.96f, 0.96f, 1.0f};
-const Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
 RectTransform& Rect(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
                     Vector2 position, Vector2 size) {
@@ -40,47 +37,30 @@ RectTransform& Rect(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Ve
     return rect;
 }
 
-// Stretched over the whole parent.
-GameObject& Fill(const std::string& name, Transform& parent) {
-    GameObject& object = engine::CreateUIObject(name, &parent);
-    Rect(object, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    return object;
-}
-
 engine::Text& Label(const std::string& name, Transform& parent, const std::string& text, int size,
                     engine::TextAnchor alignment, const Color& color) {
-    engine::Text& label = Fill(name, parent).AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetAlignment(alignment);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    return label;
+    return menu::Label(name, parent, menu::Stretch(), text, {size, alignment, color});
 }
 
 engine::Button& MakeButton(const std::string& name, Transform& parent, const std::string& caption,
-                           Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject& object = engine::CreateUIObject(name, &parent);
-    Rect(object, anchor, anchor, anchor, position, size);
-    object.AddComponent<engine::Image>().SetColor(kButton);
-    engine::Button& button = object.AddComponent<engine::Button>();
-    Label("Text", object.transform(), caption, 28, engine::TextAnchor::MiddleCenter, kLight);
-    return button;
+                           Vector2 anchor, Vector2 position, Vector2 size,
+                           menu::ButtonLook look = menu::ButtonLook::Plain) {
+    return menu::Button(name, parent, menu::At(anchor, position, size), caption, look, 28);
 }
 
 UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
     const std::string name(UIGameStateName(state));
-    GameObject& object = Fill("UI" + name, root);
-    object.AddComponent<engine::Image>().SetColor(kPanel);
+    GameObject& object = menu::Node("UI" + name, root, menu::Stretch());
+    object.AddComponent<engine::Image>().SetSprite(engine::Sprites::Load("ui/backgrounds/garage"));
     UIPlaceholderScreen& screen = object.AddComponent<UIPlaceholderScreen>();
     screen.state = state;
     engine::Text& title =
-        Label("Title", object.transform(), name, 64, engine::TextAnchor::MiddleCenter, kLight);
-    Rect(title.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {0, 120});
+        menu::Label("Title", object.transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {0, 120}},
+                    name, {64, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
     screen.title = &title;
     if (state != UIGameState::Home)
-        screen.backButton =
-            &MakeButton("Back", object.transform(), "Back", {0, 0}, {40, 40}, {200, 72});
+        screen.backButton = &MakeButton("Back", object.transform(), "Back", {0, 0}, {40, 40},
+                                        {200, 72}, menu::ButtonLook::Info);
     return screen;
 }
 
@@ -95,12 +75,8 @@ constexpr float kTitleGap = 20;
 // A label that shrinks from `size` down to `smallest` to stay inside its rectangle.
 engine::Text& FittedLabel(const std::string& name, Transform& parent, int size, int smallest,
                           engine::TextAnchor alignment, const Color& color) {
-    engine::Text& label = Label(name, parent, "", size, alignment, color);
-    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    label.SetResizeTextForBestFit(true);
-    label.SetResizeTextMinSize(smallest);
-    label.SetResizeTextMaxSize(size);
-    return label;
+    return menu::Label(name, parent, menu::Stretch(), "",
+                       {size, alignment, color, false, smallest});
 }
 
 // An icon and its count, side by side from `x` in the counters' row.
@@ -141,15 +117,17 @@ UITopbar& BuildTopBar(Transform& root) {
          {-(titleLeft + titleRight), 0});
     bar.nameUI = &nameUI;
     // No screen icons are drawn yet, so the bar has no icon image.
-    bar.txtNameUI =
-        &FittedLabel("Title", nameUI.transform(), 40, 22, engine::TextAnchor::MiddleCenter, kLight);
+    bar.txtNameUI = &FittedLabel("Title", nameUI.transform(), 40, 22,
+                                 engine::TextAnchor::MiddleCenter, menu::colors::kText);
 
     // Coins [0, 180] and cash [196, 356] of the row, which ends 120 units from the right edge.
     GameObject& money = engine::CreateUIObject("Currency", &object.transform());
     Rect(money, {1, 0}, {1, 1}, {1, 0.5f}, {-120, 0}, {kRightGroupWidth - 120, 0});
     UICurrency& currency = money.AddComponent<UICurrency>();
-    currency.coinValueText = &Counter("Coins", money.transform(), "ui/icons/coin", 0, 130, kGold);
-    currency.cashValueText = &Counter("Cash", money.transform(), "ui/icons/cash", 196, 110, kLight);
+    currency.coinValueText =
+        &Counter("Coins", money.transform(), "ui/icons/coin", 0, 130, menu::colors::kGold);
+    currency.cashValueText =
+        &Counter("Cash", money.transform(), "ui/icons/cash", 196, 110, menu::colors::kText);
     currency.coinValueText->SetText("0");
     currency.cashValueText->SetText("0");
     bar.currencyUI = &currency;
@@ -159,13 +137,14 @@ UITopbar& BuildTopBar(Transform& root) {
 }
 
 UIToast& BuildToast(Transform& root) {
-    GameObject& blocker = Fill("ToastBlocker", root);
+    GameObject& blocker = menu::Node("ToastBlocker", root, menu::Stretch());
     blocker.AddComponent<engine::Image>().SetColor(Color(0, 0, 0, 0.35f));
     blocker.SetActive(false);
 
     GameObject& object = engine::CreateUIObject("UIToast", &root);
     Rect(object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 110});
-    object.AddComponent<engine::Image>().SetColor(kBar);
+    object.AddComponent<engine::Image>().SetSprite(menu::SlicedSprite("ui/panels/toast", 24));
+    object.GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
     UIToast& toast = object.AddComponent<UIToast>();
     toast.animationIn = PopupAnim::FadeIn;
     toast.animationOut = PopupAnim::FadeOut;
@@ -173,8 +152,8 @@ UIToast& BuildToast(Transform& root) {
     toast.positionOut = MoveDirection::ParentPosition;
     toast.timeAnimationIn = 0.2f;
     toast.timeAnimationOut = 0.3f;
-    toast.message =
-        &Label("Message", object.transform(), "", 34, engine::TextAnchor::MiddleCenter, kLight);
+    toast.message = &Label("Message", object.transform(), "", 34, engine::TextAnchor::MiddleCenter,
+                           menu::colors::kText);
     toast.disableTouch = &blocker;
     return toast;
 }
@@ -192,7 +171,7 @@ MainUI BuildMainUI() {
     canvasObject.AddComponent<engine::GraphicRaycaster>();
 
     // The root is a stretched child, so its anchored position is the canvas centre (0, 0).
-    GameObject& rootObject = Fill("UIRoot", canvasObject.transform());
+    GameObject& rootObject = menu::Node("UIRoot", canvasObject.transform(), menu::Stretch());
     MainUI ui;
     ui.manager = &rootObject.AddComponent<UIManager>();
     Transform& root = rootObject.transform();

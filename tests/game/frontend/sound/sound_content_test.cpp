@@ -125,9 +125,12 @@ TEST(OggDecoding, DamagedStreamsAreRefusedOrCutWithALogLine) {
     EXPECT_EQ(half->Sample(1000, 1), whole->Sample(1000, 1));
 
     // A piece lost from the middle: the decoder picks up after it.
-    std::vector<uint8_t> holed(bytes->begin(), bytes->end());
-    const auto third = static_cast<std::ptrdiff_t>(holed.size() / 3);
-    holed.erase(holed.begin() + third, holed.begin() + third + 8000);
+    const std::span<const uint8_t> stream(*bytes);
+    const size_t third = stream.size() / 3;
+    ASSERT_GT(third, 8000u);
+    std::vector<uint8_t> holed(stream.begin(), stream.begin() + third);
+    const auto after = stream.subspan(third + 8000);
+    holed.insert(holed.end(), after.begin(), after.end());
     engine::LogCapture log;
     const engine::AudioClipPtr mended = engine::DecodeOgg(holed, "holed");
     ASSERT_NE(mended, nullptr);

@@ -1,0 +1,144 @@
+#include "game/frontend/menu_kit.h"
+
+#include <map>
+#include <memory>
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace menu {
+
+using engine::GameObject;
+using engine::RectLayout;
+using engine::Transform;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kPanelBorder = 24.0f;
+constexpr float kButtonBorder = 16.0f;
+constexpr Vector2 kShadowOffset{5.0f, -7.0f};
+
+std::string_view ButtonPicture(ButtonLook look) {
+    switch (look) {
+        case ButtonLook::Go:
+            return "ui/buttons/green";
+        case ButtonLook::Info:
+            return "ui/buttons/blue";
+        case ButtonLook::Offer:
+            return "ui/buttons/orange";
+        case ButtonLook::Stop:
+            return "ui/buttons/red";
+        case ButtonLook::Plain:
+            return "ui/buttons/grey";
+    }
+    return "ui/buttons/grey";
+}
+
+engine::Image& SlicedImage(GameObject& object, std::string_view path, float border) {
+    engine::Image& image = object.AddComponent<engine::Image>();
+    image.SetSprite(SlicedSprite(path, border));
+    image.SetType(engine::ImageType::Sliced);
+    return image;
+}
+
+}  // namespace
+
+RectLayout At(Vector2 anchor, Vector2 position, Vector2 size) {
+    return {anchor, anchor, anchor, position, size};
+}
+
+RectLayout Stretch(float inset) {
+    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2.0f * inset, -2.0f * inset}};
+}
+
+RectLayout Band(float left, float bottom, float right, float top) {
+    return {{left, bottom}, {right, top}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+}
+
+engine::SpritePtr SlicedSprite(std::string_view path, float border) {
+    // Shared like plain sprites, one per picture and border.
+    static std::map<std::pair<std::string, float>, engine::SpritePtr> cache;
+    auto& slot = cache[{std::string(path), border}];
+    if (slot) return slot;
+    engine::SpritePtr plain = engine::Sprites::Load(path);
+    if (!plain) return nullptr;
+    auto sliced = std::make_shared<engine::Sprite>(*plain);
+    sliced->border = {border, border, border, border};
+    slot = std::move(sliced);
+    return slot;
+}
+
+GameObject& Node(const std::string& name, Transform& parent, const RectLayout& layout) {
+    GameObject& object = engine::CreateUIObject(name, &parent);
+    engine::RectTransformOf(object).SetLayout(layout);
+    return object;
+}
+
+GameObject& Panel(const std::string& name, Transform& parent, const RectLayout& layout,
+                  PanelLook look) {
+    GameObject& root = Node(name, parent, layout);
+    const std::string_view picture =
+        look == PanelLook::Dark ? "ui/panels/panel" : "ui/panels/panel_light";
+    RectLayout shadowLayout = Stretch();
+    shadowLayout.anchoredPosition = kShadowOffset;
+    engine::Image& shadow =
+        SlicedImage(Node("Shadow", root.transform(), shadowLayout), picture, kPanelBorder);
+    shadow.SetColor(colors::kShadow);
+    shadow.SetRaycastTarget(false);
+    GameObject& face = Node("Face", root.transform(), Stretch());
+    SlicedImage(face, picture, kPanelBorder);
+    return face;
+}
+
+engine::Image& Dimmer(Transform& parent) {
+    engine::Image& dim = Node("Dim", parent, Stretch()).AddComponent<engine::Image>();
+    dim.SetColor(colors::kDim);
+    return dim;
+}
+
+engine::Text& Label(const std::string& name, Transform& parent, const RectLayout& layout,
+                    const std::string& text, const LabelStyle& style) {
+    engine::Text& label = Node(name, parent, layout).AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(style.size);
+    label.SetAlignment(style.alignment);
+    label.SetColor(style.color);
+    label.SetRaycastTarget(false);
+    if (style.bold) label.SetFont(engine::FontLibrary::bold());
+    if (style.smallest > 0) {
+        label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+        label.SetResizeTextForBestFit(true);
+        label.SetResizeTextMinSize(style.smallest);
+        label.SetResizeTextMaxSize(style.size);
+    }
+    return label;
+}
+
+engine::Button& Button(const std::string& name, Transform& parent, const RectLayout& layout,
+                       const std::string& caption, ButtonLook look, int fontSize) {
+    GameObject& object = Node(name, parent, layout);
+    SlicedImage(object, ButtonPicture(look), kButtonBorder);
+    engine::Button& button = object.AddComponent<engine::Button>();
+    // The face sits above the button's lower lip.
+    RectLayout captionLayout = Stretch(6.0f);
+    captionLayout.anchoredPosition = {0, 2};
+    LabelStyle style{fontSize, engine::TextAnchor::MiddleCenter, colors::kText, true, fontSize / 2};
+    Label("Text", object.transform(), captionLayout, caption, style);
+    return button;
+}
+
+engine::Image& Picture(const std::string& name, Transform& parent, const RectLayout& layout,
+                       std::string_view path, bool preserveAspect) {
+    engine::Image& image = Node(name, parent, layout).AddComponent<engine::Image>();
+    image.SetSprite(engine::Sprites::Load(path));
+    image.SetPreserveAspect(preserveAspect);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+}  // namespace menu
