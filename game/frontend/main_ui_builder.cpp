@@ -179,7 +179,7 @@ MainUI BuildMainUI() {
         const UIGameState state = static_cast<UIGameState>(id);
         if (state == UIGameState::Ingame) {
             // No look of its own: the race scene brings the display.
-            ui.ingame = &Fill("UIIngame", root).AddComponent<UIIngame>();
+            ui.ingame = &menu::Node("UIIngame", root, menu::Stretch()).AddComponent<UIIngame>();
             ui.manager->gameUI.push_back(ui.ingame);
             continue;
         }

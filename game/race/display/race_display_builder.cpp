@@ -330,7 +330,10 @@ void BuildTutorial(UIGameplay& ui, Transform& root) {
     engine::Image& background = dim.AddComponent<engine::Image>();
     background.SetColor({0.0f, 0.0f, 0.0f, 0.5f});
 
-    auto& tutorial = Stretched("IngameTutorial", root).AddComponent<IngameTutorial>();
+    // Beside the display rather than in it: hiding the display (the pause screen) must not
+    // end a running tutorial.
+    auto& tutorial =
+        GameObject::Create("IngameTutorial", &ui.transform()).AddComponent<IngameTutorial>();
     tutorial.groupUI = &group;
     tutorial.uiGameplay = &ui;
     tutorial.backGround = &background;

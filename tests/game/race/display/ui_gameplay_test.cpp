@@ -4,10 +4,13 @@
 
 #include "game/race/display/control_layout.h"
 #include "game/race/display/custom_button_trigger.h"
+#include "game/race/display/drive_button.h"
 #include "game/race/display/warning_control.h"
+#include "game/race/drivers/input_manager.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/game/race/display/display_fixture.h"
 
@@ -60,6 +63,46 @@ TEST(RaceDisplayTest, EachSchemeLaysOutItsRowAndTheToggleComesBack) {
 
     // A value outside the schemes leaves everything where it was.
     EXPECT_FALSE(ControlLayouts::For(static_cast<ControlType>(7)).has_value());
+}
+
+TEST(RaceDisplayTest, HeldButtonsDriveTheOnScreenInputAndALowGaugeRefusesNitro) {
+    DisplayFixture f;
+    UIGameplay& ui = *f.ui;
+    auto& input = engine::GameObject::Create("InputManager").AddComponent<Ferrowin::InputManager>();
+    ui.inputManager = &input;
+    f.Run(0.1f);
+    engine::PointerEventData pointer;
+    auto press = [&pointer](engine::GameObject& at, bool down) {
+        DriveButton& button = *at.GetComponent<DriveButton>();
+        if (down)
+            button.OnPointerDown(pointer);
+        else
+            button.OnPointerUp(pointer);
+    };
+    press(*ui.gasBtnTransform, true);
+    press(ui.brakeBtnTransform->gameObject(), true);
+    press(ui.leftSteer->gameObject(), true);
+    EXPECT_FLOAT_EQ(1.0f, input.MobileInputTarget.accelInput);
+    EXPECT_FLOAT_EQ(1.0f, input.MobileInputTarget.brakeInput);
+    EXPECT_FLOAT_EQ(-1.0f, input.MobileInputTarget.steerInput);
+    // The right side taken while the left is held, then the left let go: still right.
+    press(ui.rightSteer->gameObject(), true);
+    press(ui.leftSteer->gameObject(), false);
+    EXPECT_FLOAT_EQ(1.0f, input.MobileInputTarget.steerInput);
+    press(*ui.gasBtnTransform, false);
+    EXPECT_FLOAT_EQ(0.0f, input.MobileInputTarget.accelInput);
+
+    ui.AvitveNitroGroup();
+    ui.UpdateNitroProcess(0.2f);
+    press(*ui.nitroGroup, true);
+    EXPECT_FALSE(input.MobileInputTarget.boostButton);
+    ui.UpdateNitroProcess(0.3f);
+    press(*ui.nitroGroup, true);
+    EXPECT_TRUE(input.MobileInputTarget.boostButton);
+    // Hiding the buttons (a crash) lets go of everything held.
+    ui.OnDead();
+    EXPECT_FALSE(input.MobileInputTarget.boostButton);
+    EXPECT_FLOAT_EQ(0.0f, input.MobileInputTarget.steerInput);
 }
 
 TEST(RaceDisplayTest, SpeedRoundsHalfToEvenAndNitroIsUsableFromAQuarter) {
