@@ -29,6 +29,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/png_image.h"
 #include "platform/ui/screen.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime;
     engine::PhysicsWorld physics(runtime);
     engine::RenderSystem render(runtime);
+    engine::TweenManager tweens(runtime);
     engine::UISystem uiSystem;
     runtime.AddSystem(&uiSystem);
     const auto renderer = GlRenderer::Create();
