@@ -5,6 +5,7 @@
 #include "game/app/shared/utils.h"
 #include "game/bike/car_gara_manager.h"
 #include "game/bike/tressik.h"
+#include "game/race/camera/camera_controller.h"
 #include "game/race/car_prop_manager.h"
 #include "game/race/display/ui_gameplay.h"
 #include "game/race/drivers/ai_controller.h"
@@ -12,7 +13,6 @@
 #include "game/race/finish_trigger.h"
 #include "game/race/health_manager.h"
 #include "game/race/opponent_difficulty.h"
-#include "game/race/partners/camera_controller.h"
 #include "game/race/partners/route_controller_link.h"
 #include "game/race/race_sounds.h"
 #include "game/race/rigidbody_pause.h"
@@ -129,8 +129,12 @@ engine::Routine GameController::SetUp() {
 
     // 4. The camera's start.
     if (CameraController* camera = cameraController.get()) {
+        // The countdown's numbers come from the camera's fly-by; the display draws them.
+        camera->countdown.Subscribe(*this, [this](int seconds) {
+            if (uiGameplay) uiGameplay->ShowCountdown(seconds);
+        });
         const engine::RoutineHandle start =
-            camera->StartCoroutine(camera->StartRoutine(BikeOf(player.get()), this));
+            camera->StartCoroutine(camera->StartGame(BikeOf(player.get()), this));
         co_await start;
     }
 
@@ -149,7 +153,7 @@ engine::Routine GameController::SetUp() {
     flyByRacers.assign(shown.begin(), shown.end());
     if (CameraController* camera = cameraController.get()) {
         const engine::RoutineHandle flyBy =
-            camera->StartCoroutine(camera->FlyBy(shown, player.get()));
+            camera->StartCoroutine(camera->CutScene(shown, player.get()));
         co_await flyBy;
     }
 
@@ -385,8 +389,7 @@ void GameController::_OnResetCamera() {
     if (!isDead || isComplete) return;
     SetIsRace(true);
     isDead = false;
-    if (CameraController* camera = cameraController.get())
-        camera->SetState(CameraState::Default, true);
+    if (CameraController* camera = cameraController.get()) camera->_OnResetCamera();
     if (uiGameplay) uiGameplay->ActiveInputGroup();
     PauseRigidbody(false, false, false);
 }

@@ -2,11 +2,11 @@
 #include <memory>
 
 #include "game/bike/tressik.h"
+#include "game/race/camera/camera_controller.h"
 #include "game/race/car_prop_manager.h"
 #include "game/race/display/ui_gameplay.h"
 #include "game/race/drivers/kart_input.h"
 #include "game/race/game_controller.h"
-#include "game/race/partners/camera_controller.h"
 #include "game/race/partners/route_controller_link.h"
 #include "game/race/race_sounds.h"
 #include "game/race/rules/race_ranking.h"

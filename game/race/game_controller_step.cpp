@@ -2,13 +2,13 @@
 #include <exception>
 
 #include "game/bike/tressik.h"
+#include "game/race/camera/camera_controller.h"
 #include "game/race/car_prop_manager.h"
 #include "game/race/display/ui_gameplay.h"
 #include "game/race/drivers/ai_controller.h"
 #include "game/race/drivers/input_manager.h"
 #include "game/race/game_controller.h"
 #include "game/race/opponent_difficulty.h"
-#include "game/race/partners/camera_controller.h"
 #include "game/race/partners/ragdoll_activator.h"
 #include "game/race/partners/route_controller_link.h"
 #include "game/race/race_sounds.h"

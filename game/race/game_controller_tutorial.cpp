@@ -1,7 +1,7 @@
 #include "game/frontend/ui_toast.h"
+#include "game/race/camera/camera_controller.h"
 #include "game/race/display/ui_gameplay.h"
 #include "game/race/game_controller.h"
-#include "game/race/partners/camera_controller.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include "game/app/data_manager.h"
 #include "game/bike/skidmarks.h"
 #include "game/bike/skidmarks_view.h"
-#include "game/race/chase_camera.h"
+#include "game/race/camera/camera_controller.h"
+#include "game/race/camera/race_camera_rig.h"
 #include "game/race/display/race_display_builder.h"
 #include "game/race/drivers/input_manager.h"
 #include "game/race/finish_trigger.h"
 #include "game/race/game_controller.h"
 #include "game/race/item_trigger.h"
 #include "game/race/opponent_difficulty.h"
-#include "game/race/partners/camera_controller.h"
 #include "game/race/racer_template.h"
 #include "game/race/route/basic_waypoint.h"
 #include "game/race/route/route_builder.h"
@@ -125,7 +125,6 @@ static RaceTrackParts LoadRaceTrack(const std::string& map, const std::string& s
 
 RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     RaceScene scene;
-    GameObject::Create("InputManager").AddComponent<Ferrowin::InputManager>();
     // The difficulty lives with the persistent part of the game; a lone race brings its own.
     if (!AIGameLevel::Instance()) AIGameLevel::Create();
     scene.parts = LoadRaceTrack(settings.map, settings.suffix);
@@ -133,6 +132,8 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
         engine::Log::Error("[RaceScene] the track " + settings.map + " was not built");
         return scene;
     }
+    // After the track's scene load, which would take it away with the scene before.
+    GameObject::Create("InputManager").AddComponent<Ferrowin::InputManager>();
     if (!SelectLevel(settings.map))
         engine::Log::Warning("[RaceScene] no level races on " + settings.map +
                              ": the current level's laps");
@@ -163,10 +164,6 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     camera.nearClipPlane = 0.3f;
     camera.farClipPlane = 1500.0f;
     eye.AddComponent<engine::AudioListener>();
-    auto& chase = eye.AddComponent<ChaseCamera>();
-    auto& rig = eye.AddComponent<CameraController>();
-    rig.chase = &chase;
-    rig.flyBySeconds = settings.flyBySeconds;
     scene.camera = &camera;
 
     RaceDisplayBuilder::Build();
@@ -174,15 +171,22 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     engine::BuildScope batch;
     GameObject& root = GameObject::Create("GameController");
     auto& race = root.AddComponent<GameController>();
+    GameObject& ragdollTarget = GameObject::Create("RefCharacterRagd", &root.transform());
+    race.refCharacterRagd = &ragdollTarget.transform();
+    RaceCameraRigInputs rigInputs;
+    rigInputs.camera = &camera;
+    rigInputs.route = scene.parts.route;
+    rigInputs.grid = scene.parts.grid;
+    rigInputs.deadTarget = &ragdollTarget.transform();
+    rigInputs.flyBySeconds = settings.flyBySeconds;
+    scene.cameraRig = RaceCameraRig::Build(rigInputs);
     race.spawnParent = scene.parts.grid;
     race.wayPointController = scene.parts.route;
-    race.cameraController = &rig;
+    race.cameraController = scene.cameraRig.controller;
     race.raceCameraTransform = &eye.transform();
     race.finishTrigger = finish;
     race.aiCount = settings.opponents;
     race.skidmarks = engine::Runtime::Current().FindObjectOfType<Quendal::Skidmarks>();
-    GameObject& ragdollTarget = GameObject::Create("RefCharacterRagd", &root.transform());
-    race.refCharacterRagd = &ragdollTarget.transform();
     const bool autopilot = settings.autopilot;
     if (DataManager* data = DataManager::Instance)
         RacerTemplate::RegisterBikeTemplates(data->carDatas, autopilot);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/app/enums.h"
+#include "game/race/camera/race_camera_rig.h"
 
 class GameController;
 class Track;
@@ -16,8 +17,8 @@ class Transform;
 struct RaceSceneSettings {
     std::string map = "map1";
     std::string suffix = "day";
-    bool autopilot = false;     // the autopilot drives the player
-    float flyBySeconds = 4.5f;  // the pre-race fly-by with its countdown
+    bool autopilot = false;      // the autopilot drives the player
+    float flyBySeconds = 10.0f;  // the pre-race fly-by; its last 3 s carry the countdown
     int opponents = 5;
 };
 
@@ -37,6 +38,7 @@ struct RaceScene {
     RaceTrackParts parts;
     GameController* controller = nullptr;
     engine::Camera* camera = nullptr;
+    RaceCameraRig cameraRig;
 
     static RaceScene Build(const RaceSceneSettings& settings);
     // The level of the current mode racing on `map` becomes the current one (laps and the

@@ -8,7 +8,7 @@
 #include "game/bike/skidmarks.h"
 #include "game/bike/skidmarks_view.h"
 #include "game/bike/tressik.h"
-#include "game/race/chase_camera.h"
+#include "game/race/camera/race_camera_rig.h"
 #include "game/race/drivers/autopilot_driver.h"
 #include "game/race/drivers/driver_tuning.h"
 #include "game/race/drivers/input_manager.h"
@@ -76,9 +76,7 @@ engine::Camera& AddChaseCamera(engine::Transform& target) {
     camera.nearClipPlane = 0.3f;
     camera.farClipPlane = 1500.0f;
     eye.AddComponent<engine::AudioListener>();  // the player hears from the camera
-    auto& chase = eye.AddComponent<ChaseCamera>();
-    chase.target = &target;
-    chase.Snap();
+    RaceCameraRig::BuildChase(camera, target);
     return camera;
 }
 

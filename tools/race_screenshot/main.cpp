@@ -1,11 +1,12 @@
 // Plays one race in the game window on the autopilot, frame by frame, and saves the frames at
-// the given game times (and one a second after the finish, for "end"): for checking the grid,
-// the countdown, the racing and the result by eye. "crashT" knocks the player off at game time
-// T (the crash overlay and revive run as after a real crash; the game itself has no such key),
-// "sizeWxH" opens the window at that size, "tutorial" makes the player level 2 with the nitro
-// tutorial still to come. Under Xvfb:
-//   xvfb-run -s "-screen 0 1920x1080x24" race_screenshot map1 day 3 /tmp/race size1920x1080 3
-//       6 crash12 12.5 20 end
+// the given game times (and one a second after the finish for "end", N seconds for "end+N"): for
+// checking the grid, the countdown, the racing and the result by eye. "boost" among the times holds
+// the on-screen nitro button from then on, "crash" knocks the player off then (the crash overlay
+// and revive run as after a real crash; the game itself has no such key), "wreck" rams the
+// nearest opponent; "sizeWxH" opens the window at that size, "tutorial" makes the player level 2
+// with the nitro tutorial still to come. Under Xvfb:
+//   xvfb-run -s "-screen 0 1920x1080x24" race_screenshot map1 day 3 /tmp/race size1920x1080 3 6
+//       boost 20 crash 20.6 end
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "desktop/gl_ui_renderer.h"
 #include "game/app/data_manager.h"
 #include "game/race/car_prop_manager.h"
+#include "game/race/drivers/input_manager.h"
 #include "game/race/game_controller.h"
 #include "game/race/partners/ragdoll_activator.h"
 #include "game/race/partners/route_controller_link.h"
@@ -53,7 +55,9 @@ bool Save(const std::string& path, const GameWindow& window) {
 
 int main(int argc, char** argv) {
     if (argc < 6) {
-        std::fprintf(stderr, "usage: race_screenshot MAP SUFFIX SEED PREFIX TIME... [end]\n");
+        std::fprintf(
+            stderr,
+            "usage: race_screenshot MAP SUFFIX SEED PREFIX [boost|wreck|crash|TIME]... [end]\n");
         return 2;
     }
     int width = 1280;
@@ -94,7 +98,7 @@ int main(int argc, char** argv) {
     settings.map = argv[1];
     settings.suffix = argv[2];
     settings.autopilot = true;
-    RaceScene::Build(settings);
+    RaceScene race = RaceScene::Build(settings);
 
     const std::string prefix = argv[4];
     const int w = window.drawableWidth();
@@ -103,21 +107,39 @@ int main(int argc, char** argv) {
     for (int i = 5; i < argc; ++i) {
         const std::string at = argv[i];
         if (at.starts_with("size") || at == "tutorial") continue;
-        const bool crash = at.starts_with("crash");
-        const bool end = at == "end";
-        const float time = end ? 0.0f : std::strtof(at.c_str() + (crash ? 5 : 0), nullptr);
-        while (end ? (endAt < 0.0f || engine::Time::time() < endAt) : engine::Time::time() < time) {
-            runtime.Step(1.0f / 60.0f);
-            if (endAt < 0.0f && router.handOvers > 0) endAt = engine::Time::time() + 1.0f;
-            if (engine::Time::time() > 900.0f) break;
-        }
-        if (crash) {
-            GameController* race = GameController::Instance();
-            if (CarPropManager* player = race ? race->player.get() : nullptr) {
-                player->OnDead({1, 0, 0}, player->transform().position());
-                if (player->ragdollActivator) player->ragdollActivator->ActivateRagdoll();
-            }
+        if (at == "boost") {
+            if (auto* input = runtime.FindObjectOfType<Ferrowin::InputManager>())
+                input->SetBoostMobile(true);
             continue;
+        }
+        if ((at == "wreck" || at == "crash") && race.controller && race.controller->player) {
+            CarPropManager& player = *race.controller->player;
+            const engine::Vector3 here = player.transform().position();
+            if (at == "crash") {
+                player.OnDead(player.transform().forward(), here);
+                if (player.ragdollActivator) player.ragdollActivator->ActivateRagdoll();
+                continue;
+            }
+            CarPropManager* nearest = nullptr;
+            for (const auto& racer : race.controller->aIControllers)
+                if (racer && (!nearest ||
+                              engine::Vector3::Distance(racer->transform().position(), here) <
+                                  engine::Vector3::Distance(nearest->transform().position(), here)))
+                    nearest = racer.get();
+            if (nearest)
+                race.controller->CamDestroyAnim(player.transform().forward(),
+                                                nearest->transform().position());
+            continue;
+        }
+        // "end" is a second after the finish, "end+N" N seconds after it.
+        const bool end = at.rfind("end", 0) == 0;
+        const float time = end ? 0.0f : std::strtof(at.c_str(), nullptr);
+        const float after = end && at.size() > 4 ? std::strtof(at.c_str() + 4, nullptr) : 1.0f;
+        while (end ? endAt < 0.0f || engine::Time::time() < endAt + after
+                   : engine::Time::time() < time) {
+            runtime.Step(1.0f / 60.0f);
+            if (endAt < 0.0f && router.handOvers > 0) endAt = engine::Time::time();
+            if (engine::Time::time() > 900.0f) break;
         }
         if (ui) ui->DrawCanvases(w, h);
         Save(prefix + "_" + at + ".png", window);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/math/quaternion.h"
+#include "platform/math/vector3.h"
+
+namespace engine {
+
+// Where a camera is, where it looks and how wide it sees.
+struct CameraPose {
+    Vector3 position = Vector3::zero();
+    Quaternion rotation = Quaternion::identity();
+    float fieldOfView = 60.0f;
+
+    // `t` of the way from `from` to `to` (0 gives `from`, 1 gives `to`).
+    static CameraPose Lerp(const CameraPose& from, const CameraPose& to, float t);
+};
+
+// How one virtual camera hands over to the next.
+enum class CameraBlendStyle { Cut, EaseInOut, Linear };
+
+struct CameraBlendDefinition {
+    CameraBlendStyle style = CameraBlendStyle::EaseInOut;
+    float time = 0.5f;  // seconds of game time
+
+    bool IsCut() const { return style == CameraBlendStyle::Cut || !(time > 0.0f); }
+    // The share of the new camera `elapsed` seconds into the blend, 0 to 1.
+    float Weight(float elapsed) const;
+};
+
+// The share of the gap a damped value closes over `deltaTime` when `damping` seconds close
+// almost all of it (99%); 1 without damping.
+float DampShare(float damping, float deltaTime);
+
+}  // namespace engine
