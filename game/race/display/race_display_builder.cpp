@@ -125,7 +125,7 @@ void BuildStandings(UIGameplay& ui, Transform& root) {
     LabelNode("Caption", lap.transform(), kTopLeft, {0, 0.5f}, {16, -29}, {80, 40}, "LAP", 20,
               engine::TextAnchor::MiddleLeft, kDim);
     ui.lapText = &LabelNode("Value", lap.transform(), kTopLeft, {0, 0.5f}, {80, -29}, {120, 50},
-                            "1/1", 34, engine::TextAnchor::MiddleCenter, kInk);
+                            "-/-", 34, engine::TextAnchor::MiddleCenter, kInk);
     ui.LapObj = &lap;
 
     GameObject& time = Node("RaceTime", root, kTopLeft, kTopLeft, {20, -186}, {210, 50});
