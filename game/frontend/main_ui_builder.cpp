@@ -3,9 +3,16 @@
 #include <string>
 
 #include "game/frontend/menu_kit.h"
+#include "game/frontend/menu_screens.h"
+#include "game/frontend/pause_key.h"
 #include "game/frontend/placeholder_screen.h"
 #include "game/frontend/ui_currency.h"
+#include "game/frontend/ui_loading.h"
 #include "game/frontend/ui_manager.h"
+#include "game/frontend/ui_pause.h"
+#include "game/frontend/ui_popup_no_internet.h"
+#include "game/frontend/ui_popup_rate.h"
+#include "game/frontend/ui_setting.h"
 #include "game/frontend/ui_toast.h"
 #include "game/frontend/ui_topbar.h"
 #include "game/race/display/ui_ingame.h"
@@ -174,27 +181,43 @@ MainUI BuildMainUI() {
     GameObject& rootObject = menu::Node("UIRoot", canvasObject.transform(), menu::Stretch());
     MainUI ui;
     ui.manager = &rootObject.AddComponent<UIManager>();
+    rootObject.AddComponent<PauseKey>();
     Transform& root = rootObject.transform();
+    // The screens built for real, by id; every other id gets a placeholder.
+    const std::map<UIGameState, PopupBase*> built = {
+        {UIGameState::Setting, ui.setting = &BuildSettingsScreen(root)},
+        {UIGameState::Pause, ui.pause = &BuildPauseScreen(root)},
+        // No look of its own: the race scene brings the display.
+        {UIGameState::Ingame,
+         ui.ingame = &menu::Node("UIIngame", root, menu::Stretch()).AddComponent<UIIngame>()},
+    };
     for (int id = 1; id < kUIGameStateCount; ++id) {
         const UIGameState state = static_cast<UIGameState>(id);
-        if (state == UIGameState::Ingame) {
-            // No look of its own: the race scene brings the display.
-            ui.ingame = &menu::Node("UIIngame", root, menu::Stretch()).AddComponent<UIIngame>();
-            ui.manager->gameUI.push_back(ui.ingame);
+        if (const auto found = built.find(state); found != built.end()) {
+            ui.manager->gameUI.push_back(found->second);
             continue;
         }
         UIPlaceholderScreen& screen = BuildScreen(root, state);
         ui.manager->gameUI.push_back(&screen);
         ui.screens[state] = &screen;
     }
+    // Over the race screen as that slides away.
+    ui.pause->transform().SetAsLastSibling();
     ui.topBar = &BuildTopBar(root);
+    // Over the screens and the bar: the popups, then the loading cover, then the toast.
+    ui.rate = &BuildRatePopup(root);
+    ui.noInternet = &BuildNoInternetPopup(root);
+    ui.loadingUI = &BuildLoadingScreen(root);
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.
+    for (PopupBase* popup : std::initializer_list<PopupBase*>{ui.topBar, ui.rate, ui.noInternet,
+                                                              ui.loadingUI, ui.toast})
+        popup->PutAwayUntilShown();
+    for (const auto& [state, screen] : built) screen->PutAwayUntilShown();
     for (const auto& [state, screen] : ui.screens) screen->PutAwayUntilShown();
-    ui.ingame->PutAwayUntilShown();
-    ui.topBar->PutAwayUntilShown();
-    ui.toast->PutAwayUntilShown();
     ui.manager->popupTopBar = ui.topBar;
     ui.manager->toast = ui.toast;
+    ui.manager->popupRate = ui.rate;
+    ui.manager->popupNoInternet = ui.noInternet;
     return ui;
 }

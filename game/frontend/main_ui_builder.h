@@ -5,8 +5,14 @@
 #include "game/frontend/ui_game_state.h"
 
 class UIIngame;
+class PopupBase;
+class UILoading;
 class UIManager;
+class UIPause;
 class UIPlaceholderScreen;
+class UIPopupNoInternet;
+class UIPopupRate;
+class UISetting;
 class UIToast;
 class UITopbar;
 
@@ -15,12 +21,20 @@ struct MainUI {
     UIManager* manager = nullptr;
     UITopbar* topBar = nullptr;
     UIToast* toast = nullptr;
-    std::map<UIGameState, UIPlaceholderScreen*> screens;  // every id but Ingame
+    // For the router's `loadingUI`.
+    UILoading* loadingUI = nullptr;
+    UIPause* pause = nullptr;
+    UISetting* setting = nullptr;
+    UIPopupRate* rate = nullptr;
+    UIPopupNoInternet* noInternet = nullptr;
+    // The screens that are still placeholders.
+    std::map<UIGameState, UIPlaceholderScreen*> screens;
     UIIngame* ingame = nullptr;  // the race screen: shows the race's own display
 };
 
 // The main scene's UI: a screen-space canvas laid out for 1280 x 720, the UI root with every
-// full screen (placeholders until the real screens exist) in its screen list, the top bar and
-// the toast, none of them up before it is shown. Call inside a BuildScope; run
-// UIManager::InitGame afterwards.
+// full screen in its screen list (placeholders where the real screen is not built yet), the
+// top bar, the rate and no-internet popups, the loading screen, the toast and the pause key,
+// none of them up before it is shown. Call inside a BuildScope; run UIManager::InitGame
+// afterwards.
 MainUI BuildMainUI();

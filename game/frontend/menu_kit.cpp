@@ -8,6 +8,7 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace menu {
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float kPanelBorder = 24.0f;
 constexpr float kButtonBorder = 16.0f;
+constexpr float kBarBorder = 12.0f;
 constexpr Vector2 kShadowOffset{5.0f, -7.0f};
 
 std::string_view ButtonPicture(ButtonLook look) {
@@ -132,6 +134,11 @@ engine::Button& Button(const std::string& name, Transform& parent, const RectLay
     return button;
 }
 
+engine::Text* CaptionOf(const engine::Button& button) {
+    Transform* caption = button.transform().Find("Text");
+    return caption ? caption->gameObject().GetComponent<engine::Text>() : nullptr;
+}
+
 engine::Image& Picture(const std::string& name, Transform& parent, const RectLayout& layout,
                        std::string_view path, bool preserveAspect) {
     engine::Image& image = Node(name, parent, layout).AddComponent<engine::Image>();
@@ -139,6 +146,82 @@ engine::Image& Picture(const std::string& name, Transform& parent, const RectLay
     image.SetPreserveAspect(preserveAspect);
     image.SetRaycastTarget(false);
     return image;
+}
+
+engine::Button& IconButton(const std::string& name, Transform& parent, const RectLayout& layout,
+                           std::string_view icon, ButtonLook look) {
+    GameObject& object = Node(name, parent, layout);
+    SlicedImage(object, ButtonPicture(look), kButtonBorder);
+    engine::Button& button = object.AddComponent<engine::Button>();
+    RectLayout iconLayout = Stretch(10.0f);
+    iconLayout.anchoredPosition = {0, 2};
+    Picture("Icon", object.transform(), iconLayout, icon);
+    return button;
+}
+
+engine::Image& ProgressBar(const std::string& name, Transform& parent, const RectLayout& layout,
+                           float fill) {
+    GameObject& root = Node(name, parent, layout);
+    SlicedImage(root, "ui/panels/bar_back", kBarBorder).SetRaycastTarget(false);
+    engine::Image& bar = SlicedImage(Node("Fill", root.transform(), Stretch(3.0f)),
+                                     "ui/panels/bar_fill", kBarBorder);
+    bar.SetType(engine::ImageType::Filled);
+    bar.SetFillMethod(engine::FillMethod::Horizontal);
+    bar.SetFillAmount(fill);
+    bar.SetRaycastTarget(false);
+    return bar;
+}
+
+engine::Slider& Slider(const std::string& name, Transform& parent, const RectLayout& layout) {
+    GameObject& root = Node(name, parent, layout);
+    // The track takes the taps; it is taller than it looks, so a finger finds it.
+    engine::Image& hit = root.AddComponent<engine::Image>();
+    hit.SetColor(engine::Color(0, 0, 0, 0));
+    RectLayout trackLayout = Band(0, 0.3f, 1, 0.7f);
+    SlicedImage(Node("Track", root.transform(), trackLayout), "ui/panels/bar_back", kBarBorder)
+        .SetRaycastTarget(false);
+    GameObject& fillArea = Node("Fill Area", root.transform(), trackLayout);
+    GameObject& fill = Node("Fill", fillArea.transform(), Stretch(3.0f));
+    // A fill amount rather than a stretched rectangle, so the rounded end stays round.
+    engine::Image& fillImage = SlicedImage(fill, "ui/panels/bar_fill", kBarBorder);
+    fillImage.SetType(engine::ImageType::Filled);
+    fillImage.SetFillMethod(engine::FillMethod::Horizontal);
+    fillImage.SetRaycastTarget(false);
+    // The knob's centre sits on the value; the area keeps it inside the track's ends.
+    RectLayout handleAreaLayout = Stretch();
+    handleAreaLayout.sizeDelta = {-28.0f, 0.0f};
+    GameObject& handleArea = Node("Handle Area", root.transform(), handleAreaLayout);
+    RectLayout knobLayout{{0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {40.0f, 0.0f}};
+    GameObject& knob = Node("Handle", handleArea.transform(), knobLayout);
+    engine::Image& knobImage = SlicedImage(knob, "ui/panels/panel_light", kPanelBorder);
+    knobImage.SetRaycastTarget(false);
+    engine::Slider& slider = root.AddComponent<engine::Slider>();
+    slider.SetFillRect(&engine::RectTransformOf(fill));
+    slider.SetHandleRect(&engine::RectTransformOf(knob));
+    slider.SetTargetGraphic(&knobImage);
+    return slider;
+}
+
+Choice ChoiceButton(const std::string& name, Transform& parent, const RectLayout& layout,
+                    const std::string& caption, int fontSize) {
+    Choice choice;
+    GameObject& object = Node(name, parent, layout);
+    GameObject& normal = Node("Normal", object.transform(), Stretch());
+    SlicedImage(normal, ButtonPicture(ButtonLook::Plain), kButtonBorder);
+    GameObject& selected = Node("Selected", object.transform(), Stretch());
+    SlicedImage(selected, ButtonPicture(ButtonLook::Offer), kButtonBorder);
+    // A badge on the top right corner, clear of the caption.
+    Picture("Tick", selected.transform(), At({1, 1}, {12, 12}, {36, 36}), "ui/icons/check");
+    selected.SetActive(false);
+    choice.button = &object.AddComponent<engine::Button>();
+    choice.button->transition = engine::Selectable::Transition::None;
+    RectLayout captionLayout = Stretch(10.0f);
+    captionLayout.anchoredPosition = {0, 2};
+    LabelStyle style{fontSize, engine::TextAnchor::MiddleCenter, colors::kText, true, fontSize / 2};
+    choice.caption = &Label("Text", object.transform(), captionLayout, caption, style);
+    choice.selected = &selected;
+    choice.normal = &normal;
+    return choice;
 }
 
 }  // namespace menu

@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Slider;
 class Text;
 class Transform;
 }  // namespace engine
@@ -76,9 +77,36 @@ engine::Text& Label(const std::string& name, engine::Transform& parent,
 engine::Button& Button(const std::string& name, engine::Transform& parent,
                        const engine::RectLayout& layout, const std::string& caption,
                        ButtonLook look = ButtonLook::Go, int fontSize = 30);
+// The caption of a button made by Button; null for any other.
+engine::Text* CaptionOf(const engine::Button& button);
 
 engine::Image& Picture(const std::string& name, engine::Transform& parent,
                        const engine::RectLayout& layout, std::string_view path,
                        bool preserveAspect = true);
+
+// A raised round-cornered button showing a picture instead of a caption.
+engine::Button& IconButton(const std::string& name, engine::Transform& parent,
+                           const engine::RectLayout& layout, std::string_view icon,
+                           ButtonLook look = ButtonLook::Plain);
+
+// A rounded progress bar; the returned fill is a horizontal fill whose amount is the bar.
+engine::Image& ProgressBar(const std::string& name, engine::Transform& parent,
+                           const engine::RectLayout& layout, float fill = 0.0f);
+
+// A rounded track with its fill and a knob, 0 .. 1 unless set otherwise.
+engine::Slider& Slider(const std::string& name, engine::Transform& parent,
+                       const engine::RectLayout& layout);
+
+// One choice of a row of choices: a raised button with a plain face for "normal" and an
+// orange face with a tick for "selected", showing one at a time.
+struct Choice {
+    engine::Button* button = nullptr;
+    engine::GameObject* selected = nullptr;
+    engine::GameObject* normal = nullptr;
+    engine::Text* caption = nullptr;
+};
+Choice ChoiceButton(const std::string& name, engine::Transform& parent,
+                    const engine::RectLayout& layout, const std::string& caption,
+                    int fontSize = 26);
 
 }  // namespace menu

@@ -69,6 +69,8 @@ public:
     void PutAwayUntilShown();
 
     bool fades() const { return fades_; }
+    // Whether Show has ever run: a popup built active wakes before it is first shown.
+    bool everShown() const { return everShown_; }
 
 private:
     void SetUpParts();

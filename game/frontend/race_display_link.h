@@ -9,6 +9,9 @@ public:
     virtual void SetUpButtonUI() = 0;
     // Resumes the race once the race screen is back.
     virtual void OnResume() = 0;
+    // What the display's pause button does; by default the pause screen comes up (game time
+    // stands still under it). A display that also freezes its race overrides it.
+    virtual void OnPauseClick();
 
     static RaceDisplayLink* Current() { return current_; }
     static void SetCurrent(RaceDisplayLink* display) { current_ = display; }

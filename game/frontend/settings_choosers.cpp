@@ -1,9 +1,9 @@
 #include "game/frontend/settings_choosers.h"
 
 #include <algorithm>
-#include "game/frontend/button_binding.h"
 
 #include "game/app/data_manager.h"
+#include "game/frontend/button_binding.h"
 #include "platform/core/log.h"
 #include "platform/localization/localization.h"
 #include "platform/render/quality_settings.h"
@@ -39,7 +39,9 @@ ControlType ControlManager::currentControlType() const {
 void ControlManager::SetControlType(ControlType type) {
     DataManager* data = DataManager::Instance;
     if (!data || !data->_player || type == currentControlType()) return;
-    data->_player->controlType = type;  // written with the player record's next save
+    data->_player->controlType = type;
+    // Saved at once, like every other setting, so a run that ends badly keeps the choice.
+    data->Save(false);
     Refresh();
 }
 
@@ -93,6 +95,7 @@ void QualityManager::Start() {
         AutoCheckQuality();
     else
         SetQuality(static_cast<Quality>(std::min(stored, 2)));
+    Refresh();  // also when the level was already in force
 }
 
 void QualityManager::AutoCheckQuality() {

@@ -39,23 +39,37 @@ void UILoading::Awake() {
 
 void UILoading::OnEnable() {
     PopupBase::OnEnable();
+    StopOpenAdTimeOut();
     if (Tolvane::AdsController* ads = Ads(); ads && ads->loadOpenAd) {
-        // The app-open wait gives up after its time; not withdrawn later, as designed.
+        // The app-open wait gives up after its time. Withdrawn when the wait ends otherwise,
+        // so that it cannot hide a later cover.
         engine::WeakRef<UILoading> self(this);
-        engine::DOVirtual::DelayedCall(ads->TimeLoadOpenAds(), [self] {
+        openAdTimeOut_ = engine::DOVirtual::DelayedCall(ads->TimeLoadOpenAds(), [self] {
             if (self) self->CancelLoadAd();
         });
     }
     SetFill(0.0f);
 }
 
+void UILoading::OnDisable() {
+    StopOpenAdTimeOut();
+    PopupBase::OnDisable();
+}
+
+void UILoading::StopOpenAdTimeOut() {
+    if (openAdTimeOut_.IsActive()) openAdTimeOut_.Kill();
+    openAdTimeOut_ = {};
+}
+
 void UILoading::OnDestroy() {
     StopAnimations();
+    StopOpenAdTimeOut();
 }
 
 void UILoading::Update() {
     Tolvane::AdsController* ads = Ads();
     if (ads && ads->loadOpenAd && ads->OpenAdsReady()) {
+        StopOpenAdTimeOut();
         ads->loadOpenAd = false;
         ads->ShowAdmobOpenAds();
         Hide();
@@ -184,6 +198,7 @@ void UILoading::InitGame() {
 }
 
 void UILoading::CancelLoadAd() {
+    openAdTimeOut_ = {};
     if (Tolvane::AdsController* ads = Ads()) ads->loadOpenAd = false;
     if (UIManager* ui = UIManager::Instance()) ui->LoadingAds(false);
 }

@@ -39,6 +39,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
     void _OnShowCompleted() override;
@@ -57,9 +58,11 @@ private:
     void CheckAdToShow();
     void StartGame();
     void CancelLoadAd();
+    void StopOpenAdTimeOut();
     void SetFill(float fill);
     float fill() const;
 
     engine::Tweener fillTween_;
+    engine::Tween openAdTimeOut_;
     static inline engine::WeakRef<UILoading> instance_;
 };

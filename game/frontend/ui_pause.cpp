@@ -4,6 +4,8 @@
 #include "game/frontend/route_flow_link.h"
 #include "game/frontend/sound/sound_fx.h"
 #include "game/frontend/ui_manager.h"
+#include "platform/loop/runtime.h"
+#include "platform/loop/time.h"
 #include "platform/ui/button.h"
 
 namespace {
@@ -19,6 +21,35 @@ void UIPause::Awake() {
     BindButton(continueBtn.get(), [this] { OnContinueClick(); });
     BindButton(quitBtn.get(), [this] { OnQuitBtnClick(); });
     BindButton(restartBtn.get(), [this] { OnRestartClick(); });
+}
+
+void UIPause::OnEnable() {
+    PopupBase::OnEnable();
+    // Built active, the screen wakes before any pause; only a Show stops the clock.
+    if (everShown()) HoldTime();
+}
+
+void UIPause::OnDisable() {
+    ReleaseTime();
+    PopupBase::OnDisable();
+}
+
+void UIPause::_OnHideStart() {
+    ReleaseTime();
+}
+
+void UIPause::HoldTime() {
+    if (holdsTime_) return;
+    holdsTime_ = true;
+    heldTimeScale_ = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void UIPause::ReleaseTime() {
+    if (!holdsTime_) return;
+    holdsTime_ = false;
+    // Not while the loop itself is being taken down.
+    if (engine::Runtime::HasCurrent()) engine::Time::SetTimeScale(heldTimeScale_);
 }
 
 void UIPause::OnContinueClick() {

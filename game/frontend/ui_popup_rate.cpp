@@ -43,8 +43,3 @@ void UIPopupRate::RequestReview(std::function<void(bool)> onDone) {
         });
     });
 }
-
-void UIPopupNoInternet::Awake() {
-    PopupBase::Awake();
-    BindButton(btnClose.get(), [this] { Hide(); });
-}

@@ -25,11 +25,3 @@ public:
     // The review flow; `onDone` with whether it succeeded.
     void RequestReview(std::function<void(bool)> onDone);
 };
-
-// Tells the player the device is offline.
-class UIPopupNoInternet : public PopupBase {
-public:
-    engine::WeakRef<engine::Button> btnClose;
-
-    void Awake() override;
-};

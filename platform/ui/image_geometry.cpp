@@ -151,6 +151,16 @@ void BuildFilled(const ImageGeometry& g, VertexHelper& vh) {
     if (amount <= 0.0f) return;
     const Rect r = DrawingRect(g);
     const Rect uv = SpriteUv(g.sprite);
+    const bool bordered = g.sprite && (g.sprite->border.x > 0 || g.sprite->border.z > 0);
+    if (g.fillMethod == FillMethod::Horizontal && bordered) {
+        // A bar of a bordered sprite keeps its rounded ends: the filled part is drawn sliced.
+        ImageGeometry part = g;
+        part.rect = r;
+        part.rect.width = r.width * amount;
+        if (g.fillOrigin == 1) part.rect.x = r.xMax() - part.rect.width;
+        BuildSliced(part, vh);
+        return;
+    }
     if (g.fillMethod == FillMethod::Horizontal || g.fillMethod == FillMethod::Vertical) {
         Rect p = r;
         Rect t = uv;

@@ -37,7 +37,8 @@ struct ImageGeometry {
 Rect FitAspect(const Rect& rect, const Vector2& pivot, const Vector2& spriteSize);
 
 // Builds the mesh of an image: one quad (simple), nine (sliced), or the filled part of the
-// rectangle for a bar or a clock-like fill. Nothing for a fill amount of 0.
+// rectangle for a bar or a clock-like fill (a horizontal bar of a sprite with side borders is
+// drawn sliced, so its ends keep their shape). Nothing for a fill amount of 0.
 void BuildImageMesh(const ImageGeometry& geometry, VertexHelper& vh);
 
 }  // namespace engine

@@ -130,8 +130,10 @@ private:
         }
     }
     bool Shown(UIGameState state) {
-        return mainUi_.manager->lastStateActive == state &&
-               mainUi_.screens.at(state)->gameObject().activeInHierarchy();
+        const auto& screens = mainUi_.manager->gameStatesUI;
+        const auto found = screens.find(state);
+        return mainUi_.manager->lastStateActive == state && found != screens.end() &&
+               found->second && found->second->gameObject().activeInHierarchy();
     }
     bool NothingUp() {
         for (const auto& [state, screen] : mainUi_.screens)
@@ -247,8 +249,8 @@ int WindowCheck::Run() {
 
     // A toast that blocks touches takes the click while it is up, and only then.
     int settingsBacks = 0;
-    engine::Button& settingsBack = *mainUi_.screens.at(UIGameState::Setting)->backButton;
-    ShowScreen(UIGameState::Setting, "12-settings-again");
+    engine::Button& settingsBack = *mainUi_.screens.at(UIGameState::Customize)->backButton;
+    ShowScreen(UIGameState::Customize, "12-customize-again");
     settingsBack.onClick.AddListener([&settingsBacks] { ++settingsBacks; });
     toast.Toast(LocalizedWord(WordIDs::loading), true, ToastType::Notice, 1.0f, true, true);
     Frames(0.3f);
@@ -285,13 +287,14 @@ int main(int argc, char** argv) {
                      error.message().c_str());
         return 2;
     }
-    // The game's texts, with the language choice kept beside the frames.
-    engine::Preferences preferences(std::filesystem::path(argv[3]) / "preferences.json");
+    // The game's texts, with the language choice and the settings the screens keep beside the
+    // frames.
+    engine::PlayerPrefs::UseFile(std::filesystem::path(argv[3]) / "preferences.json");
     engine::Localization texts({[](std::string_view code) {
                                     return engine::Resources::LoadText("localization/" +
                                                                        std::string(code));
                                 },
-                                &preferences});
+                                &engine::PlayerPrefs::Store()});
     engine::Localization::SetInstance(&texts);
     if (argc == 5 && !texts.SetLanguage(argv[4])) {
         std::fprintf(stderr, "ui_window_check: no language %s\n", argv[4]);
@@ -311,6 +314,8 @@ int main(int argc, char** argv) {
         WindowCheck check(window, *renderer, argv[3]);
         failures = check.Run();
     }
+    engine::Localization::SetInstance(nullptr);
+    engine::PlayerPrefs::UseFile({});
     std::printf("%s: %d failure(s)\n", failures == 0 ? "PASS" : "FAIL", failures);
     return failures == 0 ? 0 : 1;
 }

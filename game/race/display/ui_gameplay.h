@@ -116,7 +116,7 @@ public:
 
     void Init(RouteControllerLink* _routeController) { routeController = _routeController; }
     void OnAppStateChanged(engine::AppState state);
-    void OnPauseClick();
+    void OnPauseClick() override;
     void OnResume() override;
     void OnInitRace(GameController* _gameController, bool canAvitveNitro);
     void OnReadyRace(int _lap, int _playerCount);

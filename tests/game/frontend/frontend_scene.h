@@ -43,7 +43,16 @@ private:
     std::map<std::string, std::string> files_ = {
         {"en", R"({"language": "English", "words": {"events": "Events", "garage": "Garage",
                    "home": "Home", "setting": "Settings", "race": "Race",
-                   "flipimage": "Flip Cards", "shop": "Shop"}})"},
+                   "flipimage": "Flip Cards", "shop": "Shop", "music": "Music",
+                   "sound": "Sound", "controller": "Controller", "controlbuttons": "Buttons",
+                   "controltilt": "Tilt", "controltiltgas": "Tilt + Auto Gas",
+                   "graphic": "Graphics", "low": "Low", "medium": "Medium", "high": "High",
+                   "language": "Language", "pause": "Pause", "continuegame": "Continue",
+                   "restart": "Restart", "quit": "Quit", "ratetitle": "Enjoying it?",
+                   "ratetext": "Rate us", "later": "Later", "rate": "Rate",
+                   "nointernet": "No Internet", "nointernettext": "Check your network",
+                   "ok": "OK", "loading": "Loading", "tip1": "Tip one", "tip2": "Tip two",
+                   "tip3": "Tip three", "tip4": "Tip four"}})"},
         {"fr", R"({"language": "Français", "words": {"setting": "Paramètres",
                    "events": "Événements"}})"},
     };
@@ -52,9 +61,28 @@ private:
     engine::Localization localization_;
 };
 
+// The process-wide preferences in a folder of their own while it lives, with the renderer's
+// default quality stored so the settings screen's quality chooser keeps it.
+class TestPreferences {
+public:
+    TestPreferences() {
+        engine::PlayerPrefs::UseFile(folder_ / "preferences.json");
+        engine::PlayerPrefs::SetInt("GraphicManager", 2);
+    }
+    ~TestPreferences() { engine::PlayerPrefs::UseFile({}); }
+    TestPreferences(const TestPreferences&) = delete;
+    TestPreferences& operator=(const TestPreferences&) = delete;
+
+    const engine::testing_support::TempFolder& folder() const { return folder_; }
+
+private:
+    engine::testing_support::TempFolder folder_;
+};
+
 // The main UI on a 1280 x 720 screen (one canvas unit per pixel) or one of another size, after
 // the UI start-up.
 struct FrontendScene {
+    TestPreferences preferences;
     TestTexts texts;
     engine::Runtime runtime;
     engine::TweenManager tweens;

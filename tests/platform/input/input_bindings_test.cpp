@@ -11,7 +11,7 @@ TEST(InputBindings, ShippedFileBindsEveryNameTheRaceReads) {
     EXPECT_TRUE(load.ok()) << (load.errors.empty() ? "" : load.errors.front());
     for (const char* axis : {"Accel", "Brake", "Horizontal", "Camera X", "Camera Y"})
         EXPECT_TRUE(load.bindings.HasAxis(axis)) << axis;
-    for (const char* button : {"Drift", "Boost", "Item", "Look Back", "Restart"})
+    for (const char* button : {"Drift", "Boost", "Item", "Look Back", "Restart", "Pause"})
         EXPECT_TRUE(load.bindings.HasButton(button)) << button;
 }
 

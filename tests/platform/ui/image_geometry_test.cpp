@@ -105,6 +105,28 @@ TEST(ImageGeometryTest, EmptyFillDrawsNothingAndBarsCutTheirTexture) {
     EXPECT_FLOAT_EQ(vh.vertices()[2].position.x, 50);
 }
 
+TEST(ImageGeometryTest, ABarOfABorderedSpriteKeepsItsEnds) {
+    auto sprite =
+        Sprite::Create("ui/bar", {64, 24}, Rect(0, 0, 64, 24), {0.5f, 0.5f}, 100, {12, 12, 12, 12});
+    ImageGeometry g;
+    g.rect = Rect(0, 0, 400, 24);
+    g.sprite = sprite.get();
+    g.type = ImageType::Filled;
+    g.fillMethod = FillMethod::Horizontal;
+    g.fillAmount = 0.5f;
+    VertexHelper vh;
+    BuildImageMesh(g, vh);
+    const MeshStats s = Measure(vh);
+    EXPECT_NEAR(s.area, 200 * 24, 0.5f);
+    EXPECT_NEAR(s.max.x, 200, 1e-3f);
+    // The right end is the sprite's own border, 12 units wide, not a stretched part of it.
+    bool endKept = false;
+    for (const UIVertex& v : vh.vertices())
+        endKept = endKept || (std::fabs(v.position.x - 188) < 1e-3f &&
+                              std::fabs(v.uv.x - 52.0f / 64.0f) < 1e-5f);
+    EXPECT_TRUE(endKept);
+}
+
 TEST(ImageGeometryTest, KeptAspectShrinksOneAxisAroundThePivot) {
     struct Case {
         Vector2 sprite;

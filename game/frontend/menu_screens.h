@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+
+class UILoading;
+class UIPause;
+class UIPopupNoInternet;
+class UIPopupRate;
+class UISetting;
+
+// The menus' screens and popups, each laid out with the menu kit under the UI root for the
+// 1280 x 720 reference canvas and down to 4:3. Each comes back built active: the caller puts
+// it away until it is shown.
+UILoading& BuildLoadingScreen(engine::Transform& root);
+UIPause& BuildPauseScreen(engine::Transform& root);
+UISetting& BuildSettingsScreen(engine::Transform& root);
+UIPopupRate& BuildRatePopup(engine::Transform& root);
+UIPopupNoInternet& BuildNoInternetPopup(engine::Transform& root);
