@@ -9,19 +9,31 @@
 #include <system_error>
 
 const char* const kUsage =
-    "Usage: motocircuit [--race MAP] [--suffix day|dusk|fog|night] [--seed N] [--headless]\n"
-    "                   [--seconds N] [--autopilot] [--test-drive] [--data-dir PATH]\n"
-    "                   [--screenshot FILE]\n"
-    "  --race MAP        race on map1 .. map7 (map1 when not given)\n"
-    "  --suffix S        the track's light: day, dusk, fog or night\n"
-    "  --seed N          the race's random seed, for a race that plays the same again\n"
+    "Usage: motocircuit [--headless] [--autopilot] [--seconds N] [--races N] [--offline]\n"
+    "                   [--consent ask|accept|refuse] [--ad-wait S] [--data-dir PATH]\n"
+    "                   [--screenshot FILE] [--seed N]\n"
+    "       motocircuit --race MAP [--suffix day|dusk|fog|night] [...]\n"
+    "       motocircuit --test-drive [...]\n"
+    "Without --race or --test-drive the game starts: splash, loading, home, races.\n"
+    "  --race MAP        one race on map1 .. map7 without the menus, then its result\n"
+    "  --suffix S        that race's light: day, dusk, fog or night\n"
+    "  --seed N          the random seed, for a run that plays the same again\n"
     "  --test-drive      the test track without a race\n"
-    "  --headless        run without a window or sound device and print figures\n"
-    "  --seconds N       stop after N seconds, at most a day (headless: of game time; a race\n"
-    "                    runs to its end when not given)\n"
-    "  --autopilot       let the autopilot drive\n"
+    "  --headless        run without a window or sound device, on virtual time as fast as\n"
+    "                    the machine goes, and print what happens\n"
+    "  --seconds N       stop after N seconds, at most a day (headless: of game time; a lone\n"
+    "                    race runs to its end when not given)\n"
+    "  --autopilot       let the autopilot ride; in the game a menu pilot also presses what a\n"
+    "                    player would: race from home, continue on the result screen\n"
+    "  --races N         with --autopilot in the game: stop once N races have ended (0: at\n"
+    "                    the home screen; headless, 3 when not given)\n"
+    "  --offline         the device has no network: no race starts, no advert loads\n"
+    "  --consent C       the player's region asks for consent; ask shows the dialog, accept\n"
+    "                    or refuse answer it at once (from services/adverts.json when not given;\n"
+    "                    the menu pilot of --autopilot answers without the dialog)\n"
+    "  --ad-wait S       seconds a simulated advert takes to load and, headless, stays up\n"
     "  --data-dir PATH   keep saves and preferences in PATH (made when missing)\n"
-    "  --screenshot FILE save the last frame of a --seconds run in the window as a PNG\n"
+    "  --screenshot FILE save the last frame of a run in the window as a PNG\n"
     "In the window, F3 prints the frame time since the last F3; it is printed at the end too.\n";
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -48,6 +60,35 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.seconds = seconds;
+        } else if (arg == "--offline") {
+            o.offline = true;
+        } else if (arg == "--consent") {
+            const std::string* v = value();
+            if (!v || (*v != "ask" && *v != "accept" && *v != "refuse")) {
+                result.error = "--consent needs ask, accept or refuse";
+                return result;
+            }
+            o.consent = *v;
+        } else if (arg == "--races") {
+            const std::string* v = value();
+            char* end = nullptr;
+            const long races = v ? std::strtol(v->c_str(), &end, 10) : -1;
+            if (!v || v->empty() || end == v->c_str() || *end != '\0' || races < 0 ||
+                races > 10000) {
+                result.error = "--races needs a whole number from 0 to 10000";
+                return result;
+            }
+            o.races = static_cast<int>(races);
+        } else if (arg == "--ad-wait") {
+            const std::string* v = value();
+            char* end = nullptr;
+            const float wait = v ? std::strtof(v->c_str(), &end) : -1.0f;
+            if (!v || end == v->c_str() || *end != '\0' || !std::isfinite(wait) || wait < 0.0f ||
+                wait > 60.0f) {
+                result.error = "--ad-wait needs a number of seconds from 0 to 60";
+                return result;
+            }
+            o.adWait = wait;
         } else if (arg == "--test-drive") {
             o.testDrive = true;
         } else if (arg == "--race" || arg == "--suffix") {
@@ -57,6 +98,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             (arg == "--race" ? o.race : o.suffix) = *v;
+            if (arg == "--race") o.loneRace = true;
         } else if (arg == "--seed") {
             const std::string* v = value();
             char* end = nullptr;

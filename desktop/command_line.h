@@ -17,10 +17,17 @@ struct CommandLine {
     std::string dataDir;
     std::string screenshot;  // a PNG of the last frame of a windowed run
     bool help = false;
-    bool testDrive = false;      // the test drive instead of a race
+    bool testDrive = false;      // the test drive instead of the game
+    bool loneRace = false;       // `--race` given: one race without the menus
     std::string race = "map1";   // the race's map
     std::string suffix = "day";  // its light: day, dusk, fog or night
     std::optional<uint32_t> seed;
+    bool offline = false;  // the device has no network
+    // The consent stand-in: the region's rule and answer from content when empty; "ask" (the
+    // dialog), "accept" or "refuse" (answered without asking) make the region ask.
+    std::string consent;
+    int races = -1;               // with the autopilot: races before the run ends; -1 = no limit
+    std::optional<float> adWait;  // the simulated adverts' load and headless show time
 };
 
 // Parses the arguments; an unknown flag or a bad value gives an error text.

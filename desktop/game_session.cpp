@@ -13,25 +13,24 @@
 #include "desktop/frame_timer.h"
 #include "desktop/game_window.h"
 #include "desktop/gl_renderer.h"
-#include "game/race/test_drive.h"
+#include "desktop/gl_ui_renderer.h"
 #include "platform/audio/audio_system.h"
-#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
+#include "platform/loop/application.h"
 #include "platform/loop/runtime.h"
+#include "platform/loop/time.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/render_system.h"
-#include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/png_image.h"
+#include "platform/ui/ui_system.h"
 
 namespace {
 
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
-// The player and five riders on the autopilot.
-constexpr int kGridSize = 6;
-constexpr float kDefaultHeadlessSeconds = 10.0f;
-constexpr double kPacedFrame = 1.0 / 60.0;
+constexpr int kDefaultFrameRate = 60;
 
 double ProcessCpuSeconds() {
     timespec t{};
@@ -39,112 +38,112 @@ double ProcessCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void SaveScreenshot(const GameWindow& window, const std::string& file) {
-    std::string error;
-    if (engine::WritePngFile(file, window.ReadFrame(), &error))
-        engine::Log::Info("[Window] screenshot saved in " + file);
-    else
-        engine::Log::Error("[Window] screenshot not saved: " + error);
-}
-
-void Finish(engine::Runtime& runtime) {
-    runtime.Quit();
-    engine::PlayerPrefs::Save();
-}
-
 }  // namespace
 
-int RunHeadless(const CommandLine& options) {
-    const float seconds = options.seconds > 0.0f ? options.seconds : kDefaultHeadlessSeconds;
-    engine::Runtime runtime;
-    engine::PhysicsWorld physics(runtime);
-    engine::InputSystem input(runtime);
-    engine::TweenManager tweens;
-    engine::AudioSystem audio(runtime);
-    const auto sound = StartAudioOutput(audio, runtime, true);
-    engine::RenderSystem render(runtime);
-    TestDriveSettings settings;
-    settings.bikes = kGridSize;
-    settings.autopilot = options.autopilot;
-    const TestDrive drive = TestDrive::Start(settings);
-    if (!drive.player()) return 1;
-
-    TestDriveFigures figures;
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = ProcessCpuSeconds();
-    int frames = 0;
-    while (engine::Time::time() < seconds) {
-        runtime.Step(kHeadlessFrame);
-        figures.Sample(drive);
-        ++frames;
-    }
-    const double cpu = ProcessCpuSeconds() - cpuStart;
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const float simulated = engine::Time::time();
-    Finish(runtime);
-    std::printf(
-        "%s\n",
-        engine::Format("Moto Circuit (headless{0}): {1} frames, {2:0.00} s simulated in "
-                       "{3:0.000} s ({4:0.0} simulated seconds per wall second, {5:0.000} ms CPU "
-                       "per frame)\n  laps {6}, distance {7:0.0} m, top speed {8:0.0} m/s; "
-                       "data in {9}",
-                       options.autopilot ? ", autopilot" : "", frames, simulated,
-                       static_cast<float>(wall),
-                       static_cast<float>(wall > 0.0 ? simulated / wall : 0.0),
-                       static_cast<float>(frames > 0 ? cpu * 1000.0 / frames : 0.0), figures.laps,
-                       figures.distance, figures.topSpeed, engine::PersistentDataPath())
-            .c_str());
-    return 0;
+GameSession::GameSession(const CommandLine& options) : options_(options) {
+    if (!options_.headless) window_ = std::make_unique<GameWindow>();
+    runtime_ = std::make_unique<engine::Runtime>();
+    physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
+    input_ = std::make_unique<engine::InputSystem>(*runtime_);
+    tweens_ = std::make_unique<engine::TweenManager>(*runtime_);
+    audio_ = std::make_unique<engine::AudioSystem>(*runtime_);
+    render_ = std::make_unique<engine::RenderSystem>(*runtime_);
+    ui_ = std::make_unique<engine::UISystem>();
+    runtime_->AddSystem(ui_.get());
 }
 
-int RunWindowed(const CommandLine& options) {
-    GameWindow window;
+GameSession::~GameSession() {
+    Finish();
+    events_.reset();
+    runtime_->RemoveSystem(ui_.get());
+    if (render_) render_->SetBackend(nullptr);
+}
+
+bool GameSession::Open() {
+    if (options_.headless) {
+        sound_ = StartAudioOutput(*audio_, *runtime_, true);
+        return true;
+    }
     std::string why;
-    if (!window.Open("Moto Circuit", 1280, 720, why)) {
+    if (!window_->Open("Moto Circuit", 1280, 720, why)) {
         std::fprintf(stderr,
                      "motocircuit: cannot open the window (%s); --headless runs without one\n",
                      why.c_str());
-        return 1;
+        return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         engine::Log::Warning(std::string("[Window] no gamepads: ") + SDL_GetError());
+    sound_ = StartAudioOutput(*audio_, *runtime_, false);
+    renderer_ = GlRenderer::Create();
+    if (!renderer_) return false;
+    render_->SetBackend(renderer_.get());
+    engine::FontLibrary::LoadDefaultFonts();
+    uiRenderer_ = GlUiRenderer::Create();
+    timer_ = std::make_unique<FrameTimer>();
+    GameWindow& window = *window_;
+    FrameTimer& timer = *timer_;
+    events_ = std::make_unique<DesktopEvents>(
+        *runtime_, &input_->device(),
+        DesktopEvents::Hooks{
+            [&window] { window.ToggleFullscreen(); }, [&window] { window.UpdateScreenSize(); },
+            [&window] {
+                int w = 0;
+                SDL_GetWindowSize(window.handle(), &w, nullptr);
+                return w > 0 ? static_cast<float>(window.drawableWidth()) / static_cast<float>(w)
+                             : 1.0f;
+            },
+            [&timer] { std::printf("%s\n", timer.InterimReport().c_str()); }});
+    return true;
+}
 
-    engine::Runtime runtime;
-    engine::PhysicsWorld physics(runtime);
-    engine::InputSystem input(runtime);
-    engine::TweenManager tweens;
-    engine::AudioSystem audio(runtime);
-    const auto sound = StartAudioOutput(audio, runtime, false);
-    engine::RenderSystem render(runtime);
-    const std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
-    if (!renderer) return 1;
-    render.SetBackend(renderer.get());
+void GameSession::Run(const std::function<bool()>& finished,
+                      const std::function<void()>& afterFrame) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
+    if (options_.headless)
+        RunHeadless(finished, afterFrame);
+    else
+        RunWindowed(finished, afterFrame);
+    cpuSeconds_ += ProcessCpuSeconds() - cpuStart;
+    wallSeconds_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+}
 
-    TestDriveSettings settings;
-    settings.bikes = kGridSize;
-    settings.autopilot = options.autopilot;
-    const TestDrive drive = TestDrive::Start(settings);
-    if (!drive.player()) return 1;
+void GameSession::RunHeadless(const std::function<bool()>& finished,
+                              const std::function<void()>& afterFrame) {
+    const float seconds = options_.seconds;
+    while (!(finished && finished())) {
+        if (seconds > 0.0f && engine::Time::time() >= seconds) break;
+        runtime_->Step(kHeadlessFrame);
+        ++frames_;
+        if (afterFrame) afterFrame();
+    }
+}
 
-    FrameTimer timer;
-    DesktopEvents events(runtime, &input.device(),
-                         {[&] { window.ToggleFullscreen(); }, [&] { window.UpdateScreenSize(); },
-                          [&] {
-                              int w = 0;
-                              SDL_GetWindowSize(window.handle(), &w, nullptr);
-                              return w > 0 ? static_cast<float>(window.drawableWidth()) /
-                                                 static_cast<float>(w)
-                                           : 1.0f;
-                          },
-                          [&] { std::printf("%s\n", timer.InterimReport().c_str()); }});
+void GameSession::RunWindowed(const std::function<bool()>& finished,
+                              const std::function<void()>& afterFrame) {
+    GameWindow& window = *window_;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     const Uint64 start = last;
-    FramePacer pacer(kPacedFrame);
-    timer.Start(ReadFrameClocks());
-    while (!events.quitRequested()) {
-        events.Pump();
+    int frameRate = 0;
+    int swapInterval = -1;
+    FramePacer pacer(1.0 / kDefaultFrameRate);
+    timer_->Start(ReadFrameClocks());
+    while (!events_->quitRequested() && !(finished && finished())) {
+        // The game asks for its pace and for vertical sync; follow it when it changes.
+        if (engine::Application::vSyncCount() != swapInterval) {
+            swapInterval = engine::Application::vSyncCount();
+            window.SetVsync(swapInterval > 0);
+        }
+        const int wanted = engine::Application::targetFrameRate() > 0
+                               ? engine::Application::targetFrameRate()
+                               : kDefaultFrameRate;
+        if (wanted != frameRate) {
+            frameRate = wanted;
+            pacer = FramePacer(1.0 / frameRate);
+        }
+        events_->Pump();
         const Uint64 now = SDL_GetPerformanceCounter();
         if (SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_MINIMIZED) {
             // Paused while minimised: no frames, and no catching up afterwards.
@@ -156,20 +155,38 @@ int RunWindowed(const CommandLine& options) {
             static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
         last = now;
         const bool lastFrame =
-            options.seconds > 0.0f &&
-            static_cast<double>(now - start) / static_cast<double>(frequency) >= options.seconds;
-        runtime.Step(frameSeconds);
-        if (lastFrame && !options.screenshot.empty()) SaveScreenshot(window, options.screenshot);
+            options_.seconds > 0.0f &&
+            static_cast<double>(now - start) / static_cast<double>(frequency) >= options_.seconds;
+        runtime_->Step(frameSeconds);
+        ++frames_;
+        if (uiRenderer_) uiRenderer_->DrawCanvases(window.drawableWidth(), window.drawableHeight());
+        if (afterFrame) afterFrame();
+        // The last frame of the run is kept when asked for, whatever ended the run.
+        const bool ending = lastFrame || (finished && finished());
+        if (ending && !options_.screenshot.empty()) SaveScreenshot();
         window.Swap();
         if (!window.vsync()) {
-            // Without the display's pace, keep a steady 60 Hz beat.
+            // Without the display's pace, keep a steady beat.
             const double wait = pacer.WaitAfterFrame(ReadFrameClocks().wall);
             if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
-        timer.FrameDone(ReadFrameClocks());
-        if (lastFrame) break;
+        timer_->FrameDone(ReadFrameClocks());
+        if (ending) break;
     }
-    std::printf("%s\n", timer.RunReport().c_str());
-    Finish(runtime);
-    return 0;
+    std::printf("%s\n", timer_->RunReport().c_str());
+}
+
+void GameSession::SaveScreenshot() {
+    std::string error;
+    if (engine::WritePngFile(options_.screenshot, window_->ReadFrame(), &error))
+        engine::Log::Info("[Window] screenshot saved in " + options_.screenshot);
+    else
+        engine::Log::Error("[Window] screenshot not saved: " + error);
+}
+
+void GameSession::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    runtime_->Quit();
+    engine::PlayerPrefs::Save();
 }

@@ -43,6 +43,16 @@ bool GameWindow::Open(const std::string& title, int width, int height, std::stri
     return true;
 }
 
+void GameWindow::SetVsync(bool on) {
+    if (!window_) return;
+    if (!on) {
+        SDL_GL_SetSwapInterval(0);
+        vsync_ = false;
+        return;
+    }
+    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+}
+
 void GameWindow::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)

@@ -21,6 +21,8 @@ public:
     // Reads the drawable size again (after a resize) and passes it on to the screen.
     void UpdateScreenSize();
     void Swap();
+    // Turns waiting for the display on or off; on stays off where the driver cannot wait.
+    void SetVsync(bool on);
     // The frame drawn so far, before it is swapped to the screen.
     engine::RgbaPixels ReadFrame() const;
 

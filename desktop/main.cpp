@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "desktop/command_line.h"
-#include "desktop/game_session.h"
-#include "desktop/race_session.h"
+#include "desktop/game_flow_run.h"
+#include "desktop/race_run.h"
+#include "desktop/test_drive_run.h"
 #include "platform/storage/data_folder.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         }
         engine::SetDataFolderOverride(options.dataDir);
     }
-    if (options.testDrive) return options.headless ? RunHeadless(options) : RunWindowed(options);
-    return options.headless ? RunRaceHeadless(options) : RunRaceWindowed(options);
+    if (options.testDrive) return RunTestDrive(options);
+    if (options.loneRace) return RunRace(options);
+    return RunGame(options);
 }

@@ -13,12 +13,16 @@ ServiceStandIns::ServiceStandIns(engine::Runtime& runtime, const Options& option
     analytics_ = std::make_unique<engine::JsonLinesAnalytics>(folder / "analytics.jsonl");
     attribution_ = std::make_unique<engine::JsonLinesAttribution>(folder / "attribution.jsonl");
     consent_ = std::make_unique<engine::DialogConsent>(engine::DialogConsent::Settings{
-        options.regionNeedsConsent, options.window, options.headlessAccepts});
+        options.regionNeedsConsent, options.window && options.consentDialog,
+        options.headlessAccepts});
     adverts_ = std::make_unique<engine::SimulatedAdNetwork>(&runtime);
-    if (options.window)
-        overlay_ = std::make_unique<engine::SimulatedAdOverlay>(runtime, *adverts_);
-    else
-        adverts_->autoCloseSeconds = 0.5f;  // nobody to close them
+    if (options.window) overlay_ = std::make_unique<engine::SimulatedAdOverlay>(runtime, *adverts_);
+    if (!options.window || options.autoCloseAdverts)
+        adverts_->autoCloseSeconds = options.window ? 1.5f : 0.5f;  // nobody to close them
+    if (options.adWait >= 0.0f) {
+        adverts_->defaultScript.latencySeconds = options.adWait;
+        if (!options.window) adverts_->autoCloseSeconds = options.adWait;
+    }
     engine::RemoteSettingsService::SetCurrent(remoteSettings_.get());
     engine::AnalyticsService::SetCurrent(analytics_.get());
     engine::AttributionService::SetCurrent(attribution_.get());

@@ -21,7 +21,15 @@ public:
     struct Options {
         bool window = true;
         bool regionNeedsConsent = false;
+        // The consent dialog asks (in a window); otherwise `headlessAccepts` is the answer.
+        bool consentDialog = true;
         bool headlessAccepts = true;
+        // Seconds an advert takes to load and, headless, stays on screen; negative: the
+        // network's own.
+        float adWait = -1.0f;
+        // Full-screen adverts in the window close by themselves (a pilot plays); headless
+        // they always do.
+        bool autoCloseAdverts = false;
     };
     ServiceStandIns(engine::Runtime& runtime, const Options& options);
     ~ServiceStandIns();

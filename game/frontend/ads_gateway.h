@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "game/services/ad_types.h"
+#include "platform/core/event.h"
+
 // What the screens use of the advert controller. The advert controller implements it and
 // registers itself while it lives; with none registered, callers go on as if no advert showed.
 class AdsGateway {
@@ -14,6 +17,11 @@ public:
     // Shows the interstitial of `placement` when allowed; `onCompleted` runs exactly once, at
     // once when no advert shows, else when it closes or fails.
     virtual void ShowInter(const std::string& placement, std::function<void()> onCompleted) = 0;
+    // A rewarded advert for `type`; an earned reward is reported through RewardCompleted.
+    virtual void ShowReward(Tolvane::ADTYPE /*type*/, std::function<void()> /*onSuccess*/) {}
+    virtual void HideMrec(Tolvane::MrecName /*name*/) {}
+    // The earned-reward event that reward screens subscribe to while shown; null without one.
+    virtual engine::Event<Tolvane::ADTYPE>* RewardCompleted() { return nullptr; }
 
     // The registered controller, or null.
     static AdsGateway* Current() { return current_; }

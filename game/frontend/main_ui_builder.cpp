@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/frontend/home/ui_home.h"
+#include "game/frontend/home/ui_select_level.h"
 #include "game/frontend/menu_kit.h"
 #include "game/frontend/menu_screens.h"
 #include "game/frontend/pause_key.h"
@@ -58,9 +60,9 @@ engine::Button& MakeButton(const std::string& name, Transform& parent, const std
 UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
     const std::string name(UIGameStateName(state));
     GameObject& object = menu::Node("UI" + name, root, menu::Stretch());
-    object.AddComponent<engine::Image>().SetSprite(engine::Sprites::Load("ui/backgrounds/garage"));
     UIPlaceholderScreen& screen = object.AddComponent<UIPlaceholderScreen>();
     screen.state = state;
+    object.AddComponent<engine::Image>().SetSprite(engine::Sprites::Load("ui/backgrounds/garage"));
     engine::Text& title =
         menu::Label("Title", object.transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {0, 120}},
                     name, {64, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
@@ -68,6 +70,9 @@ UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
     if (state != UIGameState::Home)
         screen.backButton = &MakeButton("Back", object.transform(), "Back", {0, 0}, {40, 40},
                                         {200, 72}, menu::ButtonLook::Info);
+    else
+        screen.raceButton = &MakeButton("Race", object.transform(), "RACE", {0.5f, 0}, {0, 120},
+                                        {320, 96}, menu::ButtonLook::Go);
     return screen;
 }
 
@@ -195,15 +200,22 @@ MainUI BuildMainUI() {
         const UIGameState state = static_cast<UIGameState>(id);
         if (const auto found = built.find(state); found != built.end()) {
             ui.manager->gameUI.push_back(found->second);
+            ui.screens[state] = found->second;
             continue;
         }
+        // Built with the home screens, under the top bar.
+        if (state == UIGameState::Home || state == UIGameState::SelectLevel) continue;
         UIPlaceholderScreen& screen = BuildScreen(root, state);
         ui.manager->gameUI.push_back(&screen);
         ui.screens[state] = &screen;
+        ui.placeholders[state] = &screen;
     }
     // Over the race screen as that slides away.
     ui.pause->transform().SetAsLastSibling();
     ui.topBar = &BuildTopBar(root);
+    ui.home = BuildHomeUI(root, *ui.manager, ui.topBar->transform());
+    ui.screens[UIGameState::Home] = ui.home.home;
+    ui.screens[UIGameState::SelectLevel] = ui.home.selectLevel;
     // Over the screens and the bar: the popups, then the loading cover, then the toast.
     ui.rate = &BuildRatePopup(root);
     ui.noInternet = &BuildNoInternetPopup(root);
@@ -214,7 +226,7 @@ MainUI BuildMainUI() {
                                                               ui.loadingUI, ui.toast})
         popup->PutAwayUntilShown();
     for (const auto& [state, screen] : built) screen->PutAwayUntilShown();
-    for (const auto& [state, screen] : ui.screens) screen->PutAwayUntilShown();
+    for (const auto& [state, screen] : ui.placeholders) screen->PutAwayUntilShown();
     ui.manager->popupTopBar = ui.topBar;
     ui.manager->toast = ui.toast;
     ui.manager->popupRate = ui.rate;

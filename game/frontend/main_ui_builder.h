@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/frontend/home/home_ui_builder.h"
 #include "game/frontend/ui_game_state.h"
 
 class UIIngame;
@@ -27,8 +28,10 @@ struct MainUI {
     UISetting* setting = nullptr;
     UIPopupRate* rate = nullptr;
     UIPopupNoInternet* noInternet = nullptr;
-    // The screens that are still placeholders.
-    std::map<UIGameState, UIPlaceholderScreen*> screens;
+    // Every full screen by id, and those still standing in for screens not built yet.
+    std::map<UIGameState, PopupBase*> screens;
+    std::map<UIGameState, UIPlaceholderScreen*> placeholders;
+    HomeUI home;
     UIIngame* ingame = nullptr;  // the race screen: shows the race's own display
 };
 

@@ -139,24 +139,34 @@ engine::Text* CaptionOf(const engine::Button& button) {
     return caption ? caption->gameObject().GetComponent<engine::Text>() : nullptr;
 }
 
+engine::Button& IconButton(const std::string& name, Transform& parent, const RectLayout& layout,
+                           std::string_view iconPath, const std::string& caption, ButtonLook look,
+                           int fontSize) {
+    engine::Button& button = Button(name, parent, layout, "", look, fontSize);
+    Transform& face = button.transform();
+    // The caption takes the lower band, the picture the rest above the lip.
+    engine::Text* text = CaptionOf(button);
+    const float captionHeight = static_cast<float>(fontSize) + 14.0f;
+    if (text) {
+        text->SetText(caption);
+        engine::RectTransformOf(text->gameObject())
+            .SetLayout({{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-12, captionHeight}});
+    }
+    Picture(
+        "Icon", face,
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, captionHeight * 0.5f + 4}, {-24, -captionHeight - 24}},
+        iconPath);
+    return button;
+}
+
 engine::Image& Picture(const std::string& name, Transform& parent, const RectLayout& layout,
                        std::string_view path, bool preserveAspect) {
     engine::Image& image = Node(name, parent, layout).AddComponent<engine::Image>();
-    image.SetSprite(engine::Sprites::Load(path));
+    // An empty path leaves the picture for the screen to fill.
+    if (!path.empty()) image.SetSprite(engine::Sprites::Load(path));
     image.SetPreserveAspect(preserveAspect);
     image.SetRaycastTarget(false);
     return image;
-}
-
-engine::Button& IconButton(const std::string& name, Transform& parent, const RectLayout& layout,
-                           std::string_view icon, ButtonLook look) {
-    GameObject& object = Node(name, parent, layout);
-    SlicedImage(object, ButtonPicture(look), kButtonBorder);
-    engine::Button& button = object.AddComponent<engine::Button>();
-    RectLayout iconLayout = Stretch(10.0f);
-    iconLayout.anchoredPosition = {0, 2};
-    Picture("Icon", object.transform(), iconLayout, icon);
-    return button;
 }
 
 engine::Image& ProgressBar(const std::string& name, Transform& parent, const RectLayout& layout,

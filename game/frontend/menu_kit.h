@@ -80,14 +80,16 @@ engine::Button& Button(const std::string& name, engine::Transform& parent,
 // The caption of a button made by Button; null for any other.
 engine::Text* CaptionOf(const engine::Button& button);
 
+// A raised button with a picture over its caption, for menus of tiles.
+engine::Button& IconButton(const std::string& name, engine::Transform& parent,
+                           const engine::RectLayout& layout, std::string_view iconPath,
+                           const std::string& caption, ButtonLook look = ButtonLook::Info,
+                           int fontSize = 22);
+
+// A picture of the content folder; with an empty path none until the screen sets one.
 engine::Image& Picture(const std::string& name, engine::Transform& parent,
                        const engine::RectLayout& layout, std::string_view path,
                        bool preserveAspect = true);
-
-// A raised round-cornered button showing a picture instead of a caption.
-engine::Button& IconButton(const std::string& name, engine::Transform& parent,
-                           const engine::RectLayout& layout, std::string_view icon,
-                           ButtonLook look = ButtonLook::Plain);
 
 // A rounded progress bar; the returned fill is a horizontal fill whose amount is the bar.
 engine::Image& ProgressBar(const std::string& name, engine::Transform& parent,

@@ -3,15 +3,24 @@
 #include <optional>
 #include <string>
 
+#include "game/frontend/route_flow_link.h"
 #include "game/frontend/ui_manager.h"
 #include "game/frontend/word_ids.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 void UIPlaceholderScreen::Start() {
+    if (raceButton) {
+        raceButton->onClick.RemoveAllListeners();
+        raceButton->onClick.AddListener([this] { Race(); });
+    }
     if (!backButton) return;
     backButton->onClick.RemoveAllListeners();
     backButton->onClick.AddListener([this] { GoHome(); });
+}
+
+void UIPlaceholderScreen::Race() {
+    if (RouteFlowLink* router = RouteFlowLink::Current()) router->OnRace(EventsType::None);
 }
 
 bool UIPlaceholderScreen::showsTopBar() const {
@@ -38,5 +47,10 @@ void UIPlaceholderScreen::_OnShowStart() {
 }
 
 void UIPlaceholderScreen::GoHome() {
+    // After a race the way home is the router's: it swaps the race for the garage.
+    if (RouteFlowLink* router = RouteFlowLink::Current(); router && router->isOnRace()) {
+        router->ShowHome();
+        return;
+    }
     if (UIManager* manager = UIManager::Instance()) manager->SetUIActive(UIGameState::Home);
 }

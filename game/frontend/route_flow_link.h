@@ -1,5 +1,9 @@
 #pragma once
 
+#include "game/app/enums.h"
+
+struct CarData;
+
 // What the screens need of the router: its flow state and the routes they take. The router
 // implements it and registers itself while it lives; with none registered there is no tap
 // feedback and the routes do nothing.
@@ -16,6 +20,10 @@ public:
     // Back home from a race; a new race of the same kind.
     virtual void ShowHome() {}
     virtual void OnRestartGame() {}
+    // Into a race of `typeEvent`; false when refused (offline, or a start under way).
+    virtual bool OnRace(EventsType /*typeEvent*/) { return false; }
+    // The bike becomes the player's current bike.
+    virtual void OnBuyCar(const CarData& /*carmodel*/) {}
     // Whether the home native banner may show.
     virtual void SetShowNativeBanner(bool /*show*/) {}
 

@@ -4,6 +4,11 @@
 
 #include "game/app/data_manager.h"
 #include "game/frontend/ads_gateway.h"
+#include "game/frontend/home/ui_home.h"
+#include "game/frontend/home/ui_select_level.h"
+#include "game/frontend/popups/ui_popup_buy_car.h"
+#include "game/frontend/popups/ui_popup_level_up.h"
+#include "game/frontend/popups/ui_popup_select_map.h"
 #include "game/frontend/race_display_link.h"
 #include "game/frontend/route_flow_link.h"
 #include "game/frontend/ui_loading.h"
@@ -87,6 +92,7 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
             screen->Hide();
     }
     if (gameStatesUI.contains(UIGameState::Garage) && popupTopBar) popupTopBar->InitUIManager(this);
+    InitHomeAndRacePopups();
     HidePopups();
     co_await engine::WaitForEndOfFrame();
 }
@@ -109,6 +115,22 @@ void UIManager::RegisterScreens() {
         }
         gameStatesUI[screen->state] = screen;
     }
+}
+
+void UIManager::InitHomeAndRacePopups() {
+    auto registered = [this](UIGameState id) -> PopupBase* {
+        const auto found = gameStatesUI.find(id);
+        return found == gameStatesUI.end() ? nullptr : found->second.get();
+    };
+    uiHome = dynamic_cast<UIHome*>(registered(UIGameState::Home));
+    uiSelectLevel = dynamic_cast<UISelectLevel*>(registered(UIGameState::SelectLevel));
+    if (PopupBase* garage = registered(UIGameState::Garage)) {
+        if (uiHome) uiHome->Init(this, garage, _dataManager);
+        if (uiSelectLevel) uiSelectLevel->Init(_dataManager, this);
+    }
+    if (popupBuyCar) popupBuyCar->Init(_dataManager, this);
+    if (popupSelectMap) popupSelectMap->Init(_dataManager, this);
+    if (popupLevelUp) popupLevelUp->StartGame(_dataManager);
 }
 
 void UIManager::HidePopups() {

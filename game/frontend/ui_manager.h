@@ -20,11 +20,24 @@ class Transform;
 }  // namespace engine
 
 class DataManager;
+class GameData;
 class RouteController;
 class UIToast;
 class UITopbar;
+class UIHome;
+class UIPopupBuyCar;
+class UIPopupLevelUp;
+class UIPopupSelectMap;
+class UISelectLevel;
 struct EventLevelData;
 struct LevelData;
+
+// What the upgrade suggestion popup takes before it shows: the action of its upgrade button.
+class UpgradeNowTarget {
+public:
+    virtual ~UpgradeNowTarget() = default;
+    virtual void InitAction(std::function<void()> onUpgrade) = 0;
+};
 
 // The UI root of the main scene: the registry of full screens with the one active screen, the
 // popups that open over it, the result sequence and the pause switch.
@@ -50,13 +63,17 @@ public:
     engine::WeakRef<PopupBase> popupSpin;
     engine::WeakRef<UITopbar> popupTopBar;
     engine::WeakRef<PopupBase> popupNoInternet;
-    engine::WeakRef<PopupBase> popupLevelUp;
+    engine::WeakRef<UIPopupLevelUp> popupLevelUp;
     engine::WeakRef<PopupBase> popupFreeGold;
     engine::WeakRef<PopupBase> popupUpgradeNow;
-    engine::WeakRef<PopupBase> popupSelectMap;
-    engine::WeakRef<PopupBase> popupBuyCar;
+    engine::WeakRef<UIPopupSelectMap> popupSelectMap;
+    engine::WeakRef<UIPopupBuyCar> popupBuyCar;
 
-    DataManager* _dataManager = nullptr;
+    // Typed screens, filled from the registry at start-up.
+    engine::WeakRef<UIHome> uiHome;
+    engine::WeakRef<UISelectLevel> uiSelectLevel;
+
+    GameData* _dataManager = nullptr;  // the main scene's data manager
 
     // A second root destroys itself; the first stays the instance.
     void Awake() override;
@@ -102,6 +119,14 @@ public:
     void ShowFreeGold(Action onHide);
     void ShowBuyCar(Action onHide);
     void ShowRate(Action onHide);
+    // Pays the level-up reward into the popup, plays the level-up sound and shows it.
+    void ShowLevelUp(Action onHide);
+    // The upgrade suggestion with the action of its upgrade button.
+    void ShowUpgradeNow(Action onUpgrade, Action onHide);
+    // The map choice; `onClose` runs when the player closes it without choosing.
+    void ShowSelectMap(Action onClose, Action onHide);
+    // The mode highlight of the level-selection screen.
+    void PlayAnimMode();
 
     // The loading screen: after hiding the active screen; without hiding it; and the cover
     // while an app-open advert is awaited (true) or after the wait (false, 0.25 s later).
@@ -122,6 +147,8 @@ private:
     void FindUnwiredPopups();
     void RegisterScreens();
     void HidePopups();
+    // The home and level-selection screens and the race popups get their partners.
+    void InitHomeAndRacePopups();
     static void ShowPopup(PopupBase* popup, Action onHide);
 
     static inline engine::WeakRef<UIManager> instance_;

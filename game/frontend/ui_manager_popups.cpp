@@ -1,5 +1,11 @@
 // The UI root's top-bar forwards and popup helpers.
 #include "game/app/data_manager.h"
+#include "game/frontend/home/ui_home.h"
+#include "game/frontend/home/ui_select_level.h"
+#include "game/frontend/popups/ui_popup_buy_car.h"
+#include "game/frontend/popups/ui_popup_level_up.h"
+#include "game/frontend/popups/ui_popup_select_map.h"
+#include "game/frontend/sound/sound_fx.h"
 #include "game/frontend/ui_manager.h"
 #include "game/frontend/ui_topbar.h"
 
@@ -16,6 +22,7 @@ void UIManager::UpdateTopBar(bool _showBack, Action onBack, const std::string& _
     UpdateMoney();
     if (popupTopBar)
         popupTopBar->UpdateTopBar(_showBack, std::move(onBack), _title, onlyShowMoney, showNameUI);
+    if (uiHome) uiHome->UpdateInfoPlayer();
 }
 
 void UIManager::UpdateMoney() {
@@ -63,4 +70,28 @@ void UIManager::ShowBuyCar(Action onHide) {
 }
 void UIManager::ShowRate(Action onHide) {
     ShowPopup(popupRate.get(), std::move(onHide));
+}
+
+void UIManager::ShowLevelUp(Action onHide) {
+    if (!popupLevelUp) return;
+    popupLevelUp->PrepareShow();
+    if (SoundFX* sounds = SoundFX::Instance()) sounds->LevelUpSnd();
+    popupLevelUp->Show({}, {}, std::move(onHide));
+}
+
+void UIManager::ShowUpgradeNow(Action onUpgrade, Action onHide) {
+    if (!popupUpgradeNow) return;
+    if (auto* target = dynamic_cast<UpgradeNowTarget*>(popupUpgradeNow.get()))
+        target->InitAction(std::move(onUpgrade));
+    popupUpgradeNow->Show({}, {}, std::move(onHide));
+}
+
+void UIManager::ShowSelectMap(Action onClose, Action onHide) {
+    if (!popupSelectMap) return;
+    popupSelectMap->SetData(std::move(onClose));
+    popupSelectMap->Show({}, {}, std::move(onHide));
+}
+
+void UIManager::PlayAnimMode() {
+    if (uiSelectLevel) uiSelectLevel->PlayAnimMode();
 }

@@ -1,6 +1,7 @@
 #include "game/race/race_scene.h"
 
 #include "game/app/data_manager.h"
+#include "game/app/shared/game_layers.h"
 #include "game/bike/skidmarks.h"
 #include "game/bike/skidmarks_view.h"
 #include "game/race/camera/camera_controller.h"
@@ -19,6 +20,7 @@
 #include "game/race/track/race_track_scenes.h"
 #include "game/race/track/test_track.h"
 #include "game/race/track/track.h"
+#include "game/race/track/track_description.h"
 #include "game/race/track/track_model.h"
 #include "game/race/track/track_scene.h"
 #include "platform/audio/audio_listener.h"
@@ -99,22 +101,38 @@ bool RaceScene::SelectLevel(const std::string& map) {
     return false;
 }
 
-static RaceTrackParts LoadRaceTrack(const std::string& map, const std::string& suffix) {
+static TrackScene* BuildTrackHere(const std::string& map, const std::string& suffix) {
+    GameLayers::Register();
+    const TrackDescriptionLoad load = TrackDescriptionLoader::Load(map);
+    if (load.track.points.size() < (load.track.looped ? 3u : 2u)) {
+        engine::Log::Error("[Track] " + map + ": no usable centre line, not built");
+        return nullptr;
+    }
+    return &BuildTrackScene(load.track, suffix);
+}
+
+static RaceTrackParts LoadRaceTrack(const std::string& map, const std::string& suffix,
+                                    bool loadTrackScene) {
     engine::SceneManager& scenes = engine::Runtime::Current().scenes();
     const std::string name = RaceTrackScenes::SceneName(map, suffix);
-    if (!scenes.IsRegistered(name)) RaceTrackScenes::Register(scenes);
+    if (loadTrackScene && !scenes.IsRegistered(name)) RaceTrackScenes::Register(scenes);
     RaceTrackParts parts;
-    if (scenes.IsRegistered(name)) {
+    TrackScene* built = nullptr;
+    if (!loadTrackScene) {
+        built = BuildTrackHere(map, suffix);
+    } else if (scenes.IsRegistered(name)) {
         scenes.LoadScene(name);
-        if (TrackScene* scene = engine::Runtime::Current().FindObjectOfType<TrackScene>()) {
-            parts.track = scene->track.get();
-            parts.route = scene->route.get();
-            parts.grid = scene->grid.get();
-            parts.finish = scene->finish ? &scene->finish->gameObject() : nullptr;
-            parts.pickups = scene->pickups.get();
-        }
+        built = engine::Runtime::Current().FindObjectOfType<TrackScene>();
     }
-    if (parts.track && parts.route && parts.grid) return parts;
+    if (built) {
+        parts.track = built->track.get();
+        parts.route = built->route.get();
+        parts.grid = built->grid.get();
+        parts.finish = built->finish ? &built->finish->gameObject() : nullptr;
+        parts.pickups = built->pickups.get();
+    }
+    // The test track stands in only where it may take the place of every other scene.
+    if ((parts.track && parts.route && parts.grid) || !loadTrackScene) return parts;
     engine::Log::Warning("[RaceScene] the scene " + name + " has no race track: the test track");
     parts = BuildTestRaceTrack();
     AddSun(suffix == "night");
@@ -127,14 +145,14 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     RaceScene scene;
     // The difficulty lives with the persistent part of the game; a lone race brings its own.
     if (!AIGameLevel::Instance()) AIGameLevel::Create();
-    scene.parts = LoadRaceTrack(settings.map, settings.suffix);
+    scene.parts = LoadRaceTrack(settings.map, settings.suffix, settings.loadTrackScene);
     if (!scene.parts.track || !scene.parts.route || !scene.parts.grid) {
         engine::Log::Error("[RaceScene] the track " + settings.map + " was not built");
         return scene;
     }
     // After the track's scene load, which would take it away with the scene before.
     GameObject::Create("InputManager").AddComponent<Ferrowin::InputManager>();
-    if (!SelectLevel(settings.map))
+    if (settings.selectLevel && !SelectLevel(settings.map))
         engine::Log::Warning("[RaceScene] no level races on " + settings.map +
                              ": the current level's laps");
     // Every pick-up spot becomes live.
@@ -163,7 +181,8 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     camera.fieldOfView = 60.0f;
     camera.nearClipPlane = 0.3f;
     camera.farClipPlane = 1500.0f;
-    eye.AddComponent<engine::AudioListener>();
+    // Beside the main scene its one listener hears the race; a lone race brings its own.
+    if (settings.loadTrackScene) eye.AddComponent<engine::AudioListener>();
     scene.camera = &camera;
 
     RaceDisplayBuilder::Build();
@@ -196,4 +215,19 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     };
     scene.controller = &race;
     return scene;
+}
+
+void RaceScene::RegisterRaces(engine::SceneManager& scenes, bool autopilot) {
+    for (const char* map : RaceTrackScenes::kMaps)
+        for (const char* suffix : RaceTrackScenes::kSuffixes)
+            scenes.Register(RaceTrackScenes::SceneName(map, suffix),
+                            [map, suffix, autopilot](engine::Scene&) {
+                                RaceSceneSettings settings;
+                                settings.map = map;
+                                settings.suffix = suffix;
+                                settings.autopilot = autopilot;
+                                settings.loadTrackScene = false;
+                                settings.selectLevel = false;
+                                Build(settings);
+                            });
 }

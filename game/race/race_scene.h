@@ -11,6 +11,7 @@ class WayPointController;
 namespace engine {
 class Camera;
 class GameObject;
+class SceneManager;
 class Transform;
 }  // namespace engine
 
@@ -20,6 +21,12 @@ struct RaceSceneSettings {
     bool autopilot = false;      // the autopilot drives the player
     float flyBySeconds = 10.0f;  // the pre-race fly-by; its last 3 s carry the countdown
     int opponents = 5;
+    // True: the track's own scene is loaded in place of every other (a lone race). False: the
+    // track is built into the scene being built, beside the main scene (the router's races).
+    bool loadTrackScene = true;
+    // The level of the current mode racing on `map` becomes the current one; the router's
+    // races keep the level the player chose.
+    bool selectLevel = true;
 };
 
 // The parts of a built track the race needs.
@@ -44,6 +51,9 @@ struct RaceScene {
     // The level of the current mode racing on `map` becomes the current one (laps and the
     // opponents' speed); false when no level names it.
     static bool SelectLevel(const std::string& map);
+    // Registers every race scene ("map3_night") as a whole race built into its scene, for the
+    // router to load beside the main scene.
+    static void RegisterRaces(engine::SceneManager& scenes, bool autopilot);
 };
 
 // The test track dressed as a race track: a grid of eight slots behind the start, the finish

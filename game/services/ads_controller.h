@@ -122,7 +122,8 @@ public:
     void LoadInterFail(InterName name);
 
     // Rewarded adverts.
-    void ShowReward(ADTYPE type, Action onSuccess);
+    void ShowReward(ADTYPE type, Action onSuccess) override;
+    engine::Event<ADTYPE>* RewardCompleted() override { return &OnRewardComplete; }
     void LoadAdmobReward(RewardName name);
     void PreloadAdmobReward(RewardName name);
     bool IsRewardReady() const;
@@ -151,7 +152,7 @@ public:
     void HideSmallBanner();
     void LoadMrec(MrecName name);
     void ShowMrec(MrecName name, bool reload);
-    void HideMrec(MrecName name);
+    void HideMrec(MrecName name) override;
     void HideMrec();
     bool CheckMrec(MrecName name) const;
     void LoadMrecSuccess(MrecName name);

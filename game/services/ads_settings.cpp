@@ -60,6 +60,12 @@ const json& ListAt(const json& root, const char* key) {
     return root.contains(key) && root[key].is_array() ? root[key] : empty;
 }
 
+void ReadConsent(const json& root, AdsSettings& settings, Reader& read) {
+    if (!root.contains("consent") || !root["consent"].is_object()) return;
+    read.Bool(root["consent"], "regionNeedsConsent", settings.regionNeedsConsent, "consent.");
+    read.Bool(root["consent"], "headlessAccepts", settings.headlessAccepts, "consent.");
+}
+
 }  // namespace
 
 AdsSettings AdsSettings::Apply(const json& root, AdsController& ads,
@@ -133,10 +139,17 @@ AdsSettings AdsSettings::Apply(const json& root, AdsController& ads,
     };
     texts("appOpen", ads.openad_android);
     texts("smallBanner", ads.small_banner_android);
-    if (root.contains("consent") && root["consent"].is_object()) {
-        read.Bool(root["consent"], "regionNeedsConsent", settings.regionNeedsConsent, "consent.");
-        read.Bool(root["consent"], "headlessAccepts", settings.headlessAccepts, "consent.");
-    }
+    ReadConsent(root, settings, read);
+    return settings;
+}
+
+AdsSettings AdsSettings::LoadConsent() {
+    AdsSettings settings;
+    const std::optional<nlohmann::json> json = engine::Resources::LoadJson("services/adverts");
+    if (!json || !json->is_object()) return settings;
+    std::vector<std::string> errors;
+    Reader read(errors);
+    ReadConsent(*json, settings, read);
     return settings;
 }
 

@@ -22,6 +22,9 @@ struct AdsSettings {
     // Reads "services/adverts.json" into the controller; a missing or damaged file leaves it
     // without units (every advert falls back) with a log line.
     static AdsSettings Load(AdsController& controller);
+    // Only the consent region of "services/adverts.json", for whoever sets the consent
+    // platform up before the controller exists; the defaults when the file cannot be read.
+    static AdsSettings LoadConsent();
 };
 
 }  // namespace Tolvane

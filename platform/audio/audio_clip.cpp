@@ -38,4 +38,12 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
         new AudioClip(std::move(name), std::move(interleaved), channels, frequency));
 }
 
+std::shared_ptr<AudioClip> AudioClip::Renamed(std::shared_ptr<AudioClip> clip, std::string name) {
+    if (!clip) return nullptr;
+    // A clip is never changed once shared; one held by nobody else may give its samples away.
+    std::vector<float> data = clip.use_count() == 1 ? std::move(clip->data_) : clip->data_;
+    return std::shared_ptr<AudioClip>(
+        new AudioClip(std::move(name), std::move(data), clip->channels_, clip->frequency_));
+}
+
 }  // namespace engine

@@ -17,6 +17,10 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> interleaved,
                                              int channels, int frequency);
 
+    // The same sound under another name; the samples move over when `clip` was their only
+    // holder, and are copied otherwise.
+    static std::shared_ptr<AudioClip> Renamed(std::shared_ptr<AudioClip> clip, std::string name);
+
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }

@@ -22,6 +22,26 @@ const GameObject* ParentObject(const GameObject& object) {
 
 }  // namespace
 
+namespace {
+
+// Every canvas alive, in the order they were made: the draw order's ties, found each frame
+// without looking through every object of the scene.
+std::vector<Canvas*>& LiveCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+Canvas::Canvas() {
+    LiveCanvases().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::vector<Canvas*>& canvases = LiveCanvases();
+    canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+}
+
 void Canvas::Awake() {
     RectTransformOf(gameObject());
 }
@@ -90,8 +110,12 @@ void Canvas::ForceUpdateCanvases() {
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
     if (!Runtime::HasCurrent()) return roots;
-    for (Canvas* canvas : Runtime::Current().FindObjectsOfType<Canvas>())
+    const Runtime& runtime = Runtime::Current();
+    for (Canvas* canvas : LiveCanvases()) {
+        const GameObject& object = canvas->gameObject();
+        if (&object.runtime() != &runtime || !object.activeInHierarchy()) continue;
         if (canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+    }
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });

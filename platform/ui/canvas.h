@@ -23,6 +23,8 @@ public:
     // Root canvases draw in ascending order, later ones on top; ties keep creation order.
     int sortingOrder = 0;
 
+    Canvas();
+    ~Canvas() override;
     void Awake() override;
 
     // The camera a world-space canvas is seen through (kept for the renderer and the game).

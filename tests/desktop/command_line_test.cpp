@@ -20,11 +20,22 @@ TEST(CommandLineTest, FlagsAndBadValues) {
     EXPECT_FLOAT_EQ(ParseCommandLine({"--seconds", "86400"}).options.seconds, 86400.0f);
 
     const auto bare = ParseCommandLine({});
-    EXPECT_EQ("map1", bare.options.race);  // a bare start races on map1
-    EXPECT_EQ("day", bare.options.suffix);
+    EXPECT_FALSE(bare.options.loneRace);  // a bare start is the game
+    EXPECT_FALSE(bare.options.offline);
+    EXPECT_TRUE(bare.options.consent.empty());
+    EXPECT_EQ(-1, bare.options.races);
+    EXPECT_FALSE(bare.options.adWait);
     EXPECT_FALSE(bare.options.seed);
+    const auto flow =
+        ParseCommandLine({"--offline", "--consent", "refuse", "--races", "0", "--ad-wait", "0"});
+    ASSERT_FALSE(flow.error);
+    EXPECT_TRUE(flow.options.offline);
+    EXPECT_EQ("refuse", flow.options.consent);
+    EXPECT_EQ(0, flow.options.races);
+    EXPECT_FLOAT_EQ(0.0f, *flow.options.adWait);
     const auto race = ParseCommandLine({"--race", "map3", "--suffix", "night", "--seed", "42"});
     ASSERT_FALSE(race.error);
+    EXPECT_TRUE(race.options.loneRace);
     EXPECT_EQ("map3", race.options.race);
     EXPECT_EQ("night", race.options.suffix);
     EXPECT_EQ(42u, *race.options.seed);
@@ -43,7 +54,13 @@ TEST(CommandLineTest, FlagsAndBadValues) {
                                                                  {"--race"},
                                                                  {"--seed", "-3"},
                                                                  {"--seed", "x"},
-                                                                 {"--seed", "99999999999"}}) {
+                                                                 {"--seed", "99999999999"},
+                                                                 {"--consent", "maybe"},
+                                                                 {"--consent"},
+                                                                 {"--races", "-1"},
+                                                                 {"--races", "two"},
+                                                                 {"--ad-wait", "-0.5"},
+                                                                 {"--ad-wait", "61"}}) {
         EXPECT_TRUE(ParseCommandLine(bad).error) << bad.front() << " " << bad.back();
     }
 }

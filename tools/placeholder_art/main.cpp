@@ -150,6 +150,11 @@ std::vector<Picture> UiPictures(const ArtFonts& fonts) {
         {"ui/panels/panel", [] { return PanelFrame(Rgb(0x2E3D52), Rgb(0x1C2633)); }},
         {"ui/panels/panel_light", [] { return PanelFrame(Rgb(0xF4F6F9), Rgb(0xB8C2CF)); }},
         {"ui/panels/toast", [] { return PanelFrame(Rgb(0x111418, 0.85f), Rgb(0x000000, 0.6f)); }},
+        // Level cells by difficulty.
+        {"ui/panels/level_easy", [] { return PanelFrame(Rgb(0x2F7D4A), Rgb(0x1C4A2C)); }},
+        {"ui/panels/level_normal", [] { return PanelFrame(Rgb(0x2F5E9E), Rgb(0x1B3760)); }},
+        {"ui/panels/level_hard", [] { return PanelFrame(Rgb(0xB8651F), Rgb(0x6E3A12)); }},
+        {"ui/panels/level_challenge", [] { return PanelFrame(Rgb(0x9E2F4F), Rgb(0x5E1B2F)); }},
         {"ui/panels/bar_back", [] { return BarFrame(Rgb(0x1C2633)); }},
         {"ui/panels/bar_fill", [] { return BarFrame(Rgb(0xF5A524)); }},
         {"ui/backgrounds/garage",

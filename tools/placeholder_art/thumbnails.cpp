@@ -209,13 +209,15 @@ RgbaPixels ModeBadge(const ArtFonts& fonts, const std::string& mode) {
         color = Rgb(0x8E5BD6);
         stars = 4;
     }
+    // No caption: the mode list writes the name under the badge.
+    (void)fonts;
+    (void)mode;
     Painter p = ItemCard(color);
-    p.Circle({kS * 0.5f, kS * 0.6f}, kS * 0.3f, color);
-    const float step = kS * 0.13f;
+    p.Circle({kS * 0.5f, kS * 0.5f}, kS * 0.34f, color);
+    const float step = kS * 0.14f;
     const float first = kS * 0.5f - step * static_cast<float>(stars - 1) * 0.5f;
     for (int i = 0; i < stars; ++i)
-        p.Star({first + step * static_cast<float>(i), kS * 0.6f}, kS * 0.07f, kS * 0.03f,
+        p.Star({first + step * static_cast<float>(i), kS * 0.5f}, kS * 0.075f, kS * 0.032f,
                Rgb(0xFFC928));
-    Caption(p, fonts, mode);
     return p.picture();
 }

@@ -205,7 +205,7 @@ int WindowCheck::Run() {
 
     // The placeholder's own back button returns home.
     int backClicks = 0;
-    engine::Button& back = *mainUi_.screens.at(UIGameState::Shop)->backButton;
+    engine::Button& back = *mainUi_.placeholders.at(UIGameState::Shop)->backButton;
     back.onClick.AddListener([&backClicks] { ++backClicks; });
     Click(back);
     Frames(0.1f);
@@ -249,7 +249,7 @@ int WindowCheck::Run() {
 
     // A toast that blocks touches takes the click while it is up, and only then.
     int settingsBacks = 0;
-    engine::Button& settingsBack = *mainUi_.screens.at(UIGameState::Customize)->backButton;
+    engine::Button& settingsBack = *mainUi_.placeholders.at(UIGameState::Customize)->backButton;
     ShowScreen(UIGameState::Customize, "12-customize-again");
     settingsBack.onClick.AddListener([&settingsBacks] { ++settingsBacks; });
     toast.Toast(LocalizedWord(WordIDs::loading), true, ToastType::Notice, 1.0f, true, true);

@@ -15,16 +15,21 @@
 #include "game/frontend/sound/music_manager.h"
 #include "game/frontend/ui_loading.h"
 #include "game/frontend/ui_manager.h"
+#include "game/services/admob_native.h"
 #include "game/services/ads_controller.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/ump.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/loop/application.h"
+#include "platform/loop/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/review.h"
 #include "platform/storage/preferences.h"
 
 void RouteController::Awake() {
+    engine::Application::SetTargetFrameRate(60);
+    engine::Application::SetVSyncCount(0);
     PersistentSingleton<RouteController>::Awake();
     if (!IsRegistered()) return;
     RouteFlowLink::SetCurrent(this);
@@ -101,6 +106,47 @@ void RouteController::Update() {
         checkNetwork = false;
         GatherConsent(false);
     }
+    RefreshNativeBanner();
+}
+
+bool RouteController::BannersOn() const {
+    const auto* ads = Tolvane::AdsController::Instance();
+    return ads && !ads->DisabledAds() && ads->UseAdmobBanner();
+}
+
+void RouteController::RefreshNativeBanner() {
+    auto* ads = Tolvane::AdsController::Instance();
+    if (!ads || !ads->UseAdmobBanner() || !_nativebannerShowing || !gameLoaded_ ||
+        !engine::Reachability::reachable())
+        return;
+    const float now = engine::Time::time();
+    // The settings record in use: the player's copy once a fetch has replaced the defaults.
+    const float every =
+        dataManager ? dataManager->remoteConfig.TimeLoadNative : RemoteConfig{}.TimeLoadNative;
+    if (now - _startTime < every) return;
+    _startTime = now;
+    ShowNativeDefault();
+}
+
+void RouteController::SetShowNativeBanner(bool show) {
+    _nativebannerShowing = show;
+    Tolvane::AdmobNativeUI* panel = bannerAd.get();
+    if (!panel) return;
+    if (BannersOn() && show)
+        panel->Show();
+    else
+        panel->Hide();
+}
+
+void RouteController::ShowNativeDefault() {
+    Tolvane::AdmobNativeUI* panel = bannerAd.get();
+    if (!panel) return;
+    _timeStartBanner = engine::Time::time();
+    if (BannersOn())
+        Tolvane::AdsController::Instance()->RequestNative(Tolvane::NativeName::Native_Banner,
+                                                          panel);
+    else
+        panel->Hide();
 }
 
 void RouteController::OnDestroy() {
@@ -204,7 +250,7 @@ void RouteController::GoToMenu(Menu menu, bool playAnimMode) {
     StartCoroutine(BackToMenu(menu, playAnimMode));
 }
 
-engine::Routine RouteController::BackToMenu(Menu menu, bool /*playAnimMode*/) {
+engine::Routine RouteController::BackToMenu(Menu menu, bool playAnimMode) {
     useSuggestion = menu == Menu::Home;
     // Garage failures leave the route going: the menus work without the garage.
     co_await StartCoroutine(SceneHelper::DOLoadScene(garaScene));
@@ -249,6 +295,7 @@ engine::Routine RouteController::BackToMenu(Menu menu, bool /*playAnimMode*/) {
         }
         co_return;
     }
+    if (menu == Menu::SelectLevel && playAnimMode && uiManager) uiManager->PlayAnimMode();
     co_await engine::WaitForSeconds(1.0f);
     if (LevelRose())
         ShowLevelUp([this] {
@@ -261,12 +308,11 @@ bool RouteController::LevelRose() const {
 }
 
 void RouteController::ShowLevelUp(std::function<void()> onClosed) {
-    PopupBase* popup = uiManager ? uiManager->popupLevelUp.get() : nullptr;
-    if (!popup) {
+    if (!uiManager || !uiManager->popupLevelUp) {
         if (onClosed) onClosed();
         return;
     }
-    popup->Show({}, {}, std::move(onClosed));
+    uiManager->ShowLevelUp(std::move(onClosed));
 }
 
 void RouteController::PointListenerAtRouter() {
@@ -278,7 +324,7 @@ void RouteController::PointListenerAtRouter() {
     }
 }
 
-void RouteController::OnCompleteLevel(std::vector<FakePlayerData> sortedList, int /*_playerRank*/,
+void RouteController::OnCompleteLevel(std::vector<FakePlayerData> sortedList, int _playerRank,
                                       int _coinColelcted, int _cashCollected) {
     if (_typeEvent == EventsType::EventE || _typeEvent == EventsType::EventF) {
         const EventLevelData* stage = nullptr;
@@ -287,6 +333,7 @@ void RouteController::OnCompleteLevel(std::vector<FakePlayerData> sortedList, in
                                                      : dataManager->eventFLevelDatas.currentLevel();
         if (uiManager)
             uiManager->ShowCompleteEvent(stage, sortedList, _coinColelcted, _cashCollected);
+        if (raceHandedOver) raceHandedOver(sortedList, _playerRank, _coinColelcted, _cashCollected);
         return;
     }
     const LevelData* level = nullptr;
@@ -295,6 +342,7 @@ void RouteController::OnCompleteLevel(std::vector<FakePlayerData> sortedList, in
         if (ModeLevelData* mode = dataManager->currentMode()) level = mode->currentLevel();
     }
     if (uiManager) uiManager->ShowComplete(level, sortedList, _coinColelcted, _cashCollected);
+    if (raceHandedOver) raceHandedOver(sortedList, _playerRank, _coinColelcted, _cashCollected);
 }
 
 void RouteController::OnBuyCar(const CarData& carmodel) {
@@ -312,14 +360,15 @@ void RouteController::StartUIStup() {
     view.chooseLang = player->chooseLang;
     view.chooseAge = player->chooseAge;
     switch (ChooseFirstPopup(view)) {
+        // A popup the main scene does not have counts as closed at once, so the start goes on.
         case FirstPopup::Language:
-            if (uiManager) {
+            if (uiManager && uiManager->pupSelectLanguage) {
                 uiManager->ShowLanguePopup([this] { AfterFirstPopup(); });
                 return;
             }
             break;
         case FirstPopup::Age:
-            if (uiManager) {
+            if (uiManager && uiManager->pupSelectAge) {
                 uiManager->ShowChooseAgePopup([this] { AfterFirstPopup(); });
                 return;
             }
@@ -381,7 +430,16 @@ void RouteController::ResetDailyValues() {
 
 void RouteController::CheckDailyLogin() {
     gameLoaded_ = true;
-    if (auto* ads = Tolvane::AdsController::Instance()) ads->gameLoaded = true;
+    if (auto* ads = Tolvane::AdsController::Instance()) {
+        ads->gameLoaded = true;
+        if (ads->UseAdmobBanner()) {
+            _nativebannerShowing = true;
+            _startTime = engine::Time::time();
+            ShowNativeDefault();
+        } else {
+            ads->ShowSmallBanner();
+        }
+    }
     if (!dataManager || !dataManager->_player) {
         TutorialFunc();
         return;
@@ -398,8 +456,7 @@ void RouteController::CheckDailyLogin() {
         case DailyScreen::FirstCalendar:
             ResetDailyValues();
             useSuggestion = false;
-            if (!uiManager) break;
-            uiManager->ShowDailyLogin([this] {
+            ShowCalendar([this] {
                 PlayerModel& closing = *dataManager->_player;
                 const bool firstOpen = closing.firstOpen;
                 if (firstOpen) {
@@ -418,11 +475,19 @@ void RouteController::CheckDailyLogin() {
             return;
         case DailyScreen::Calendar:
             ResetDailyValues();
-            if (!uiManager) break;
-            uiManager->ShowDailyLogin([this] { TutorialFunc(); });
+            ShowCalendar([this] { TutorialFunc(); });
             return;
     }
     TutorialFunc();
+}
+
+void RouteController::ShowCalendar(std::function<void()> onClosed) {
+    // Without the calendar in the main scene the start goes on as if it had closed at once.
+    if (!uiManager || !uiManager->popupDailyReward) {
+        onClosed();
+        return;
+    }
+    uiManager->ShowDailyLogin(std::move(onClosed));
 }
 
 void RouteController::TutorialFunc() {

@@ -9,11 +9,15 @@
 #include "game/frontend/route_flow_link.h"
 #include "game/race/partners/route_controller_link.h"
 #include "platform/loop/routine.h"
+#include "platform/scene/weak_ref.h"
 
 struct CarData;
 class GameData;
 class UILoading;
 class UIManager;
+namespace Tolvane {
+class AdmobNativeUI;
+}
 
 // The main scene's router: into a race and back to a menu, each through a content-scene swap
 // under the loading screen, and the hand-over of a finished race to the result screens.
@@ -23,7 +27,8 @@ class RouteController : public PersistentSingleton<RouteController>,
 public:
     static constexpr const char* kMainScene = "1_MainScene";
 
-    std::string garaScene = "2_Garage";
+    static constexpr const char* kGarageScene = "2_Garage";
+    std::string garaScene = kGarageScene;
     UILoading* loadingUI = nullptr;
     UIManager* uiManager = nullptr;
     GameData* dataManager = nullptr;  // the main scene's data manager
@@ -35,6 +40,13 @@ public:
     // Starts analytics and remote settings with their success action; the analytics manager's
     // start when empty.
     std::function<void(std::function<void()>)> startAnalytics;
+    // The home native banner panel; may be absent.
+    engine::WeakRef<Tolvane::AdmobNativeUI> bannerAd;
+    float _startTime = 0.0f;
+    float _timeStartBanner = 0.0f;
+    // Told of every race result handed over, after the result screens have been asked for.
+    std::function<void(const std::vector<FakePlayerData>& rows, int rank, int coins, int cash)>
+        raceHandedOver;
 
     int lastTrackIndex_ = -1;
     bool raceFirstTime = true;
@@ -43,7 +55,7 @@ public:
 
     // False when refused (offline, or a race start already under way); callers that spent
     // something for the race refund it then.
-    bool OnRace(EventsType typeEvent);
+    bool OnRace(EventsType typeEvent) override;
     void OnRestartGame() override;
     void OnNext();
     void ShowHome() override;
@@ -51,7 +63,7 @@ public:
     void OnShowEvent();
     void OnCompleteLevel(std::vector<FakePlayerData> sortedList, int _playerRank,
                          int _coinColelcted, int _cashCollected) override;
-    void OnBuyCar(const CarData& carmodel);
+    void OnBuyCar(const CarData& carmodel) override;
     void WinRewardScale(float /*scaleValue*/) {}
     void LogOnLose(int /*failLocation*/) override {}
 
@@ -76,6 +88,12 @@ public:
     // Shows the rate popup once, from the settings' level on; nothing is saved here.
     void CheckToSoRateApp();
     int advertStarts() const { return advertStarts_; }
+
+    // Whether the home native banner may show; writing it shows or hides the panel.
+    bool ShowNativeBanner() const { return _nativebannerShowing; }
+    void SetShowNativeBanner(bool show) override;
+    // Asks for a native advert into the banner panel, or hides the panel when banners are off.
+    void ShowNativeDefault();
 
     bool gameLoaded() const override { return gameLoaded_; }
     bool isOnRace() const override { return _isOnRace; }
@@ -109,13 +127,17 @@ private:
     void GatherConsent(bool splash);
 
     void AfterFirstPopup();
+    void RefreshNativeBanner();
+    bool BannersOn() const;
     void MoveEventWeek(bool firstStart);
     void ResetDailyValues();
+    void ShowCalendar(std::function<void()> onClosed);
 
     bool dataLoaded_ = false;
     bool adsStarted_ = false;
     int consentRuns_ = 0;
     int advertStarts_ = 0;
     bool _isOnRace = false;
+    bool _nativebannerShowing = true;
     EventsType _typeEvent = EventsType::None;
 };

@@ -1,5 +1,6 @@
 #include "game/frontend/sound/music_manager.h"
 
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -33,9 +34,7 @@ engine::Tweener FadeVolume(engine::AudioSource& source, float to, float duration
 engine::AudioClipPtr MusicManager::LoadTrack(const std::string& path) {
     engine::AudioClipPtr loaded = engine::LoadAudioClip(path);
     if (!loaded || loaded->name() == path) return loaded;
-    const auto data = loaded->data();
-    return engine::AudioClip::Create(path, std::vector<float>(data.begin(), data.end()),
-                                     loaded->channels(), loaded->frequency());
+    return engine::AudioClip::Renamed(std::move(loaded), path);
 }
 
 engine::AudioSource* MusicManager::Source() {
@@ -68,6 +67,15 @@ void MusicManager::Start() {
         engine::Log::Warning("[MusicManager] volumeSlider or musicToggle NOT FOUND!");
     }
     if (defaultClip) Init(defaultClip, 1.5f, true);
+}
+
+void MusicManager::Update() {
+    if (!defaultClipLoading.valid() ||
+        defaultClipLoading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    defaultClip = defaultClipLoading.get();
+    // A track asked for meanwhile keeps playing.
+    if (defaultClip && !currrentClip) Init(defaultClip, 1.5f, true);
 }
 
 void MusicManager::Volume(float value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
@@ -28,6 +29,8 @@ public:
 
     engine::WeakRef<engine::AudioSource> audioSource;  // its own object's when not set
     engine::AudioClipPtr defaultClip;                  // started when the player starts
+    // The default clip while it is decoded off the main thread; it starts once ready.
+    std::future<engine::AudioClipPtr> defaultClipLoading;
     engine::WeakRef<engine::Slider> volumeSlider;
     engine::WeakRef<engine::Text> musicText;
     engine::WeakRef<engine::Toggle> musicToogle;  // spelling kept (GLOSSARY)
@@ -73,6 +76,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

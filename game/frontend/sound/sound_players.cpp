@@ -1,5 +1,6 @@
 #include "game/frontend/sound/sound_players.h"
 
+#include <future>
 #include <string>
 
 #include "game/frontend/sound/audio_listener_target.h"
@@ -18,8 +19,10 @@ SoundPlayers BuildSoundPlayers() {
     musicSource.playOnAwake = false;
     musicSource.loop = true;
     players.music = &music.AddComponent<MusicManager>();
-    players.music->defaultClip =
-        MusicManager::LoadTrack(std::string(MusicManager::kGarageTrackPath) + "1");
+    // Decoding a whole track takes a while; the start goes on meanwhile.
+    players.music->defaultClipLoading =
+        std::async(std::launch::async, &MusicManager::LoadTrack,
+                   std::string(MusicManager::kGarageTrackPath) + "1");
 
     engine::GameObject& sounds = engine::GameObject::Create("SoundManager");
     sounds.AddComponent<engine::AudioSource>().playOnAwake = false;

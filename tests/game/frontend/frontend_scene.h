@@ -116,7 +116,8 @@ struct FrontendScene {
     void Run(float seconds) { runtime.Run(seconds, kFrame); }
 
     UIManager& manager() { return *ui.manager; }
-    UIPlaceholderScreen& screen(UIGameState state) { return *ui.screens.at(state); }
+    PopupBase& screen(UIGameState state) { return *ui.screens.at(state); }
+    UIPlaceholderScreen& placeholder(UIGameState state) { return *ui.placeholders.at(state); }
 };
 
 }  // namespace frontend_testing

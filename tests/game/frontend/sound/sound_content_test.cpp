@@ -158,6 +158,9 @@ TEST(SoundPlayers, BuiltOnTheShippedContentTheyPlayMusicAndEveryEffect) {
         engine::NullAudioDevice device{audio, runtime};
         const SoundPlayers players = BuildSoundPlayers();
         AudioListenerTarget::LookTarget(&players.music->transform(), false);
+        // The garage track decodes off the main thread and starts once it is ready.
+        ASSERT_TRUE(players.music->defaultClipLoading.valid());
+        players.music->defaultClipLoading.wait();
         runtime.Run(2.0f);
         EXPECT_TRUE(MusicManager::IsPlaying()) << "the default garage track";
         EXPECT_EQ(SoundManager::soundObjList.size(), 10u);

@@ -1,0 +1,90 @@
+# Plays the game headless as a player would, race after race, and checks what a player and the
+# services would see: every screen in turn, each race handed over, the save written, consent
+# asked and the advert lifecycle in the analytics log; then a second start where the player
+# refuses consent, after which no advert is requested.
+#   cmake -DGAME=<motocircuit> -DWORK=<scratch folder> -P flow_smoke.cmake
+
+function(fail what)
+    message(FATAL_ERROR "flow_smoke: ${what}")
+endfunction()
+
+function(play name consent races)
+    set(folder "${WORK}/${name}")
+    file(REMOVE_RECURSE "${folder}")
+    execute_process(
+        COMMAND "${GAME}" --headless --autopilot --races ${races} --consent ${consent} --seed 7
+                --seconds 1500 --data-dir "${folder}"
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
+    file(WRITE "${WORK}/${name}.log" "${out}\n--- standard error ---\n${err}")
+    if(NOT code EQUAL 0)
+        fail("the ${name} run ended with ${code}; see ${WORK}/${name}.log")
+    endif()
+    set(out "${out}" PARENT_SCOPE)
+    set(folder "${folder}" PARENT_SCOPE)
+endfunction()
+
+# The screens passed, in order, as one list.
+function(screens_of text result)
+    string(REGEX MATCHALL "screen: [A-Za-z]+" lines "${text}")
+    set(names)
+    foreach(line IN LISTS lines)
+        string(REPLACE "screen: " "" name "${line}")
+        list(APPEND names "${name}")
+    endforeach()
+    set(${result} "${names}" PARENT_SCOPE)
+endfunction()
+
+function(check_save folder)
+    foreach(file org.motocircuit.game.gd org.motocircuit.game_event.gd)
+        if(NOT EXISTS "${folder}/${file}")
+            fail("no save file ${file} in ${folder}")
+        endif()
+        file(SIZE "${folder}/${file}" size)
+        if(size EQUAL 0)
+            fail("the save file ${file} is empty")
+        endif()
+    endforeach()
+endfunction()
+
+# Three races from a first start: the first start goes straight into the first race, each
+# result goes back home under the loading screen, and home starts the next race.
+play(accepted accept 3)
+screens_of("${out}" seen)
+set(race Loading Ingame Complete Loading Home)
+set(expected Splash ${race} ${race} ${race})
+if(NOT seen STREQUAL expected)
+    fail("screens passed: ${seen}; expected: ${expected}")
+endif()
+foreach(n 1 2 3)
+    if(NOT out MATCHES "Result of race ${n} \\(6 racers\\):\n  your place [1-6]")
+        fail("race ${n} did not hand its result over")
+    endif()
+endforeach()
+if(NOT out MATCHES "3 races in")
+    fail("the run did not count three races")
+endif()
+check_save("${folder}")
+file(READ "${folder}/analytics.jsonl" analytics)
+foreach(event ump_check_again ump_loadshow_success ump_status_Obtained Ad_inters_call
+              Ad_inters_call_available Ad_inters_show_Active Ad_inters_show_Success
+              Ad_reward_call)
+    if(NOT analytics MATCHES "\"event\":\"${event}\"")
+        fail("the analytics log has no ${event} event")
+    endif()
+endforeach()
+
+# Refused: the consent status is the last word on adverts; nothing is requested after it.
+play(refused refuse 1)
+if(NOT out MATCHES "Result of race 1 ")
+    fail("the race after a refusal did not hand its result over")
+endif()
+check_save("${folder}")
+file(READ "${folder}/analytics.jsonl" analytics)
+string(FIND "${analytics}" "\"event\":\"ump_status_Required\"" refusal)
+if(refusal EQUAL -1)
+    fail("the refused run has no ump_status_Required event")
+endif()
+string(SUBSTRING "${analytics}" ${refusal} -1 after)
+if(after MATCHES "\"event\":\"(Ad_[a-z]+_call)\"")
+    fail("an advert was requested after the refusal: ${CMAKE_MATCH_1}")
+endif()
