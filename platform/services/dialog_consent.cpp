@@ -97,7 +97,7 @@ void DialogConsent::ShowDialog(ConsentCallback onDismissed, bool privacyOptions)
     Label("Title", card.transform(), privacyOptions ? "Privacy options" : "Your privacy", 40, kInk,
           {0.5f, 1.0f}, {0, -70}, {760, 60});
     Label("Body", card.transform(),
-          "Moto Circuit shows adverts to stay free. With your consent they may be\n"
+          "Moto Circuit shows adverts to stay free. With your consent they may be "
           "personalised; without it no advert is requested. You can change this later.",
           24, kInk, {0.5f, 0.5f}, {0, 30}, {760, 120});
     Button& accept = MakeButton("Accept", card.transform(), "Accept", kAccent, {0.5f, 0.0f},
