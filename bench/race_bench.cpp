@@ -3,62 +3,16 @@
 // ratio), and a whole headless race in simulated seconds per wall second.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <string>
 
 #include "bench/physics_bench_world.h"
-#include "game/app/data_manager.h"
+#include "bench/race_bench_scene.h"
 #include "game/race/game_controller.h"
-#include "game/race/partners/route_controller_link.h"
-#include "game/race/race_scene.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/loop/runtime.h"
-#include "platform/physics/physics_world.h"
-#include "platform/scene/game_object.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/preferences.h"
 
 namespace {
 
 constexpr float kStep = 0.02f;
-
-// One race scene on map1 with a fresh data folder, under the autopilot.
-struct RaceBench {
-    std::filesystem::path folder;
-    engine::LogCapture quiet;
-    engine::Runtime runtime;
-    engine::PhysicsWorld physics{runtime};
-    RaceResultRecorder router;
-    RaceScene scene;
-
-    RaceBench() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mc-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data()) ? pattern : std::string();
-        engine::SetDataFolderOverride(folder);
-        engine::PlayerPrefs::UseFile(folder / "preferences.json");
-        engine::GlobalRandom().InitState(7);
-        DataManager& data = engine::GameObject::Create("DataManager").AddComponent<DataManager>();
-        engine::Object::DontDestroyOnLoad(&data.gameObject());
-        data.LoadData();
-        RouteControllerLink::SetCurrent(&router);
-        RaceSceneSettings settings;
-        settings.autopilot = true;
-        scene = RaceScene::Build(settings);
-    }
-    ~RaceBench() {
-        RouteControllerLink::SetCurrent(nullptr);
-        engine::PlayerPrefs::UseFile({});
-        engine::SetDataFolderOverride({});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    bool Started() { return scene.controller && scene.controller->isRace(); }
-};
 
 // This thread's CPU time: the machine may be shared, and the race runs on one thread.
 double ThreadSeconds() {
@@ -79,7 +33,7 @@ void BM_RaceFixedStepSixRacers(benchmark::State& state) {
         bench::RideOneStep(*bare);
         bare->world->OnFixedStep(kStep);
     }
-    RaceBench race;
+    bench::RaceBench race;
     while (!race.Started() && engine::Time::time() < 20.0f) race.runtime.Step(kStep);
     race.runtime.Step(kStep * 100.0f);  // under way, off the grid
     for (auto _ : state) race.runtime.Step(kStep);
@@ -100,7 +54,7 @@ void BM_HeadlessRaceSixRacers(benchmark::State& state) {
     double simulated = 0.0;
     double wall = 0.0;
     for (auto _ : state) {
-        RaceBench race;
+        bench::RaceBench race;
         const double start = ThreadSeconds();
         while (race.router.handOvers == 0 && engine::Time::time() < 900.0f)
             race.runtime.Step(1.0f / 60.0f);

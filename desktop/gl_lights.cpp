@@ -52,11 +52,13 @@ void GlLightSet::Choose(const std::vector<LightDraw>& lights, const Vector3& cam
     localCount = std::min(static_cast<int>(byReach_.size()), kMaxLocal);
     radius_.resize(static_cast<size_t>(localCount));
     centre_.resize(static_cast<size_t>(localCount));
+    cone_.resize(static_cast<size_t>(localCount));
     for (int i = 0; i < localCount; ++i) {
         const LightDraw& light = *byReach_[static_cast<size_t>(i)].second;
         const auto n = static_cast<size_t>(i);
         radius_[n] = light.range;
         centre_[n] = light.position;
+        cone_[n] = {};
         float* position = localPosition + i * 4;
         Put3(position, light.position);
         position[3] = 1.0f / (light.range * light.range);
@@ -70,6 +72,9 @@ void GlLightSet::Choose(const std::vector<LightDraw>& lights, const Vector3& cam
             const float inner = std::cos(half * (1.0f - kSpotSoftEdge));
             Put3(direction, light.direction);
             direction[3] = outer;
+            // The cull below needs a unit axis; any other is left to the shader alone.
+            if (std::abs(light.direction.sqrMagnitude() - 1.0f) < 1e-3f)
+                cone_[n] = {light.direction, std::acos(outer)};
             colour[3] = 1.0f / std::max(inner - outer, 1e-4f);
         } else {
             // A point light: every direction is inside its "cone".
@@ -90,4 +95,32 @@ int GlLightSet::Touching(const engine::Bounds& box, int out[kMaxLocalPerDraw]) c
         if (SquaredDistance(box, centre_[n]) < radius_[n] * radius_[n]) out[count++] = i;
     }
     return count;
+}
+
+int GlLightSet::Reaching(const engine::Bounds& box, const int* candidates, int count,
+                         int* out) const {
+    // The box as a ball round its centre: a little generous, never too small.
+    const float ball = box.extents.magnitude();
+    int reaching = 0;
+    for (int k = 0; k < count; ++k) {
+        const int i = candidates[k];
+        if (i < 0 || i >= localCount) continue;
+        const auto n = static_cast<size_t>(i);
+        if (SquaredDistance(box, centre_[n]) >= radius_[n] * radius_[n]) continue;
+        const Cone& cone = cone_[n];
+        if (cone.halfAngle > 0.0f) {
+            const Vector3 toBox = box.center - centre_[n];
+            const float distance = toBox.magnitude();
+            if (distance > ball) {
+                // The ball's angle off the axis, less the angle it spans as seen from the lamp,
+                // against the cone's half angle, with a margin for rounding.
+                const float along =
+                    std::clamp(Vector3::Dot(toBox, cone.axis) / distance, -1.0f, 1.0f);
+                const float off = std::acos(along) - std::asin(std::min(ball / distance, 1.0f));
+                if (off > cone.halfAngle + 1e-3f) continue;
+            }
+        }
+        out[reaching++] = i;
+    }
+    return reaching;
 }

@@ -32,9 +32,19 @@ struct GlLightSet {
     // Writes the indices of the chosen local lights whose reach touches `box`, nearest to the
     // camera first, at most kMaxLocalPerDraw; returns how many.
     int Touching(const engine::Bounds& box, int out[kMaxLocalPerDraw]) const;
+    // Of the `count` chosen lights in `candidates`, writes those whose light can fall inside
+    // `box` (within reach and, for a spot, inside its cone) in their order; returns how many.
+    // The others would add exactly nothing to the box's pixels, so leaving them out changes no
+    // pixel and spares the per-pixel work.
+    int Reaching(const engine::Bounds& box, const int* candidates, int count, int* out) const;
 
 private:
     std::vector<float> radius_;  // each chosen light's range
     std::vector<engine::Vector3> centre_;
+    struct Cone {
+        engine::Vector3 axis;
+        float halfAngle = 0.0f;  // radians; 0 for a point light, which shines every way
+    };
+    std::vector<Cone> cone_;
     std::vector<std::pair<float, const engine::LightDraw*>> byReach_;
 };

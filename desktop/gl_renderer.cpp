@@ -5,32 +5,13 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/render/mesh_renderer.h"
 
 using engine::CameraClearFlags;
 using engine::CameraView;
 using engine::DrawList;
 using engine::Matrix4x4;
-using engine::MeshDraw;
 
 namespace {
-
-// The upper 3x3 of the inverse transpose, up to a positive scale (the shader normalises): the
-// cofactors, so normals stay at right angles under scaling without inverting the matrix.
-void NormalMatrix(const Matrix4x4& m, float out[9]) {
-    auto at = [&](int r, int c) { return m(r, c); };
-    float cof[3][3];
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
-            const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
-            cof[r][c] = at(r1, c1) * at(r2, c2) - at(r1, c2) * at(r2, c1);
-        }
-    // A mirrored model turns the cofactors inside out; turn them back.
-    const float det = at(0, 0) * cof[0][0] + at(0, 1) * cof[0][1] + at(0, 2) * cof[0][2];
-    const float sign = det < 0.0f ? -1.0f : 1.0f;
-    for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) out[c * 3 + r] = cof[r][c] * sign;
-}
 
 void SetColor(GLint location, const engine::Color& c) {
     glUniform4f(location, c.r, c.g, c.b, c.a);
@@ -58,8 +39,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init() {
-    if (!BuildMeshVariant(0) || !BuildMeshVariant(1) || !BuildMeshVariant(2) ||
-        !BuildMeshVariant(3) ||
+    if (!meshPass_.Build() ||
         !stripProgram_.Build("strip", GlShaders::kStripVertex, GlShaders::kStripFragment) ||
         !skyProgram_.Build("sky", GlShaders::kSkyVertex, GlShaders::kSkyFragment)) {
         engine::Log::Error("[Renderer] no shaders; nothing can be drawn");
@@ -92,28 +72,6 @@ bool GlRenderer::Init() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           at(offsetof(StripVertex, color)));
     glBindVertexArray(0);
-    return true;
-}
-
-bool GlRenderer::BuildMeshVariant(int features) {
-    MeshVariant& variant = meshVariants_[features];
-    std::string defines = "#version 330 core\n";
-    if (features & 1) defines += "#define FOG 1\n";
-    if (features & 2) defines += "#define LOCAL_LIGHTS 1\n";
-    const std::string vertex = defines + GlShaders::kMeshVertex;
-    const std::string fragment = defines + GlShaders::kMeshFragment;
-    if (!variant.program.Build("mesh", vertex.c_str(), fragment.c_str())) return false;
-    const GlProgram& m = variant.program;
-    variant.uniforms = {m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),
-                        m.Uniform("uViewProjection"), m.Uniform("uColor"),
-                        m.Uniform("uUseTexture"),     m.Uniform("uVertexColors"),
-                        m.Uniform("uUnlit"),          m.Uniform("uTexture"),
-                        m.Uniform("uAmbient"),        m.Uniform("uLightCount"),
-                        m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
-                        m.Uniform("uLocalPosition"),  m.Uniform("uLocalDirection"),
-                        m.Uniform("uLocalColor"),     m.Uniform("uLocalCount"),
-                        m.Uniform("uLocalIndex"),     m.Uniform("uCameraPosition"),
-                        m.Uniform("uFogColor"),       m.Uniform("uFog")};
     return true;
 }
 
@@ -166,8 +124,8 @@ void GlRenderer::DrawView(const DrawList& list, const CameraView& view) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    UseMeshProgram(list, view, viewProjection);
-    DrawMeshes(order_.Opaque(view.opaque, view.position));
+    meshPass_.BeginView(list, view, viewProjection);
+    meshPass_.Draw(order_.Opaque(view.opaque, view.position), false);
 
     if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(list, view, viewProjection);
 
@@ -177,8 +135,7 @@ void GlRenderer::DrawView(const DrawList& list, const CameraView& view) {
     // Marks lying on the road must win the depth test against it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    meshProgram_->Use();
-    DrawMeshes(order_.Blended(view.transparent));
+    meshPass_.Draw(order_.Blended(view.transparent), true);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glDisable(GL_CULL_FACE);
@@ -221,63 +178,11 @@ void GlRenderer::SetFog(const DrawList& list, const CameraView& view, GLint came
         glUniform2f(fog, list.fogStartDistance, span > 1e-3f ? 1.0f / span : 1e3f);
 }
 
-void GlRenderer::UseMeshProgram(const DrawList& list, const CameraView& view,
-                                const Matrix4x4& viewProjection) {
-    lights_.Choose(list.lights, view.position);
-    const MeshVariant& variant =
-        meshVariants_[(list.fog ? 1 : 0) | (lights_.localCount > 0 ? 2 : 0)];
-    meshProgram_ = &variant.program;
-    mesh_ = variant.uniforms;
-    meshProgram_->Use();
-    glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, &viewProjection.m00);
-    glUniform3f(mesh_.ambient, list.ambientLight.r, list.ambientLight.g, list.ambientLight.b);
-    glUniform1i(mesh_.lightCount, lights_.directionalCount);
-    glUniform3fv(mesh_.lightDirection, GlLightSet::kMaxDirectional, lights_.directionalDirection);
-    glUniform3fv(mesh_.lightColor, GlLightSet::kMaxDirectional, lights_.directionalColor);
-    glUniform4fv(mesh_.localPosition, GlLightSet::kMaxLocal, lights_.localPosition);
-    glUniform4fv(mesh_.localDirection, GlLightSet::kMaxLocal, lights_.localDirection);
-    glUniform4fv(mesh_.localColor, GlLightSet::kMaxLocal, lights_.localColor);
-    glUniform1i(mesh_.localCount, 0);
-    SetFog(list, view, mesh_.cameraPosition, mesh_.fogColor, mesh_.fog);
-    glUniform1i(mesh_.texture, 0);
-}
-
 void GlRenderer::BindTexture(const std::string& path, GLint useUniform) {
     glUniform1i(useUniform, path.empty() ? 0 : 1);
     if (path.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(path));
-}
-
-void GlRenderer::DrawMeshes(const std::vector<const MeshDraw*>& draws) {
-    int lastLocalCount = -1;
-    for (const MeshDraw* draw : draws) {
-        const GlMeshCache::Entry* gpu = meshes_.Get(draw->mesh);
-        if (!gpu || gpu->indexCount == 0) continue;
-        const engine::Material& material = *draw->material;
-        float normal[9];
-        NormalMatrix(draw->localToWorld, normal);
-        glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, &draw->localToWorld.m00);
-        glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, normal);
-        SetColor(mesh_.color, material.color);
-        glUniform1i(mesh_.vertexColors, material.vertexColors ? 1 : 0);
-        glUniform1i(mesh_.unlit, material.unlit ? 1 : 0);
-        if (lights_.localCount > 0 && !material.unlit) {
-            int touching[GlLightSet::kMaxLocalPerDraw];
-            const int count = lights_.Touching(
-                engine::TransformBounds(draw->mesh->bounds(), draw->localToWorld), touching);
-            glUniform1i(mesh_.localCount, count);
-            if (count > 0) glUniform1iv(mesh_.localIndex, count, touching);
-            lastLocalCount = count;
-        } else if (lastLocalCount != 0) {
-            glUniform1i(mesh_.localCount, 0);
-            lastLocalCount = 0;
-        }
-        BindTexture(material.texture, mesh_.useTexture);
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-    }
-    glBindVertexArray(0);
 }
 
 void GlRenderer::DrawStrips(const DrawList& list, const CameraView& view,

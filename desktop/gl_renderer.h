@@ -4,8 +4,8 @@
 
 #include "desktop/gl.h"
 #include "desktop/gl_draw_order.h"
-#include "desktop/gl_lights.h"
 #include "desktop/gl_mesh_cache.h"
+#include "desktop/gl_mesh_pass.h"
 #include "desktop/gl_program.h"
 #include "desktop/gl_textures.h"
 #include "platform/render/draw_list.h"
@@ -25,6 +25,8 @@ public:
     void Draw(const engine::DrawList& list) override;
 
     const GlMeshCache& meshes() const { return meshes_; }
+    // See GlMeshCache::SetChunkCell; before the first frame.
+    void SetChunkCell(float metres) { meshes_.SetChunkCell(metres); }
 
 private:
     GlRenderer() = default;
@@ -32,11 +34,8 @@ private:
     void DrawView(const engine::DrawList& list, const engine::CameraView& view);
     void DrawSky(const engine::DrawList& list, const engine::CameraView& view,
                  const engine::Matrix4x4& viewProjection);
-    void DrawMeshes(const std::vector<const engine::MeshDraw*>& draws);
     void DrawStrips(const engine::DrawList& list, const engine::CameraView& view,
                     const engine::Matrix4x4& viewProjection);
-    void UseMeshProgram(const engine::DrawList& list, const engine::CameraView& view,
-                        const engine::Matrix4x4& viewProjection);
     void SetFog(const engine::DrawList& list, const engine::CameraView& view, GLint camera,
                 GLint colour, GLint fog);
     void BindTexture(const std::string& path, GLint useUniform);
@@ -49,25 +48,11 @@ private:
     GLuint stripVertexBuffer_ = 0;
     GLuint stripIndexBuffer_ = 0;
     GLuint skyVao_ = 0;
-    GlLightSet lights_;
+    GlMeshPass meshPass_{meshes_, textures_};
     GlDrawOrder order_;
     uint64_t frames_ = 0;
     bool reportedError_ = false;
 
-    bool BuildMeshVariant(int features);
-    struct MeshUniforms {
-        GLint model, normalMatrix, viewProjection, color, useTexture, vertexColors, unlit, texture,
-            ambient, lightCount, lightDirection, lightColor, localPosition, localDirection,
-            localColor, localCount, localIndex, cameraPosition, fogColor, fog;
-    };
-    // One mesh program for each set of features: 1 fog, 2 point and spot lights.
-    struct MeshVariant {
-        GlProgram program;
-        MeshUniforms uniforms{};
-    };
-    MeshVariant meshVariants_[4];
-    const GlProgram* meshProgram_ = nullptr;  // the view's variant
-    MeshUniforms mesh_{};
     struct StripUniforms {
         GLint viewProjection, color, useTexture, soft, texture, cameraPosition, fogColor, fog;
     } strip_{};

@@ -13,10 +13,12 @@
     "}\n"
 
 // The mesh shaders come without their version line: the renderer builds one program for each
-// set of features a view needs (FOG, LOCAL_LIGHTS), as the software renderer pays for every
-// instruction once per pixel. The ambient and the directional lights are summed per vertex
-// (the meshes are low-poly with flat faces, so it looks the same and costs far less); point and
-// spot lights are per pixel, as a headlamp's pool of light is smaller than the road's triangles.
+// set of features a draw needs (FOG, and LOCAL_LIGHTS: how many point and spot lights), as the
+// software renderer pays for every instruction once per pixel, and for a loop whose bound is
+// a uniform as often as its arrays are long. The ambient and the directional lights are summed per
+// vertex (the meshes are low-poly with flat faces, so it looks the same and costs far less); point
+// and spot lights are per pixel, as a headlamp's pool of light is smaller than the road's
+// triangles.
 const char* const GlShaders::kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -85,11 +87,9 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start)
 #endif
 #ifdef LOCAL_LIGHTS
-uniform vec4 uLocalPosition[16];   // xyz; w = 1 / range^2
-uniform vec4 uLocalDirection[16];  // spot axis; w = cos of the half cone (-2: a point light)
-uniform vec4 uLocalColor[16];      // rgb; a = 1 / the cosine width of the cone's soft edge
-uniform int uLocalCount;           // 0 for unlit surfaces
-uniform int uLocalIndex[8];
+uniform vec4 uLocalPosition[LOCAL_LIGHTS];   // xyz; w = 1 / range^2
+uniform vec4 uLocalDirection[LOCAL_LIGHTS];  // spot axis; w = cos of the half cone (-2: a point)
+uniform vec4 uLocalColor[LOCAL_LIGHTS];      // rgb; a = 1 / the cosine width of the soft edge
 const float kWrap = 0.35;
 #endif
 out vec4 fragColor;
@@ -101,8 +101,7 @@ void main() {
 #ifdef LOCAL_LIGHTS
     vec3 n = normalize(vNormal);
     vec3 local = vec3(0.0);
-    for (int k = 0; k < uLocalCount; ++k) {
-        int i = uLocalIndex[k];
+    for (int i = 0; i < LOCAL_LIGHTS; ++i) {
         vec3 toLight = uLocalPosition[i].xyz - vWorld;
         float d2 = max(dot(toLight, toLight), 1e-6);
         float reach = min(d2 * uLocalPosition[i].w, 1.0);

@@ -15,10 +15,10 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
 
     GLuint Get(const std::string& contentPath);
-
-private:
+    // A white pixel, uploaded as every texture is.
     GLuint White();
 
+private:
     std::map<std::string, GLuint> textures_;
     GLuint white_ = 0;
 };

@@ -65,4 +65,39 @@ TEST(GlLightSetTest, ChoosesTheLightsWhoseReachIsNearestAndCullsThemPerMesh) {
     EXPECT_EQ(0, set.localCount);
 }
 
+TEST(GlLightSetTest, ASpotReachesOnlyBoxesInsideItsConeAndAPointLightEveryBoxInReach) {
+    // A spot at the origin shining along +z, 60 degrees wide, 20 m; a point lamp at x = 30.
+    LightDraw spot = Local(LightType::Spot, 0.0f, 20.0f);
+    LightDraw lamp = Local(LightType::Point, 30.0f, 5.0f);
+    GlLightSet set;
+    set.Choose({spot, lamp}, Vector3::zero());
+    ASSERT_EQ(2, set.localCount);
+    const int both[] = {0, 1};
+    const struct {
+        Bounds box;
+        std::vector<int> lights;
+    } boxes[] = {
+        {Bounds({0, 0, 10}, {1, 1, 1}), {0}},                  // on the axis
+        {Bounds({0, 0, -10}, {1, 1, 1}), {}},                  // behind the lamp
+        {Bounds({10, 0, 5}, {1, 1, 1}), {}},                   // 63 degrees off the axis
+        {Bounds({10, 0, 5}, {12, 1, 12}), {0}},                // the same, wide enough to reach in
+        {Bounds({4.85f, 0, 8.75f}, {0.2f, 0.2f, 0.2f}), {0}},  // 29 degrees off: just inside
+        {Bounds({5.45f, 0, 8.39f}, {0.2f, 0.2f, 0.2f}), {}},   // 33 degrees off: just outside
+        {Bounds({0, 0, 0.2f}, {1, 1, 1}), {0}},                // round the lamp itself
+        {Bounds({0, 0, 25}, {1, 1, 1}), {}},                   // on the axis, out of reach
+        {Bounds({28, 0, 2}, {1, 1, 1}), {1}},                  // by the point lamp, behind the spot
+        {Bounds({15, 0, 20}, {40, 2, 40}), {0, 1}},            // a road under both
+    };
+    for (const auto& box : boxes) {
+        int out[GlLightSet::kMaxLocalPerDraw];
+        const int count = set.Reaching(box.box, both, 2, out);
+        EXPECT_EQ(box.lights, std::vector<int>(out, out + count))
+            << box.box.center.x << ", " << box.box.center.z;
+    }
+    // Only the candidates given are looked at.
+    int out[GlLightSet::kMaxLocalPerDraw];
+    const int one[] = {1};
+    EXPECT_EQ(0, set.Reaching(Bounds({0, 0, 10}, {1, 1, 1}), one, 1, out));
+}
+
 }  // namespace

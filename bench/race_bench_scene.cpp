@@ -1,0 +1,44 @@
+#include "bench/race_bench_scene.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "game/app/data_manager.h"
+#include "game/race/game_controller.h"
+#include "platform/core/random.h"
+#include "platform/scene/game_object.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+
+namespace bench {
+
+RaceBench::RaceBench(const std::string& map, const std::string& suffix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mc-bench-XXXXXX").string();
+    folder = mkdtemp(pattern.data()) ? pattern : std::string();
+    engine::SetDataFolderOverride(folder);
+    engine::PlayerPrefs::UseFile(folder / "preferences.json");
+    engine::GlobalRandom().InitState(7);
+    DataManager& data = engine::GameObject::Create("DataManager").AddComponent<DataManager>();
+    engine::Object::DontDestroyOnLoad(&data.gameObject());
+    data.LoadData();
+    RouteControllerLink::SetCurrent(&router);
+    RaceSceneSettings settings;
+    settings.map = map;
+    settings.suffix = suffix;
+    settings.autopilot = true;
+    scene = RaceScene::Build(settings);
+}
+
+RaceBench::~RaceBench() {
+    RouteControllerLink::SetCurrent(nullptr);
+    engine::PlayerPrefs::UseFile({});
+    engine::SetDataFolderOverride({});
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+bool RaceBench::Started() const {
+    return scene.controller && scene.controller->isRace();
+}
+
+}  // namespace bench

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "game/race/partners/route_controller_link.h"
+#include "game/race/race_scene.h"
+#include "platform/core/log.h"
+#include "platform/loop/runtime.h"
+#include "platform/loop/time.h"
+#include "platform/physics/physics_world.h"
+
+namespace bench {
+
+// One race scene with a fresh data folder, under the autopilot, with the seed 7.
+struct RaceBench {
+    std::filesystem::path folder;
+    engine::LogCapture quiet;
+    engine::Runtime runtime;
+    engine::PhysicsWorld physics{runtime};
+    RaceResultRecorder router;
+    RaceScene scene;
+
+    explicit RaceBench(const std::string& map = "map1", const std::string& suffix = "day");
+    ~RaceBench();
+    RaceBench(const RaceBench&) = delete;
+    RaceBench& operator=(const RaceBench&) = delete;
+    bool Started() const;
+};
+
+}  // namespace bench

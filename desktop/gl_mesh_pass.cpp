@@ -1,0 +1,260 @@
+#include "desktop/gl_mesh_pass.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/render/mesh_renderer.h"
+
+using engine::Matrix4x4;
+using engine::MeshDraw;
+
+namespace {
+
+// The upper 3x3 of the inverse transpose, up to a positive scale (the shader normalises): the
+// cofactors, so normals stay at right angles under scaling without inverting the matrix.
+void NormalMatrix(const Matrix4x4& m, float out[9]) {
+    auto at = [&](int r, int c) { return m(r, c); };
+    float cof[3][3];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+            cof[r][c] = at(r1, c1) * at(r2, c2) - at(r1, c2) * at(r2, c1);
+        }
+    // A mirrored model turns the cofactors inside out; turn them back.
+    const float det = at(0, 0) * cof[0][0] + at(0, 1) * cof[0][1] + at(0, 2) * cof[0][2];
+    const float sign = det < 0.0f ? -1.0f : 1.0f;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = cof[r][c] * sign;
+}
+
+}  // namespace
+
+GlMeshPass::~GlMeshPass() {
+    if (warmUpVao_) glDeleteVertexArrays(1, &warmUpVao_);
+}
+
+bool GlMeshPass::Build() {
+    for (int fog = 0; fog < 2; ++fog)
+        for (int lights = 0; lights < kLightCounts; ++lights)
+            if (!BuildVariant(variants_[fog][lights], fog != 0, lights)) return false;
+    return true;
+}
+
+bool GlMeshPass::BuildVariant(Variant& variant, bool fog, int lights) {
+    std::string defines = "#version 330 core\n";
+    if (fog) defines += "#define FOG 1\n";
+    if (lights > 0) defines += "#define LOCAL_LIGHTS " + std::to_string(lights) + "\n";
+    const std::string vertex = defines + GlShaders::kMeshVertex;
+    const std::string fragment = defines + GlShaders::kMeshFragment;
+    if (!variant.program.Build("mesh", vertex.c_str(), fragment.c_str())) return false;
+    const GlProgram& m = variant.program;
+    variant.uniforms = {
+        m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
+        m.Uniform("uColor"),          m.Uniform("uUseTexture"),     m.Uniform("uVertexColors"),
+        m.Uniform("uUnlit"),          m.Uniform("uTexture"),        m.Uniform("uAmbient"),
+        m.Uniform("uLightCount"),     m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
+        m.Uniform("uLocalPosition"),  m.Uniform("uLocalDirection"), m.Uniform("uLocalColor"),
+        m.Uniform("uCameraPosition"), m.Uniform("uFogColor"),       m.Uniform("uFog")};
+    return true;
+}
+
+void GlMeshPass::BeginView(const engine::DrawList& list, const engine::CameraView& view,
+                           const Matrix4x4& viewProjection) {
+    lights_.Choose(list.lights, view.position);
+    list_ = &list;
+    view_ = &view;
+    viewProjection_ = viewProjection;
+    frustum_ = engine::Frustum::FromClipMatrix(viewProjection);
+    ++viewSerial_;
+    const int fog = list.fog ? 1 : 0;
+    const int lights = lights_.localCount > 0 ? GlLightSet::kMaxLocalPerDraw : 0;
+    if (warmedLights_[fog] < lights) WarmUp(fog != 0, lights);
+}
+
+// The software renderer compiles a program for each state it is drawn in when it is first
+// drawn so, which in the middle of a race is a frame's hitch. So the first view of a scene draws
+// every program it may use once, opaque and blended, with a texture bound as the scene's are:
+// a triangle with all three corners at one point, which shades nothing.
+void GlMeshPass::WarmUp(bool fog, int upToLights) {
+    if (!warmUpVao_) glGenVertexArrays(1, &warmUpVao_);
+    glBindVertexArray(warmUpVao_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.White());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (const bool blended : {false, true}) {
+        if (blended) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        glDepthMask(blended ? GL_FALSE : GL_TRUE);
+        for (int lights = warmedLights_[fog ? 1 : 0] + 1; lights <= upToLights; ++lights) {
+            variants_[fog ? 1 : 0][lights].program.Use();
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    current_ = nullptr;
+    warmedLights_[fog ? 1 : 0] = upToLights;
+}
+
+void GlMeshPass::SendView(Variant& variant) {
+    const Uniforms& u = variant.uniforms;
+    const engine::DrawList& list = *list_;
+    const engine::CameraView& view = *view_;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection_.m00);
+    glUniform3f(u.ambient, list.ambientLight.r, list.ambientLight.g, list.ambientLight.b);
+    glUniform1i(u.lightCount, lights_.directionalCount);
+    glUniform3fv(u.lightDirection, GlLightSet::kMaxDirectional, lights_.directionalDirection);
+    glUniform3fv(u.lightColor, GlLightSet::kMaxDirectional, lights_.directionalColor);
+    glUniform3f(u.cameraPosition, view.position.x, view.position.y, view.position.z);
+    glUniform3f(u.fogColor, list.fogColor.r, list.fogColor.g, list.fogColor.b);
+    const float span = list.fogEndDistance - list.fogStartDistance;
+    if (!list.fog)
+        glUniform2f(u.fog, 0.0f, 0.0f);
+    else  // an end at or before the start is a wall of fog at the start
+        glUniform2f(u.fog, list.fogStartDistance, span > 1e-3f ? 1.0f / span : 1e3f);
+    glUniform1i(u.texture, 0);
+    variant.view = viewSerial_;
+}
+
+void GlMeshPass::SendMaterial(Variant& variant, const engine::Material& material) {
+    const Uniforms& u = variant.uniforms;
+    const engine::Material* last = variant.sent.material;
+    if (last == &material) return;
+    variant.sent.material = &material;
+    // Exactly: the engine's colour comparison lets tiny differences pass.
+    if (!last || std::memcmp(&last->color, &material.color, sizeof(engine::Color)) != 0)
+        glUniform4f(u.color, material.color.r, material.color.g, material.color.b,
+                    material.color.a);
+    if (!last || last->vertexColors != material.vertexColors)
+        glUniform1i(u.vertexColors, material.vertexColors ? 1 : 0);
+    if (!last || last->unlit != material.unlit) glUniform1i(u.unlit, material.unlit ? 1 : 0);
+    if (!last || last->texture.empty() != material.texture.empty())
+        glUniform1i(u.useTexture, material.texture.empty() ? 0 : 1);
+}
+
+void GlMeshPass::Prepare(const MeshDraw& draw, int count, const int* lights) {
+    Variant& variant = variants_[list_->fog ? 1 : 0][count];
+    if (current_ != &variant) {
+        variant.program.Use();
+        current_ = &variant;
+    }
+    if (variant.view != viewSerial_) SendView(variant);
+    Sent& sent = variant.sent;
+    if (sent.pass != passSerial_) sent = {passSerial_, {}, false, nullptr, {-1}};
+    const Uniforms& u = variant.uniforms;
+    if (!sent.hasPose || std::memcmp(&sent.pose, &draw.localToWorld, sizeof(Matrix4x4)) != 0) {
+        float normal[9];
+        NormalMatrix(draw.localToWorld, normal);
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, &draw.localToWorld.m00);
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, normal);
+        sent.pose = draw.localToWorld;
+        sent.hasPose = true;
+    }
+    SendMaterial(variant, *draw.material);
+    // The bound texture belongs to the context, not to a program.
+    if (!draw.material->texture.empty()) {
+        const GLuint texture = textures_.Get(draw.material->texture);
+        if (texture != boundTexture_) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture_ = texture;
+        }
+    }
+    if (count == 0 || std::equal(lights, lights + count, sent.lights)) return;
+    std::copy(lights, lights + count, sent.lights);
+    float position[GlLightSet::kMaxLocalPerDraw * 4];
+    float direction[GlLightSet::kMaxLocalPerDraw * 4];
+    float colour[GlLightSet::kMaxLocalPerDraw * 4];
+    for (int k = 0; k < count; ++k) {
+        const int i = lights[k] * 4;
+        std::copy(lights_.localPosition + i, lights_.localPosition + i + 4, position + k * 4);
+        std::copy(lights_.localDirection + i, lights_.localDirection + i + 4, direction + k * 4);
+        std::copy(lights_.localColor + i, lights_.localColor + i + 4, colour + k * 4);
+    }
+    glUniform4fv(u.localPosition, count, position);
+    glUniform4fv(u.localDirection, count, direction);
+    glUniform4fv(u.localColor, count, colour);
+}
+
+void GlMeshPass::Draw(const std::vector<const MeshDraw*>& draws, bool blended) {
+    ++passSerial_;
+    // Other passes change the program and the texture in between.
+    current_ = nullptr;
+    // An untextured draw keeps a texture bound like every other, so the software renderer
+    // compiles one shader per program and state rather than two.
+    glActiveTexture(GL_TEXTURE0);
+    boundTexture_ = textures_.White();
+    glBindTexture(GL_TEXTURE_2D, boundTexture_);
+    for (const MeshDraw* draw : draws) {
+        const GlMeshCache::Entry* gpu = meshes_.Get(draw->mesh);
+        if (!gpu || gpu->indexCount == 0) continue;
+        // Blended triangles keep the mesh's own order; opaque chunks are drawn one by one.
+        const bool chunked = !blended && !gpu->chunks.empty();
+        if (chunked && !ChooseChunks(*gpu, *draw)) continue;
+        // The lamps the whole mesh may take (the nearest eight touching it); each part of it is
+        // then lit only by those of them whose light can reach it.
+        int candidates[GlLightSet::kMaxLocalPerDraw];
+        int candidateCount = 0;
+        const engine::Bounds box =
+            engine::TransformBounds(draw->mesh->bounds(), draw->localToWorld);
+        if (lights_.localCount > 0 && !draw->material->unlit)
+            candidateCount = lights_.Touching(box, candidates);
+        int reaching[GlLightSet::kMaxLocalPerDraw];
+        if (!chunked) {
+            Prepare(*draw, lights_.Reaching(box, candidates, candidateCount, reaching), reaching);
+            glBindVertexArray(blended && !gpu->chunks.empty() ? meshes_.PlainVao(draw->mesh)
+                                                              : gpu->vao);
+            glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+            continue;
+        }
+        glBindVertexArray(gpu->vao);
+        // Neighbouring chunks lit by the same lamps go in one call.
+        int batchLights[GlLightSet::kMaxLocalPerDraw];
+        int batchCount = -1;
+        for (const VisibleChunk& visible : visibleChunks_) {
+            const int count = lights_.Reaching(visible.box, candidates, candidateCount, reaching);
+            if (count != batchCount || !std::equal(reaching, reaching + count, batchLights)) {
+                FlushChunks();
+                Prepare(*draw, count, reaching);
+                batchCount = count;
+                std::copy(reaching, reaching + count, batchLights);
+            }
+            batchCounts_.push_back(static_cast<GLsizei>(visible.chunk->indexCount));
+            batchOffsets_.push_back(
+                reinterpret_cast<const void*>(visible.chunk->firstIndex * sizeof(uint32_t)));
+        }
+        FlushChunks();
+    }
+    glBindVertexArray(0);
+}
+
+bool GlMeshPass::ChooseChunks(const GlMeshCache::Entry& gpu, const MeshDraw& draw) {
+    visibleChunks_.clear();
+    const engine::Vector3 camera = view_->position;
+    for (const engine::MeshChunk& chunk : gpu.chunks) {
+        const engine::Bounds box = engine::TransformBounds(chunk.bounds, draw.localToWorld);
+        if (!frustum_.Intersects(box.center, box.extents)) continue;
+        visibleChunks_.push_back({(box.center - camera).sqrMagnitude(), box, &chunk});
+    }
+    // Near to far, as the meshes are: what a near chunk hides is never shaded.
+    std::sort(visibleChunks_.begin(), visibleChunks_.end(),
+              [](const VisibleChunk& a, const VisibleChunk& b) {
+                  return a.distance != b.distance ? a.distance < b.distance
+                                                  : a.chunk->firstIndex < b.chunk->firstIndex;
+              });
+    return !visibleChunks_.empty();
+}
+
+void GlMeshPass::FlushChunks() {
+    if (batchCounts_.empty()) return;
+    glMultiDrawElements(GL_TRIANGLES, batchCounts_.data(), GL_UNSIGNED_INT, batchOffsets_.data(),
+                        static_cast<GLsizei>(batchCounts_.size()));
+    batchCounts_.clear();
+    batchOffsets_.clear();
+}

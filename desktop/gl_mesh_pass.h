@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "desktop/gl.h"
+#include "desktop/gl_lights.h"
+#include "desktop/gl_mesh_cache.h"
+#include "desktop/gl_program.h"
+#include "desktop/gl_textures.h"
+#include "platform/render/camera_projection.h"
+#include "platform/render/draw_list.h"
+
+// Draws a camera's meshes with the mesh shaders. There is one program for each number of
+// point and spot lights a draw takes (none to eight), with and without fog: the software
+// renderer runs a loop with a bound known only at draw time for its greatest length on every
+// pixel, so a draw lit by two lamps would pay for eight. Each draw is lit only by the lamps
+// that can reach it, packed in its own uniforms; a chunked mesh is culled, ordered and lit
+// chunk by chunk. Uniforms a program already holds are not sent again.
+class GlMeshPass {
+public:
+    GlMeshPass(GlMeshCache& meshes, GlTextures& textures) : meshes_(meshes), textures_(textures) {}
+    ~GlMeshPass();
+    GlMeshPass(const GlMeshPass&) = delete;
+    GlMeshPass& operator=(const GlMeshPass&) = delete;
+
+    // False (with the driver's message logged) when a program does not build.
+    bool Build();
+    // Before a view's meshes: its lights, pose, fog and frustum.
+    void BeginView(const engine::DrawList& list, const engine::CameraView& view,
+                   const engine::Matrix4x4& viewProjection);
+    // Opaque draws: chunks near to far; blended draws: every mesh whole in its own order.
+    void Draw(const std::vector<const engine::MeshDraw*>& draws, bool blended);
+
+private:
+    static constexpr int kLightCounts = GlLightSet::kMaxLocalPerDraw + 1;
+
+    struct Uniforms {
+        GLint model, normalMatrix, viewProjection, color, useTexture, vertexColors, unlit, texture,
+            ambient, lightCount, lightDirection, lightColor, localPosition, localDirection,
+            localColor, cameraPosition, fogColor, fog;
+    };
+    // What a program was last given in this pass, so runs of draws sharing a pose, a material
+    // or their lamps send them once (each call costs the software renderer a state check).
+    struct Sent {
+        uint64_t pass = 0;
+        engine::Matrix4x4 pose;
+        bool hasPose = false;
+        const engine::Material* material = nullptr;
+        int lights[GlLightSet::kMaxLocalPerDraw] = {};
+    };
+    struct Variant {
+        GlProgram program;
+        Uniforms uniforms{};
+        uint64_t view = 0;  // the view whose uniforms it holds
+        Sent sent;
+    };
+    struct VisibleChunk {
+        float distance;  // squared, from the camera to the chunk's box centre
+        engine::Bounds box;
+        const engine::MeshChunk* chunk;
+    };
+
+    bool BuildVariant(Variant& variant, bool fog, int lights);
+    // Makes the program for `count` lights current with the draw's uniforms.
+    void Prepare(const engine::MeshDraw& draw, int count, const int* lights);
+    void SendView(Variant& variant);
+    void SendMaterial(Variant& variant, const engine::Material& material);
+    void WarmUp(bool fog, int upToLights);
+    bool ChooseChunks(const GlMeshCache::Entry& gpu, const engine::MeshDraw& draw);
+    void FlushChunks();
+
+    GlMeshCache& meshes_;
+    GlTextures& textures_;
+    Variant variants_[2][kLightCounts];  // [fog][lights]
+    Variant* current_ = nullptr;
+    GLuint boundTexture_ = 0;
+    GLuint warmUpVao_ = 0;
+    int warmedLights_[2] = {-1, -1};  // [fog]: the programs up to this many lamps have been used
+    GlLightSet lights_;
+
+    const engine::DrawList* list_ = nullptr;
+    const engine::CameraView* view_ = nullptr;
+    engine::Matrix4x4 viewProjection_;
+    engine::Frustum frustum_;
+    uint64_t viewSerial_ = 0;
+    uint64_t passSerial_ = 0;
+
+    std::vector<VisibleChunk> visibleChunks_;
+    std::vector<GLsizei> batchCounts_;
+    std::vector<const void*> batchOffsets_;
+};
