@@ -22,6 +22,8 @@ public:
     virtual void HideMrec(Tolvane::MrecName /*name*/) {}
     // The earned-reward event that reward screens subscribe to while shown; null without one.
     virtual engine::Event<Tolvane::ADTYPE>* RewardCompleted() { return nullptr; }
+    // A medium rectangle slot shown, reloading it when asked.
+    virtual void ShowMrec(Tolvane::MrecName /*name*/, bool /*reload*/) {}
 
     // The registered controller, or null.
     static AdsGateway* Current() { return current_; }

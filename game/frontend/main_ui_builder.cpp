@@ -8,6 +8,8 @@
 #include "game/frontend/menu_screens.h"
 #include "game/frontend/pause_key.h"
 #include "game/frontend/placeholder_screen.h"
+#include "game/frontend/result/result_screen_builder.h"
+#include "game/frontend/result/ui_complete.h"
 #include "game/frontend/ui_currency.h"
 #include "game/frontend/ui_loading.h"
 #include "game/frontend/ui_manager.h"
@@ -195,6 +197,7 @@ MainUI BuildMainUI() {
         // No look of its own: the race scene brings the display.
         {UIGameState::Ingame,
          ui.ingame = &menu::Node("UIIngame", root, menu::Stretch()).AddComponent<UIIngame>()},
+        {UIGameState::Complete, ui.complete = &BuildResultScreen(root)},
     };
     for (int id = 1; id < kUIGameStateCount; ++id) {
         const UIGameState state = static_cast<UIGameState>(id);

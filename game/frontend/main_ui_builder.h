@@ -7,6 +7,7 @@
 
 class UIIngame;
 class PopupBase;
+class UIComplete;
 class UILoading;
 class UIManager;
 class UIPause;
@@ -22,6 +23,7 @@ struct MainUI {
     UIManager* manager = nullptr;
     UITopbar* topBar = nullptr;
     UIToast* toast = nullptr;
+    UIComplete* complete = nullptr;
     // For the router's `loadingUI`.
     UILoading* loadingUI = nullptr;
     UIPause* pause = nullptr;

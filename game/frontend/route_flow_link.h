@@ -20,6 +20,13 @@ public:
     // Back home from a race; a new race of the same kind.
     virtual void ShowHome() {}
     virtual void OnRestartGame() {}
+    // Back to level selection (with the mode animation) or the current event's screen.
+    virtual void OnShowSelectLevel(bool /*playAnimMode*/) {}
+    virtual void OnShowEvent() {}
+    // The kind of the current or last race.
+    virtual EventsType raceType() const { return EventsType::None; }
+    // Offers the rate popup when due.
+    virtual void CheckToSoRateApp() {}
     // Into a race of `typeEvent`; false when refused (offline, or a start under way).
     virtual bool OnRace(EventsType /*typeEvent*/) { return false; }
     // The bike becomes the player's current bike.

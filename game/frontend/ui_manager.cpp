@@ -10,6 +10,7 @@
 #include "game/frontend/popups/ui_popup_level_up.h"
 #include "game/frontend/popups/ui_popup_select_map.h"
 #include "game/frontend/race_display_link.h"
+#include "game/frontend/result/ui_complete.h"
 #include "game/frontend/route_flow_link.h"
 #include "game/frontend/ui_loading.h"
 #include "game/frontend/ui_toast.h"
@@ -93,6 +94,9 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
     }
     if (gameStatesUI.contains(UIGameState::Garage) && popupTopBar) popupTopBar->InitUIManager(this);
     InitHomeAndRacePopups();
+    if (auto complete = gameStatesUI.find(UIGameState::Complete); complete != gameStatesUI.end())
+        uiComplete = dynamic_cast<UIComplete*>(complete->second.get());
+    if (uiComplete) uiComplete->Init(_dataManager, RouteFlowLink::Current(), this);
     HidePopups();
     co_await engine::WaitForEndOfFrame();
 }
@@ -162,15 +166,17 @@ void UIManager::HideCurrentState() {
     lastStateActive = UIGameState::NONE;
 }
 
-void UIManager::ShowComplete(const LevelData* /*_level*/,
-                             const std::vector<FakePlayerData>& /*sortedList*/,
-                             int /*_coinColelcted*/, int /*_cashCollected*/) {
+void UIManager::ShowComplete(const LevelData* _level, const std::vector<FakePlayerData>& sortedList,
+                             int _coinColelcted, int _cashCollected) {
+    if (uiComplete) uiComplete->PrepareData(_level, sortedList, _coinColelcted, _cashCollected);
     StartCoroutine(ResultSequence());
 }
 
-void UIManager::ShowCompleteEvent(const EventLevelData* /*_level*/,
-                                  const std::vector<FakePlayerData>& /*sortedList*/,
-                                  int /*_coinColelcted*/, int /*_cashCollected*/) {
+void UIManager::ShowCompleteEvent(const EventLevelData* _level,
+                                  const std::vector<FakePlayerData>& sortedList, int _coinColelcted,
+                                  int _cashCollected) {
+    if (uiComplete)
+        uiComplete->PrepareDataEvent(_level, sortedList, _coinColelcted, _cashCollected);
     StartCoroutine(ResultSequence());
 }
 

@@ -21,6 +21,7 @@ class Transform;
 
 class DataManager;
 class GameData;
+class UIComplete;
 class RouteController;
 class UIToast;
 class UITopbar;
@@ -72,6 +73,7 @@ public:
     // Typed screens, filled from the registry at start-up.
     engine::WeakRef<UIHome> uiHome;
     engine::WeakRef<UISelectLevel> uiSelectLevel;
+    engine::WeakRef<UIComplete> uiComplete;
 
     GameData* _dataManager = nullptr;  // the main scene's data manager
 

@@ -151,7 +151,7 @@ public:
     void ShowSmallBanner();
     void HideSmallBanner();
     void LoadMrec(MrecName name);
-    void ShowMrec(MrecName name, bool reload);
+    void ShowMrec(MrecName name, bool reload) override;
     void HideMrec(MrecName name) override;
     void HideMrec();
     bool CheckMrec(MrecName name) const;

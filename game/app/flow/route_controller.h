@@ -59,8 +59,8 @@ public:
     void OnRestartGame() override;
     void OnNext();
     void ShowHome() override;
-    void OnShowSelectLevel(bool playAnimMode);
-    void OnShowEvent();
+    void OnShowSelectLevel(bool playAnimMode) override;
+    void OnShowEvent() override;
     void OnCompleteLevel(std::vector<FakePlayerData> sortedList, int _playerRank,
                          int _coinColelcted, int _cashCollected) override;
     void OnBuyCar(const CarData& carmodel) override;
@@ -86,7 +86,7 @@ public:
     void TutorialFunc();
     static constexpr const char* kEventWeekKey = "EventWeek";
     // Shows the rate popup once, from the settings' level on; nothing is saved here.
-    void CheckToSoRateApp();
+    void CheckToSoRateApp() override;
     int advertStarts() const { return advertStarts_; }
 
     // Whether the home native banner may show; writing it shows or hides the panel.

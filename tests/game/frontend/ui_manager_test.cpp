@@ -23,7 +23,7 @@ class UIManagerTest : public ::testing::Test {
 protected:
     // Counts the show starts of every screen; ignored requests must not cause one.
     UIManagerTest() {
-        for (auto& [state, screen] : scene.ui.screens) {
+        for (auto& [state, screen] : scene.manager().gameStatesUI) {
             int& count = showStarts[state];
             screen->onShowStart.AddListener([&count] { ++count; });
         }
