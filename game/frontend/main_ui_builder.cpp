@@ -160,12 +160,7 @@ UIToast& BuildToast(Transform& root) {
     object.AddComponent<engine::Image>().SetSprite(menu::SlicedSprite("ui/panels/toast", 24));
     object.GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
     UIToast& toast = object.AddComponent<UIToast>();
-    toast.animationIn = PopupAnim::FadeIn;
-    toast.animationOut = PopupAnim::FadeOut;
-    toast.positionStart = MoveDirection::ParentPosition;
-    toast.positionOut = MoveDirection::ParentPosition;
-    toast.timeAnimationIn = 0.2f;
-    toast.timeAnimationOut = 0.3f;
+    toast.FadeInPlace(0.2f, 0.3f);
     toast.message = &Label("Message", object.transform(), "", 34, engine::TextAnchor::MiddleCenter,
                            menu::colors::kText);
     toast.disableTouch = &blocker;
