@@ -28,12 +28,7 @@ UILoading& BuildLoadingScreen(engine::Transform& root) {
     // Dark behind the picture; it also keeps taps from the screens below.
     object.AddComponent<engine::Image>().SetColor(engine::Color(0.05f, 0.04f, 0.08f, 1.0f));
     UILoading& loading = object.AddComponent<UILoading>();
-    loading.animationIn = PopupAnim::FadeIn;
-    loading.animationOut = PopupAnim::FadeOut;
-    loading.positionStart = MoveDirection::ParentPosition;
-    loading.positionOut = MoveDirection::ParentPosition;
-    loading.timeAnimationIn = 0.25f;
-    loading.timeAnimationOut = 0.35f;
+    loading.FadeInPlace(0.25f, 0.35f);
 
     loading.imageBackground =
         &menu::Picture("Background", object.transform(), menu::At({0.5f, 0.5f}, {0, 0}, kCoverSize),

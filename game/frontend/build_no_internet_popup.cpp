@@ -16,12 +16,7 @@ UIPopupNoInternet& BuildNoInternetPopup(engine::Transform& root) {
     engine::GameObject& object = menu::Node("UIPopupNoInternet", root, menu::Stretch());
     menu::Dimmer(object.transform());
     UIPopupNoInternet& popup = object.AddComponent<UIPopupNoInternet>();
-    popup.animationIn = PopupAnim::FadeIn;
-    popup.animationOut = PopupAnim::FadeOut;
-    popup.positionStart = MoveDirection::ParentPosition;
-    popup.positionOut = MoveDirection::ParentPosition;
-    popup.timeAnimationIn = 0.25f;
-    popup.timeAnimationOut = 0.25f;
+    popup.FadeInPlace(0.25f, 0.25f);
 
     engine::GameObject& face =
         menu::Panel("Panel", object.transform(), menu::At({0.5f, 0.5f}, {0, 0}, kPanelSize));

@@ -27,12 +27,7 @@ UIPause& BuildPauseScreen(engine::Transform& root) {
     UIPause& pause = object.AddComponent<UIPause>();
     pause.state = UIGameState::Pause;
     // Over the race it fades in place; the race stays where it stopped behind it.
-    pause.animationIn = PopupAnim::FadeIn;
-    pause.animationOut = PopupAnim::FadeOut;
-    pause.positionStart = MoveDirection::ParentPosition;
-    pause.positionOut = MoveDirection::ParentPosition;
-    pause.timeAnimationIn = 0.2f;
-    pause.timeAnimationOut = 0.2f;
+    pause.FadeInPlace(0.2f, 0.2f);
 
     engine::GameObject& face =
         menu::Panel("Panel", object.transform(), menu::At({0.5f, 0.5f}, {0, 0}, kPanelSize));

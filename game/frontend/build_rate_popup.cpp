@@ -16,12 +16,7 @@ UIPopupRate& BuildRatePopup(engine::Transform& root) {
     engine::GameObject& object = menu::Node("UIPopupRate", root, menu::Stretch());
     menu::Dimmer(object.transform());
     UIPopupRate& popup = object.AddComponent<UIPopupRate>();
-    popup.animationIn = PopupAnim::FadeIn;
-    popup.animationOut = PopupAnim::FadeOut;
-    popup.positionStart = MoveDirection::ParentPosition;
-    popup.positionOut = MoveDirection::ParentPosition;
-    popup.timeAnimationIn = 0.25f;
-    popup.timeAnimationOut = 0.25f;
+    popup.FadeInPlace(0.25f, 0.25f);
     popup.bundle_android = "org.motocircuit.game";
 
     engine::GameObject& face =

@@ -19,6 +19,7 @@
 #include "game/frontend/ui_setting.h"
 #include "game/frontend/ui_toast.h"
 #include "game/frontend/ui_topbar.h"
+#include "game/race/display/ui_ingame.h"
 #include "platform/math/color.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -63,8 +64,6 @@ UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
     GameObject& object = menu::Node("UI" + name, root, menu::Stretch());
     UIPlaceholderScreen& screen = object.AddComponent<UIPlaceholderScreen>();
     screen.state = state;
-    // The race screen leaves the race in view: the race scene brings its own display.
-    if (state == UIGameState::Ingame) return screen;
     object.AddComponent<engine::Image>().SetSprite(engine::Sprites::Load("ui/backgrounds/garage"));
     engine::Text& title =
         menu::Label("Title", object.transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {0, 120}},
@@ -161,12 +160,7 @@ UIToast& BuildToast(Transform& root) {
     object.AddComponent<engine::Image>().SetSprite(menu::SlicedSprite("ui/panels/toast", 24));
     object.GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
     UIToast& toast = object.AddComponent<UIToast>();
-    toast.animationIn = PopupAnim::FadeIn;
-    toast.animationOut = PopupAnim::FadeOut;
-    toast.positionStart = MoveDirection::ParentPosition;
-    toast.positionOut = MoveDirection::ParentPosition;
-    toast.timeAnimationIn = 0.2f;
-    toast.timeAnimationOut = 0.3f;
+    toast.FadeInPlace(0.2f, 0.3f);
     toast.message = &Label("Message", object.transform(), "", 34, engine::TextAnchor::MiddleCenter,
                            menu::colors::kText);
     toast.disableTouch = &blocker;
@@ -195,6 +189,9 @@ MainUI BuildMainUI() {
     const std::map<UIGameState, PopupBase*> built = {
         {UIGameState::Setting, ui.setting = &BuildSettingsScreen(root)},
         {UIGameState::Pause, ui.pause = &BuildPauseScreen(root)},
+        // No look of its own: the race scene brings the display.
+        {UIGameState::Ingame,
+         ui.ingame = &menu::Node("UIIngame", root, menu::Stretch()).AddComponent<UIIngame>()},
         {UIGameState::Complete, ui.complete = &BuildResultScreen(root)},
     };
     for (int id = 1; id < kUIGameStateCount; ++id) {

@@ -5,6 +5,7 @@
 #include "game/frontend/home/home_ui_builder.h"
 #include "game/frontend/ui_game_state.h"
 
+class UIIngame;
 class PopupBase;
 class UIComplete;
 class UILoading;
@@ -33,6 +34,7 @@ struct MainUI {
     std::map<UIGameState, PopupBase*> screens;
     std::map<UIGameState, UIPlaceholderScreen*> placeholders;
     HomeUI home;
+    UIIngame* ingame = nullptr;  // the race screen: shows the race's own display
 };
 
 // The main scene's UI: a screen-space canvas laid out for 1280 x 720, the UI root with every

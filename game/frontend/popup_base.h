@@ -50,6 +50,16 @@ public:
     // True from Show until Hide.
     bool isShow = false;
 
+    // Set before the build ends: fades in and out where it stands.
+    void FadeInPlace(float secondsIn, float secondsOut) {
+        animationIn = PopupAnim::FadeIn;
+        animationOut = PopupAnim::FadeOut;
+        positionStart = MoveDirection::ParentPosition;
+        positionOut = MoveDirection::ParentPosition;
+        timeAnimationIn = secondsIn;
+        timeAnimationOut = secondsOut;
+    }
+
     // Creation hook: finds the rectangle and, for a fading popup, its group alpha.
     void Awake() override;
     void OnEnable() override {}

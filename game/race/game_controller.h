@@ -132,6 +132,12 @@ public:
     void CollisionWithAI(const engine::Vector3& forceDir);
     void CamDestroyAnim(const engine::Vector3& forDir, const engine::Vector3& _bot);
 
+    // The in-race tutorial's rewards, called when the player taps or the tutorial times out.
+    void TutorialUseNitro();
+    void TutorialTouchDrive();
+    // The display's health flash and a short vibration; acts where a scene binds it.
+    void HealthWarning(const engine::Vector3& forDir);
+
     // The standings rows of all racers, in live order.
     std::vector<std::shared_ptr<FakePlayerData>> LiveRows() const;
     bool setUpDone() const { return setUpDone_; }

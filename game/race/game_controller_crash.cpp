@@ -1,9 +1,9 @@
 #include "game/bike/tressik.h"
 #include "game/race/camera/camera_controller.h"
 #include "game/race/car_prop_manager.h"
+#include "game/race/display/ui_gameplay.h"
 #include "game/race/game_controller.h"
 #include "game/race/partners/route_controller_link.h"
-#include "game/race/partners/ui_gameplay.h"
 #include "game/race/race_sounds.h"
 #include "platform/physics/rigidbody.h"
 

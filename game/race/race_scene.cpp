@@ -6,12 +6,12 @@
 #include "game/bike/skidmarks_view.h"
 #include "game/race/camera/camera_controller.h"
 #include "game/race/camera/race_camera_rig.h"
+#include "game/race/display/race_display_builder.h"
 #include "game/race/drivers/input_manager.h"
 #include "game/race/finish_trigger.h"
 #include "game/race/game_controller.h"
 #include "game/race/item_trigger.h"
 #include "game/race/opponent_difficulty.h"
-#include "game/race/race_text_overlay.h"
 #include "game/race/racer_template.h"
 #include "game/race/route/basic_waypoint.h"
 #include "game/race/route/route_builder.h"
@@ -185,7 +185,7 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     if (settings.loadTrackScene) eye.AddComponent<engine::AudioListener>();
     scene.camera = &camera;
 
-    GameObject::Create("UIGameplay").AddComponent<RaceTextOverlay>();
+    RaceDisplayBuilder::Build();
 
     engine::BuildScope batch;
     GameObject& root = GameObject::Create("GameController");

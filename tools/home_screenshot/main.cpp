@@ -32,24 +32,9 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/png_image.h"
 #include "platform/ui/ui_system.h"
+#include "tools/shared/ui_shots.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-// The records of a player some races in, kept in memory only.
-class SampleStore : public RecordStore {
-public:
-    std::optional<PlayerModel> LoadPlayer(const std::string&, SaveLoadNotes&) override {
-        return std::nullopt;
-    }
-    std::optional<EventData> LoadEvent(const std::string&, SaveLoadNotes&) override {
-        return std::nullopt;
-    }
-    void SavePlayer(const PlayerModel&, const ErrorCallback&, const std::string&) override {}
-    void SaveEvent(const EventData&, const ErrorCallback&, const std::string&) override {}
-    void OnReset(const std::string&) override {}
-};
 
 void SampleProgress(GameData& data) {
     PlayerModel& player = *data._player;
@@ -75,58 +60,21 @@ void SampleProgress(GameData& data) {
 
 class MenuShots {
 public:
-    MenuShots(GameWindow& window, GlUiRenderer& renderer, std::filesystem::path folder)
-        : window_(window), renderer_(renderer), folder_(std::move(folder)) {
-        runtime_.AddSystem(&uiSystem_);
-    }
-    ~MenuShots() { runtime_.RemoveSystem(&uiSystem_); }
-    MenuShots(const MenuShots&) = delete;
-    MenuShots& operator=(const MenuShots&) = delete;
-
+    explicit MenuShots(UiShotWindow& shots) : shots_(shots) {}
     int Run();
 
 private:
-    void Frames(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame) {
-            runtime_.Step(kFrame);
-            Draw();
-            window_.Swap();
-        }
-    }
-    void Draw() {
-        glViewport(0, 0, window_.drawableWidth(), window_.drawableHeight());
-        glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        renderer_.DrawCanvases(window_.drawableWidth(), window_.drawableHeight());
-    }
-    bool Save(const std::string& name) {
-        Draw();
-        glFinish();
-        const engine::RgbaPixels frame = window_.ReadFrame();
-        std::string error;
-        const std::string path = (folder_ / (name + ".png")).string();
-        if (!engine::WritePngFile(path, frame, &error)) {
-            std::fprintf(stderr, "home_screenshot: %s: %s\n", path.c_str(), error.c_str());
-            return false;
-        }
-        std::printf("saved %s\n", path.c_str());
-        return true;
-    }
+    void Frames(float seconds) { shots_.Frames(seconds); }
+    bool Save(const std::string& name) { return shots_.Save(name); }
 
-    GameWindow& window_;
-    GlUiRenderer& renderer_;
-    std::filesystem::path folder_;
-    engine::Runtime runtime_;
-    engine::TweenManager tweens_;
-    engine::UISystem uiSystem_;
+    UiShotWindow& shots_;
 };
 
 int MenuShots::Run() {
-    SampleStore store;
+    InMemoryRecordStore store;
     engine::ManualClock clock(engine::DateTime(2026, 6, 9, 10, 0, 0, engine::DateTimeKind::Utc));
     engine::Random random(5);
-    engine::Preferences preferences(folder_ / "preferences.json");
-    GameData data(store, clock, random, preferences);
+    GameData data(store, clock, random, engine::PlayerPrefs::Store());
     data.tableAssets = LoadTableAssets().tables;
     data.LoadData();
     SampleProgress(data);
@@ -137,7 +85,7 @@ int MenuShots::Run() {
         ui = BuildMainUI();
     }
     engine::Canvas::ForceUpdateCanvases();
-    Frames(kFrame);
+    Frames(UiShotWindow::kFrame);
     UIManager& manager = *ui.manager;
     manager.StartCoroutine(manager.InitGame(nullptr, nullptr));
     Frames(1.2f);
@@ -183,43 +131,9 @@ int MenuShots::Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: home_screenshot WIDTH HEIGHT OUTPUT-FOLDER\n");
-        return 2;
-    }
-    const int width = std::atoi(argv[1]);
-    const int height = std::atoi(argv[2]);
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-        std::fprintf(stderr, "home_screenshot: bad size %s x %s\n", argv[1], argv[2]);
-        return 2;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(argv[3], error);
-    if (error) {
-        std::fprintf(stderr, "home_screenshot: cannot create %s: %s\n", argv[3],
-                     error.message().c_str());
-        return 2;
-    }
-    engine::Preferences textPreferences(std::filesystem::path(argv[3]) / "texts.json");
-    engine::Localization texts({[](std::string_view code) {
-                                    return engine::Resources::LoadText("localization/" +
-                                                                       std::string(code));
-                                },
-                                &textPreferences});
-    engine::Localization::SetInstance(&texts);
-    GameWindow window;
-    std::string why;
-    if (!window.Open("Moto Circuit menus", width, height, why)) {
-        std::fprintf(stderr, "home_screenshot: %s\n", why.c_str());
-        return 1;
-    }
-    engine::FontLibrary::LoadDefaultFonts();
-    const auto renderer = GlUiRenderer::Create();
-    if (!renderer) return 1;
-    int failures = 0;
-    {
-        MenuShots shots(window, *renderer, argv[3]);
-        failures = shots.Run();
-    }
-    return failures == 0 ? 0 : 1;
+    const auto options = ParseUiShotOptions(argc, argv, "home_screenshot", false);
+    if (!options) return 2;
+    UiShotWindow shots("home_screenshot", *options);
+    if (!shots.open()) return 1;
+    return MenuShots(shots).Run() == 0 ? 0 : 1;
 }

@@ -30,10 +30,9 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/png_image.h"
 #include "platform/ui/ui_system.h"
+#include "tools/shared/ui_shots.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // Stands in for the race display, so the pause screen can come and go.
 class StillRace : public RaceDisplayLink {
@@ -44,53 +43,14 @@ public:
 
 class MenuShots {
 public:
-    MenuShots(GameWindow& window, GlUiRenderer& renderer, std::filesystem::path folder)
-        : window_(window), renderer_(renderer), folder_(std::move(folder)) {
-        runtime_.AddSystem(&uiSystem_);
-    }
-    ~MenuShots() { runtime_.RemoveSystem(&uiSystem_); }
-    MenuShots(const MenuShots&) = delete;
-    MenuShots& operator=(const MenuShots&) = delete;
-
+    explicit MenuShots(UiShotWindow& shots) : shots_(shots) {}
     int Run();
 
 private:
-    void Frames(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame) {
-            events_.Pump();
-            runtime_.Step(kFrame);
-            Draw();
-            window_.Swap();
-        }
-    }
-    void Draw() {
-        glViewport(0, 0, window_.drawableWidth(), window_.drawableHeight());
-        glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        renderer_.DrawCanvases(window_.drawableWidth(), window_.drawableHeight());
-    }
-    bool Save(const std::string& name) {
-        Draw();
-        std::string error;
-        const std::string path = (folder_ / (name + ".png")).string();
-        if (!engine::WritePngFile(path, window_.ReadFrame(), &error)) {
-            std::fprintf(stderr, "menu_screenshot: %s not saved: %s\n", path.c_str(),
-                         error.c_str());
-            return false;
-        }
-        std::printf("saved %s\n", path.c_str());
-        return true;
-    }
+    void Frames(float seconds) { shots_.Frames(seconds); }
+    bool Save(const std::string& name) { return shots_.Save(name); }
 
-    GameWindow& window_;
-    GlUiRenderer& renderer_;
-    std::filesystem::path folder_;
-    engine::Runtime runtime_;
-    engine::InputSystem input_{runtime_};
-    engine::TweenManager tweens_;
-    engine::UISystem uiSystem_;
-    DesktopEvents events_{
-        runtime_, &input_.device(), {nullptr, [this] { window_.UpdateScreenSize(); }, nullptr}};
+    UiShotWindow& shots_;
     MainUI ui_;
     StillRace race_;
 };
@@ -152,51 +112,9 @@ int MenuShots::Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: menu_screenshot WIDTH HEIGHT OUTPUT-FOLDER [LANGUAGE]\n");
-        return 2;
-    }
-    const int width = std::atoi(argv[1]);
-    const int height = std::atoi(argv[2]);
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-        std::fprintf(stderr, "menu_screenshot: bad size %s x %s\n", argv[1], argv[2]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[3];
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::fprintf(stderr, "menu_screenshot: cannot create %s: %s\n", argv[3],
-                     error.message().c_str());
-        return 2;
-    }
-    // The settings the screens keep (quality, volumes, language) go beside the frames.
-    engine::PlayerPrefs::UseFile(folder / "preferences.json");
-    engine::Localization texts({[](std::string_view code) {
-                                    return engine::Resources::LoadText("localization/" +
-                                                                       std::string(code));
-                                },
-                                &engine::PlayerPrefs::Store()});
-    engine::Localization::SetInstance(&texts);
-    if (argc == 5 && !texts.SetLanguage(argv[4])) {
-        std::fprintf(stderr, "menu_screenshot: no language %s\n", argv[4]);
-        return 2;
-    }
-    GameWindow window;
-    std::string why;
-    if (!window.Open("Moto Circuit menu screenshots", width, height, why)) {
-        std::fprintf(stderr, "menu_screenshot: %s\n", why.c_str());
-        return 1;
-    }
-    engine::FontLibrary::LoadDefaultFonts();
-    const auto renderer = GlUiRenderer::Create();
-    if (!renderer) return 1;
-    int status = 0;
-    {
-        MenuShots shots(window, *renderer, folder);
-        status = shots.Run();
-    }
-    engine::Localization::SetInstance(nullptr);
-    engine::PlayerPrefs::UseFile({});
-    return status;
+    const auto options = ParseUiShotOptions(argc, argv, "menu_screenshot", true);
+    if (!options) return 2;
+    UiShotWindow shots("menu_screenshot", *options);
+    if (!shots.open()) return 1;
+    return MenuShots(shots).Run();
 }

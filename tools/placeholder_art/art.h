@@ -59,5 +59,19 @@ engine::RgbaPixels RimTexture(int id);
 engine::RgbaPixels HelmetTexture(int id);
 engine::RgbaPixels SuitTexture(int id);
 
+// The race display (race_hud.cpp): the speedometer's dial and needle, the round backing of the
+// drive buttons, their icons by kind ("gas", "brake", "left", "right", "nitro", "pause",
+// "touch", "hand", "ring"), the turn arrow, the wrong-way sign, the lap banners, cracked glass
+// and an edge glow for the crash.
+engine::RgbaPixels SpeedDial(int size);
+engine::RgbaPixels SpeedNeedle(int size);
+engine::RgbaPixels RoundButton(int size);
+engine::RgbaPixels HudIcon(const std::string& kind, int size);
+engine::RgbaPixels TurnArrow(int size);
+engine::RgbaPixels WrongWaySign(const ArtFonts& fonts);
+engine::RgbaPixels LapBanner(const ArtFonts& fonts, const std::string& text,
+                             const engine::Color& color);
+engine::RgbaPixels CrackedGlass(int variant);
+engine::RgbaPixels Vignette(const engine::Color& color);
 // Country flags by two-letter code (flags.cpp); an unknown code gives a labelled grey flag.
 engine::RgbaPixels Flag(const ArtFonts& fonts, const std::string& code);

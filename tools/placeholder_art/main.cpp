@@ -168,6 +168,23 @@ std::vector<Picture> UiPictures(const ArtFonts& fonts) {
         {"ui/backgrounds/result",
          [&fonts] { return Background(fonts, "", Rgb(0x4A2A7A), Rgb(0x120B24)); }},
     };
+    // The race display.
+    pictures.push_back({"ui/race/dial", [] { return SpeedDial(256); }});
+    pictures.push_back({"ui/race/needle", [] { return SpeedNeedle(256); }});
+    pictures.push_back({"ui/race/button", [] { return RoundButton(160); }});
+    for (const char* kind :
+         {"gas", "brake", "left", "right", "nitro", "pause", "touch", "hand", "ring"})
+        pictures.push_back({std::string("ui/race/") + kind, [kind] { return HudIcon(kind, 128); }});
+    pictures.push_back({"ui/race/turn", [] { return TurnArrow(160); }});
+    pictures.push_back({"ui/race/wrong_way", [&fonts] { return WrongWaySign(fonts); }});
+    pictures.push_back(
+        {"ui/race/lap_new", [&fonts] { return LapBanner(fonts, "NEW LAP", Rgb(0x3B82D6)); }});
+    pictures.push_back(
+        {"ui/race/lap_final", [&fonts] { return LapBanner(fonts, "FINAL LAP", Rgb(0xE5484D)); }});
+    for (int i = 1; i <= 3; ++i)
+        pictures.push_back(
+            {"ui/race/crack_" + std::to_string(i), [i] { return CrackedGlass(i - 1); }});
+    pictures.push_back({"ui/race/crash_glow", [] { return Vignette(Rgb(0xB01818)); }});
     // Daily prizes by amount band, smallest first.
     for (int band = 1; band <= 6; ++band) {
         pictures.push_back(

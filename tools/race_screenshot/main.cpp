@@ -1,8 +1,12 @@
 // Plays one race in the game window on the autopilot, frame by frame, and saves the frames at
 // the given game times (and one a second after the finish for "end", N seconds for "end+N"): for
 // checking the grid, the countdown, the racing and the result by eye. "boost" among the times holds
-// the on-screen nitro button from then on. Under Xvfb:
-//   xvfb-run -s "-screen 0 1280x720x24" race_screenshot map1 day 3 /tmp/race 3 6 boost 20 end
+// the on-screen nitro button from then on, "crash" knocks the player off then (the crash overlay
+// and revive run as after a real crash; the game itself has no such key), "wreck" rams the
+// nearest opponent; "sizeWxH" opens the window at that size, "tutorial" makes the player level 2
+// with the nitro tutorial still to come. Under Xvfb:
+//   xvfb-run -s "-screen 0 1920x1080x24" race_screenshot map1 day 3 /tmp/race size1920x1080 3 6
+//       boost 20 crash 20.6 end
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +31,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/png_image.h"
 #include "platform/ui/screen.h"
@@ -55,9 +60,12 @@ int main(int argc, char** argv) {
             "usage: race_screenshot MAP SUFFIX SEED PREFIX [boost|wreck|crash|TIME]... [end]\n");
         return 2;
     }
+    int width = 1280;
+    int height = 720;
+    for (int i = 5; i < argc; ++i) (void)std::sscanf(argv[i], "size%dx%d", &width, &height);
     GameWindow window;
     std::string why;
-    if (!window.Open("Moto Circuit race check", 1280, 720, why)) {
+    if (!window.Open("Moto Circuit race check", width, height, why)) {
         std::fprintf(stderr, "race_screenshot: %s\n", why.c_str());
         return 1;
     }
@@ -67,6 +75,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime;
     engine::PhysicsWorld physics(runtime);
     engine::RenderSystem render(runtime);
+    engine::TweenManager tweens(runtime);
     engine::UISystem uiSystem;
     runtime.AddSystem(&uiSystem);
     const auto renderer = GlRenderer::Create();
@@ -77,6 +86,11 @@ int main(int argc, char** argv) {
     DataManager& data = engine::GameObject::Create("DataManager").AddComponent<DataManager>();
     engine::Object::DontDestroyOnLoad(&data.gameObject());
     data.LoadData();
+    for (int i = 5; i < argc; ++i)
+        if (std::string(argv[i]) == "tutorial" && data._player) {
+            data._player->playerLevel = 2;
+            data.ResetTutorialStatus(TutorialID::Nitro);
+        }
     RaceResultRecorder router;
     router.trackIndex = std::string(argv[2]) == "night" ? 3 : 0;
     RouteControllerLink::SetCurrent(&router);
@@ -92,6 +106,7 @@ int main(int argc, char** argv) {
     float endAt = -1.0f;
     for (int i = 5; i < argc; ++i) {
         const std::string at = argv[i];
+        if (at.starts_with("size") || at == "tutorial") continue;
         if (at == "boost") {
             if (auto* input = runtime.FindObjectOfType<Ferrowin::InputManager>())
                 input->SetBoostMobile(true);

@@ -32,24 +32,9 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/png_image.h"
 #include "platform/ui/ui_system.h"
+#include "tools/shared/ui_shots.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-// Records kept in memory: nothing of the sample race reaches a save file.
-class SampleStore : public RecordStore {
-public:
-    std::optional<PlayerModel> LoadPlayer(const std::string&, SaveLoadNotes&) override {
-        return std::nullopt;
-    }
-    std::optional<EventData> LoadEvent(const std::string&, SaveLoadNotes&) override {
-        return std::nullopt;
-    }
-    void SavePlayer(const PlayerModel&, const ErrorCallback&, const std::string&) override {}
-    void SaveEvent(const EventData&, const ErrorCallback&, const std::string&) override {}
-    void OnReset(const std::string&) override {}
-};
 
 std::vector<FakePlayerData> Standings(int place) {
     const char* names[] = {"Marco Vell", "Aiko Tan", "Lena Brandt", "Rui Costa", "Sam Okafor"};
@@ -73,17 +58,8 @@ std::vector<FakePlayerData> Standings(int place) {
 
 class ResultShots {
 public:
-    ResultShots(GameWindow& window, GlUiRenderer& renderer, std::filesystem::path folder)
-        : window_(window),
-          renderer_(renderer),
-          folder_(std::move(folder)),
-          preferences_(folder_ / "preferences.json"),
-          data_(store_, clock_, random_, preferences_) {
-        runtime_.AddSystem(&uiSystem_);
-    }
-    ~ResultShots() { runtime_.RemoveSystem(&uiSystem_); }
-    ResultShots(const ResultShots&) = delete;
-    ResultShots& operator=(const ResultShots&) = delete;
+    explicit ResultShots(UiShotWindow& shots)
+        : shots_(shots), data_(store_, clock_, random_, engine::PlayerPrefs::Store()) {}
 
     int Run() {
         data_.tableAssets = LoadTableAssets().tables;
@@ -95,7 +71,7 @@ public:
             ui_ = BuildMainUI();
         }
         engine::Canvas::ForceUpdateCanvases();
-        Frames(kFrame);
+        Frames(UiShotWindow::kFrame);
         ui_.manager->StartCoroutine(ui_.manager->InitGame(nullptr, nullptr));
         Frames(1.2f);
         ui_.complete->Init(&data_, nullptr, ui_.manager);
@@ -122,43 +98,15 @@ private:
         ui_.manager->HideCurrentState();
         Frames(1.2f);
     }
-    void Frames(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame) {
-            runtime_.Step(kFrame);
-            Draw();
-            window_.Swap();
-        }
-    }
-    void Draw() {
-        glViewport(0, 0, window_.drawableWidth(), window_.drawableHeight());
-        glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        renderer_.DrawCanvases(window_.drawableWidth(), window_.drawableHeight());
-    }
+    void Frames(float seconds) { shots_.Frames(seconds); }
     void Save(const std::string& name) {
-        Draw();
-        glFinish();
-        const engine::RgbaPixels frame = window_.ReadFrame();
-        std::string error;
-        const std::string path = (folder_ / (name + ".png")).string();
-        if (!engine::WritePngFile(path, frame, &error)) {
-            std::fprintf(stderr, "result_screenshot: %s\n", error.c_str());
-            return;
-        }
-        ++saved_;
-        std::printf("saved %s\n", path.c_str());
+        if (shots_.Save(name)) ++saved_;
     }
 
-    GameWindow& window_;
-    GlUiRenderer& renderer_;
-    std::filesystem::path folder_;
-    engine::Runtime runtime_;
-    engine::TweenManager tweens_;
-    engine::UISystem uiSystem_;
-    SampleStore store_;
+    UiShotWindow& shots_;
+    InMemoryRecordStore store_;
     engine::ManualClock clock_{engine::DateTime(2024, 6, 9, 10, 0, 0, engine::DateTimeKind::Utc)};
     engine::Random random_{7};
-    engine::Preferences preferences_;
     GameData data_;
     MainUI ui_;
     LevelData level_;
@@ -168,44 +116,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: result_screenshot WIDTH HEIGHT OUTPUT-FOLDER\n");
-        return 2;
-    }
-    const int width = std::atoi(argv[1]);
-    const int height = std::atoi(argv[2]);
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-        std::fprintf(stderr, "result_screenshot: bad size %s x %s\n", argv[1], argv[2]);
-        return 2;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(argv[3], error);
-    if (error) {
-        std::fprintf(stderr, "result_screenshot: cannot create %s: %s\n", argv[3],
-                     error.message().c_str());
-        return 2;
-    }
-    engine::Preferences languagePreferences(std::filesystem::path(argv[3]) / "language.json");
-    engine::Localization texts({[](std::string_view code) {
-                                    return engine::Resources::LoadText("localization/" +
-                                                                       std::string(code));
-                                },
-                                &languagePreferences});
-    engine::Localization::SetInstance(&texts);
-    GameWindow window;
-    std::string why;
-    if (!window.Open("Moto Circuit result screen", width, height, why)) {
-        std::fprintf(stderr, "result_screenshot: %s\n", why.c_str());
-        return 1;
-    }
-    engine::FontLibrary::LoadDefaultFonts();
-    const auto renderer = GlUiRenderer::Create();
-    if (!renderer) return 1;
-    int status = 0;
-    {
-        ResultShots shots(window, *renderer, argv[3]);
-        status = shots.Run();
-    }
-    engine::Localization::SetInstance(nullptr);
-    return status;
+    const auto options = ParseUiShotOptions(argc, argv, "result_screenshot", false);
+    if (!options) return 2;
+    UiShotWindow shots("result_screenshot", *options);
+    if (!shots.open()) return 1;
+    return ResultShots(shots).Run();
 }

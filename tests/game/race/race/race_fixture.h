@@ -16,6 +16,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/preferences.h"
+#include "platform/tween/tween_manager.h"
 #include "tests/game/app/test_folders.h"
 
 // One race scene headless, with a fresh data manager and a router that records the result.
@@ -60,6 +61,7 @@ public:
     engine::LogCapture log;
     engine::Runtime runtime;
     engine::PhysicsWorld world{runtime};
+    engine::TweenManager tweens{runtime};
     DataManager* data = nullptr;
     RaceResultRecorder router;
     RaceScene scene;
