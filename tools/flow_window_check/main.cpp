@@ -397,27 +397,24 @@ void ClosePopups(Player& player) {
     }
 }
 
-// Home's popups closed; should that start a race, the player rides it and comes home again.
+// Home's popups closed; should that start a race, the player quits it from the pause screen.
 void SettleAtHome(Player& player, GameFlow& flow) {
     for (int stray = 1; stray <= 2; ++stray) {
         ClosePopups(player);
-        if (!player.Until([] { return Shown(UIGameState::Ingame); }, 4.0f)) return;
-        std::printf("NOTE closing home's popups started a race; riding it out\n");
-        const int races = flow.handOvers();
-        player.Until([&] { return flow.handOvers() > races; }, 300.0f);
-        UIComplete* result = nullptr;
-        player.Until(
-            [&] {
-                result = Shown(UIGameState::Complete) ? ResultScreen() : nullptr;
-                return result && ActiveButton(result->btnHome);
-            },
-            40.0f);
-        player.Shot("11-stray-result-" + std::to_string(stray));
-        if (result && ActiveButton(result->btnHome)) player.Click(*result->btnHome);
+        if (!player.Until([] { return Shown(UIGameState::Ingame); }, 5.0f)) return;
+        std::printf("NOTE closing home's popups started a race; quitting it from the pause\n");
+        player.Wait(6.0f);
+        player.Key(SDL_SCANCODE_ESCAPE);
+        player.Until([] { return Shown(UIGameState::Pause); }, 3.0f);
+        player.Wait(0.8f);
+        player.Shot("11-stray-pause-" + std::to_string(stray));
+        UIPause* pause = OnScreen<UIPause>(UIGameState::Pause);
+        if (pause && ActiveButton(pause->quitBtn)) player.Click(*pause->quitBtn);
         player.Check(
             player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 30.0f),
-            "home again after the stray race");
+            "Quit on the pause screen returns home");
         player.Wait(1.0f);
+        player.Shot("11-home-after-quit-" + std::to_string(stray));
     }
 }
 
