@@ -403,7 +403,8 @@ void SettleAtHome(Player& player, GameFlow& flow) {
         ClosePopups(player);
         if (!player.Until([] { return Shown(UIGameState::Ingame); }, 5.0f)) return;
         std::printf("NOTE closing home's popups started a race; quitting it from the pause\n");
-        player.Wait(6.0f);
+        // Past the countdown, which the pause key leaves alone.
+        player.Wait(8.0f);
         player.Key(SDL_SCANCODE_ESCAPE);
         player.Until([] { return Shown(UIGameState::Pause); }, 3.0f);
         player.Wait(0.8f);
@@ -465,7 +466,6 @@ void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
         "home shows after the result, the loading screen gone");
     player.Wait(1.0f);
     player.Shot("11-home");
-    SettleAtHome(player, flow);
 }
 
 // Settings from the top bar: each change takes effect at once.
@@ -582,6 +582,7 @@ int RunAccepting(const fs::path& shots, const fs::path& data) {
     StartAndAnswerConsent(player, flow, true);
     FirstRaceWithPause(player);
     FinishToHome(player, flow, true);
+    SettleAtHome(player, flow);
     ChangeSettings(player);
     std::printf("adverts closed on the way: %d\n", player.advertsClosed());
     const nlohmann::json kept = KeptNow();
