@@ -20,6 +20,7 @@
 #include "game/frontend/ui_toast.h"
 #include "game/frontend/ui_topbar.h"
 #include "game/race/display/ui_ingame.h"
+#include "game/services/admob_native.h"
 #include "platform/math/color.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -215,13 +216,14 @@ MainUI BuildMainUI() {
     ui.screens[UIGameState::Home] = ui.home.home;
     ui.screens[UIGameState::SelectLevel] = ui.home.selectLevel;
     // Over the screens and the bar: the popups, then the loading cover, then the toast.
+    ui.nativeBanner = &BuildNativeBanner(root);
     ui.rate = &BuildRatePopup(root);
     ui.noInternet = &BuildNoInternetPopup(root);
     ui.loadingUI = &BuildLoadingScreen(root);
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.
-    for (PopupBase* popup : std::initializer_list<PopupBase*>{ui.topBar, ui.rate, ui.noInternet,
-                                                              ui.loadingUI, ui.toast})
+    for (PopupBase* popup : std::initializer_list<PopupBase*>{
+             ui.topBar, ui.nativeBanner, ui.rate, ui.noInternet, ui.loadingUI, ui.toast})
         popup->PutAwayUntilShown();
     for (const auto& [state, screen] : built) screen->PutAwayUntilShown();
     for (const auto& [state, screen] : ui.placeholders) screen->PutAwayUntilShown();

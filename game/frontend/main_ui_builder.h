@@ -17,6 +17,9 @@ class UIPopupRate;
 class UISetting;
 class UIToast;
 class UITopbar;
+namespace Tolvane {
+class AdmobNativeUI;
+}
 
 // What BuildMainUI made; everything is owned by the runtime.
 struct MainUI {
@@ -30,6 +33,8 @@ struct MainUI {
     UISetting* setting = nullptr;
     UIPopupRate* rate = nullptr;
     UIPopupNoInternet* noInternet = nullptr;
+    // For the router's `bannerAd`.
+    Tolvane::AdmobNativeUI* nativeBanner = nullptr;
     // Every full screen by id, and those still standing in for screens not built yet.
     std::map<UIGameState, PopupBase*> screens;
     std::map<UIGameState, UIPlaceholderScreen*> placeholders;

@@ -9,6 +9,9 @@ class UIPause;
 class UIPopupNoInternet;
 class UIPopupRate;
 class UISetting;
+namespace Tolvane {
+class AdmobNativeUI;
+}
 
 // The menus' screens and popups, each laid out with the menu kit under the UI root for the
 // 1280 x 720 reference canvas and down to 4:3. Each comes back built active: the caller puts
@@ -18,3 +21,5 @@ UIPause& BuildPauseScreen(engine::Transform& root);
 UISetting& BuildSettingsScreen(engine::Transform& root);
 UIPopupRate& BuildRatePopup(engine::Transform& root);
 UIPopupNoInternet& BuildNoInternetPopup(engine::Transform& root);
+// Home's native advert banner, filled by the advert controller when one loads.
+Tolvane::AdmobNativeUI& BuildNativeBanner(engine::Transform& root);

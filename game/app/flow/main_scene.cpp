@@ -58,6 +58,7 @@ void BuildMainScene() {
     router.dataManager = &data;
     router.uiManager = ui.manager;
     router.loadingUI = ui.loadingUI;
+    router.bannerAd = ui.nativeBanner;
 }
 
 namespace {
