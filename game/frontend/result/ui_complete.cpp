@@ -207,6 +207,9 @@ void UIComplete::OnContinue() {
 
 void UIComplete::OnHome() {
     Click();
+    // Home is the player's choice: the automatic map choice must not open over it.
+    StopCoroutine(autoPlay_);
+    _checkPlay = true;
     if (routeController) routeController->ShowHome();
 }
 

@@ -1,6 +1,7 @@
 #include "game/frontend/result/ui_complete.h"
 
 #include "game/frontend/ads_gateway.h"
+#include "game/frontend/popups/ui_popup_select_map.h"
 #include "game/frontend/result/random_scale_reward.h"
 #include "game/frontend/result/ui_finish.h"
 #include "game/frontend/result/ui_finish_item.h"
@@ -152,6 +153,24 @@ TEST_F(UICompleteTest, ALossOffersAReplayAfterTheAutomaticContinue) {
     complete().btnHome->onClick.Invoke();
     EXPECT_EQ(router.routes, std::vector<std::string>{"ShowHome"});
 }
+
+// At player level 2 the map choice opens 2 s after the buttons come back, unless the player
+// pressed Home first.
+class UICompleteMapChoiceTest : public UICompleteTest,
+                                public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UICompleteMapChoiceTest, OpensByItselfUnlessThePlayerWentHome) {
+    const bool home = GetParam();
+    data_->_player->playerLevel = 2;
+    Finish(1);
+    Continue();
+    scene.Run(2.2f);
+    if (home) complete().btnHome->onClick.Invoke();
+    scene.Run(2.5f);
+    EXPECT_EQ(scene.manager().popupSelectMap->isShow, !home);
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeOrNot, UICompleteMapChoiceTest, ::testing::Bool());
 
 TEST_F(UICompleteTest, TheLastLevelOfAModeLeadsToLevelSelectionWithTheModeAnimation) {
     data_->levelDatas.listMode[0].currentLevelIndex = 10;
