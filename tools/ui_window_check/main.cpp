@@ -40,57 +40,23 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "tools/shared/ui_shots.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = UiShotWindow::kFrame;
 
 class WindowCheck {
 public:
-    WindowCheck(GameWindow& window, GlUiRenderer& renderer, std::filesystem::path folder)
-        : window_(window), renderer_(renderer), folder_(std::move(folder)) {
-        runtime_.AddSystem(&uiSystem_);
-    }
-    ~WindowCheck() { runtime_.RemoveSystem(&uiSystem_); }
-    WindowCheck(const WindowCheck&) = delete;
-    WindowCheck& operator=(const WindowCheck&) = delete;
+    explicit WindowCheck(UiShotWindow& shots) : shots_(shots), window_(shots.window()) {}
 
     int Run();
 
 private:
     // Frames at a steady 60 Hz, with the window's events handled as the game does.
-    void Frames(float seconds) {
-        for (float t = 0.0f; t < seconds; t += kFrame) {
-            events_.Pump();
-            runtime_.Step(kFrame);
-            Draw();
-            window_.Swap();
-        }
-    }
-    void Draw() {
-        glViewport(0, 0, window_.drawableWidth(), window_.drawableHeight());
-        glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        renderer_.DrawCanvases(window_.drawableWidth(), window_.drawableHeight());
-    }
+    void Frames(float seconds) { shots_.Frames(seconds); }
     void Save(const std::string& name) {
-        Draw();
-        glFinish();
-        engine::RgbaPixels frame;
-        frame.width = window_.drawableWidth();
-        frame.height = window_.drawableHeight();
-        frame.pixels.resize(static_cast<size_t>(frame.width) * frame.height * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                     frame.pixels.data());
-        for (size_t i = 3; i < frame.pixels.size(); i += 4) frame.pixels[i] = 255;
-        std::string error;
-        const std::string path = (folder_ / (name + ".png")).string();
-        if (!engine::WritePngFile(path, frame, &error))
-            Check(false, "saved " + path + ": " + error);
-        else
-            std::printf("saved %s\n", path.c_str());
+        if (!shots_.Save(name)) Check(false, "saved " + name);
     }
     void Check(bool ok, const std::string& what) {
         std::printf("%s %s\n", ok ? "PASS" : "FAIL", what.c_str());
@@ -144,15 +110,8 @@ private:
     void StartUp();
     void ShowScreen(UIGameState state, const std::string& frame);
 
+    UiShotWindow& shots_;
     GameWindow& window_;
-    GlUiRenderer& renderer_;
-    std::filesystem::path folder_;
-    engine::Runtime runtime_;
-    engine::InputSystem input_{runtime_};
-    engine::TweenManager tweens_;
-    engine::UISystem uiSystem_;
-    DesktopEvents events_{
-        runtime_, &input_.device(), {nullptr, [this] { window_.UpdateScreenSize(); }, nullptr}};
     MainUI mainUi_;
     int failures_ = 0;
 };
@@ -270,52 +229,14 @@ int WindowCheck::Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: ui_window_check WIDTH HEIGHT OUTPUT-FOLDER [LANGUAGE]\n");
-        return 2;
-    }
-    const int width = std::atoi(argv[1]);
-    const int height = std::atoi(argv[2]);
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-        std::fprintf(stderr, "ui_window_check: bad size %s x %s\n", argv[1], argv[2]);
-        return 2;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(argv[3], error);
-    if (error) {
-        std::fprintf(stderr, "ui_window_check: cannot create %s: %s\n", argv[3],
-                     error.message().c_str());
-        return 2;
-    }
-    // The game's texts, with the language choice and the settings the screens keep beside the
-    // frames.
-    engine::PlayerPrefs::UseFile(std::filesystem::path(argv[3]) / "preferences.json");
-    engine::Localization texts({[](std::string_view code) {
-                                    return engine::Resources::LoadText("localization/" +
-                                                                       std::string(code));
-                                },
-                                &engine::PlayerPrefs::Store()});
-    engine::Localization::SetInstance(&texts);
-    if (argc == 5 && !texts.SetLanguage(argv[4])) {
-        std::fprintf(stderr, "ui_window_check: no language %s\n", argv[4]);
-        return 2;
-    }
-    GameWindow window;
-    std::string why;
-    if (!window.Open("Moto Circuit UI window check", width, height, why)) {
-        std::fprintf(stderr, "ui_window_check: %s\n", why.c_str());
-        return 1;
-    }
-    engine::FontLibrary::LoadDefaultFonts();
-    const auto renderer = GlUiRenderer::Create();
-    if (!renderer) return 1;
+    const auto options = ParseUiShotOptions(argc, argv, "ui_window_check", true);
+    if (!options) return 2;
     int failures = 0;
     {
-        WindowCheck check(window, *renderer, argv[3]);
-        failures = check.Run();
+        UiShotWindow shots("ui_window_check", *options);
+        if (!shots.open()) return 1;
+        failures = WindowCheck(shots).Run();
     }
-    engine::Localization::SetInstance(nullptr);
-    engine::PlayerPrefs::UseFile({});
     std::printf("%s: %d failure(s)\n", failures == 0 ? "PASS" : "FAIL", failures);
     return failures == 0 ? 0 : 1;
 }
