@@ -8,7 +8,7 @@
 
 #include "bench/physics_bench_world.h"
 #include "bench/race_bench_scene.h"
-#include "game/race/game_controller.h"
+#include "game/race/core/game_controller.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "game/app/data_manager.h"
-#include "game/race/game_controller.h"
+#include "game/app/data/data_manager.h"
+#include "game/race/core/game_controller.h"
 #include "platform/core/random.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/data_folder.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "game/race/partners/route_controller_link.h"
-#include "game/race/race_scene.h"
+#include "game/race/core/route_controller_link.h"
+#include "game/race/scene/race_scene.h"
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/loop/time.h"

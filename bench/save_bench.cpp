@@ -11,8 +11,8 @@
 #include <iterator>
 #include <string>
 
-#include "game/app/file_data_helper.h"
-#include "game/app/save_stream.h"
+#include "game/app/data/file_data_helper.h"
+#include "game/app/data/save_stream.h"
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/bare_bullet_world.h"
-#include "game/race/test_drive.h"
+#include "game/race/scene/test_drive.h"
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/physics/physics_world.h"

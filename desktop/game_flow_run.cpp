@@ -9,7 +9,7 @@
 #include "desktop/menu_pilot.h"
 #include "desktop/result_rows.h"
 #include "desktop/service_stand_ins.h"
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
 #include "game/app/flow/game_scenes.h"
 #include "game/app/flow/route_controller.h"
 #include "game/services/ads_settings.h"

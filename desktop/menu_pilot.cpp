@@ -4,8 +4,8 @@
 
 #include "game/app/flow/game_scenes.h"
 #include "game/app/flow/route_controller.h"
-#include "game/frontend/ui_loading.h"
-#include "game/frontend/ui_manager.h"
+#include "game/frontend/screens/ui_loading.h"
+#include "game/frontend/screens/ui_manager.h"
 #include "platform/loop/runtime.h"
 #include "platform/loop/time.h"
 #include "platform/scene/game_object.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/fake_player_data.h"
+#include "game/app/data/fake_player_data.h"
 
 // A race's result as the executable prints it: a heading, the player's place and pick-ups,
 // then one line per racer in finishing order.

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "desktop/game_session.h"
-#include "game/race/test_drive.h"
+#include "game/race/scene/test_drive.h"
 #include "platform/core/format.h"
 #include "platform/loop/time.h"
 #include "platform/storage/data_folder.h"

@@ -13,25 +13,72 @@ if ! clang-format --dry-run -Werror "${sources[@]}"; then
 fi
 
 echo "-- layers"
-# layer folder, then the folders it must not include
-check_layer() {
-    local layer="$1"
-    shift
-    local pathspec=("${layer}/")
-    # The router and start-up wire every subsystem together: they sit above the rest of app.
-    [ "$layer" = game/app ] && pathspec+=(":!game/app/flow/")
-    for banned in "$@"; do
-        if git grep -n -E "#include \"${banned}/" -- "${pathspec[@]}" >/tmp/check-source.$$ 2>/dev/null; then
-            echo "check-source: ${layer}/ includes ${banned}/:" >&2
-            cat /tmp/check-source.$$ >&2
-            status=1
-        fi
-    done
-    rm -f /tmp/check-source.$$
+# The game's layers, lowest first. A file belongs to the longest folder of the list that holds
+# it, and may include its own layer and the layers before it, never a later one. Folders on one
+# line share a layer and may include each other.
+layers="
+game/app/shared
+game/app/data
+game/frontend/kit
+game/services
+game/bike
+game/race/rules
+game/race/track
+game/race/route
+game/race/drivers
+game/race/core game/race/camera game/race/tutorial game/race/display
+game/race/scene
+game/frontend/screens
+game/frontend/screens/main
+game/app/flow
+"
+# Outside the game: platform knows nothing of the rest; the game nothing of its users.
+outer="
+platform
+game
+desktop tools tests bench
+"
+if [ -n "${CHECK_SOURCE_FILES:-}" ]; then
+    # For trying the rules on a file that is not committed.
+    mapfile -t files < <(printf '%s\n' $CHECK_SOURCE_FILES)
+else
+    mapfile -t files < <(git ls-files '*.cpp' '*.h')
+fi
+printf '%s\n' "${files[@]}" | xargs grep -n -H -E '^#include "[^"]+"' /dev/null | awk -v layers="$layers" -v outer="$outer" '
+function rank_of(path, list, names, n,    i, j, best, bestlen, parts, k) {
+    best = -1; bestlen = -1
+    for (i = 1; i <= n; i++) {
+        k = split(names[i], parts, " ")
+        for (j = 1; j <= k; j++)
+            if (index(path, parts[j] "/") == 1 && length(parts[j]) > bestlen) {
+                best = i; bestlen = length(parts[j])
+            }
+    }
+    return best
 }
-check_layer platform game desktop tools tests bench
-check_layer game desktop tools tests bench
-check_layer game/app game/bike game/race game/frontend game/services
-check_layer game/bike game/race game/frontend game/services
+BEGIN {
+    nl = split(layers, rawl, "\n"); n = 0
+    for (i = 1; i <= nl; i++) if (rawl[i] != "") lname[++n] = rawl[i]
+    no = split(outer, rawo, "\n"); m = 0
+    for (i = 1; i <= no; i++) if (rawo[i] != "") oname[++m] = rawo[i]
+    bad = 0
+}
+{
+    file = $0; sub(/:.*/, "", file)
+    inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc)
+    fo = rank_of(file, oname, oname, m); io = rank_of(inc, oname, oname, m)
+    if (fo > 0 && io > fo) { print "check-source: " file " includes " inc " (above it)"; bad = 1; next }
+    if (index(file, "game/") != 1) next
+    fl = rank_of(file, lname, lname, n)
+    if (fl < 0) { if (!(file in told)) print "check-source: " file " lies in no layer folder"; told[file] = 1; bad = 1; next }
+    if (index(inc, "game/") != 1) next
+    il = rank_of(inc, lname, lname, n)
+    if (il > fl) {
+        print "check-source: " file " (" lname[fl] ") includes " inc " (" lname[il] ", a later layer)"
+        bad = 1
+    }
+}
+END { exit bad }
+' >&2 || status=1
 
 exit "$status"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/app/game_data.h"
+#include "game/app/data/game_data.h"
 #include "game/app/shared/helpers.h"
 
 namespace {

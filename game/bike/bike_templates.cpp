@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/app/car_data.h"
+#include "game/app/data/car_data.h"
 #include "game/bike/bike_model.h"
 #include "game/bike/bike_template.h"
 #include "game/bike/bike_tuning_loader.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
 #include "game/bike/bike_dressing_rules.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
 #include "game/services/ad_waterfall.h"
 #include "game/services/admob_inter.h"
 #include "game/services/ads_controller.h"

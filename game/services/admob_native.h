@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/frontend/popup_base.h"
-#include "game/services/ad_types.h"
+#include "game/frontend/kit/ad_types.h"
+#include "game/frontend/kit/popup_base.h"
 #include "platform/math/color.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"

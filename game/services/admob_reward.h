@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/ad_types.h"
+#include "game/frontend/kit/ad_types.h"
 #include "platform/core/date_time.h"
 #include "platform/services/adverts.h"
 

@@ -1,7 +1,7 @@
 #include "game/services/ads_controller.h"
 #include "game/services/ad_waterfall.h"
 
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
 #include "game/services/firebase_logger.h"
 #include "game/services/ump.h"
 #include "platform/audio/audio_listener.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/app/remote_config.h"
-#include "game/frontend/ads_gateway.h"
-#include "game/services/ad_types.h"
+#include "game/app/data/remote_config.h"
+#include "game/frontend/kit/ad_types.h"
+#include "game/frontend/kit/ads_gateway.h"
 #include "game/services/admob_inter.h"
 #include "game/services/admob_native.h"
 #include "game/services/admob_reward.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
 #include "game/services/firebase_logger.h"
 #include "game/services/remote_config_keys.h"
 #include "platform/core/clock.h"

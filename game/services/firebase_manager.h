@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/app/remote_config.h"
+#include "game/app/data/remote_config.h"
 #include "game/services/firebase_status.h"
 #include "platform/core/date_time.h"
 #include "platform/scene/component.h"

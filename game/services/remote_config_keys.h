@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/remote_config.h"
+#include "game/app/data/remote_config.h"
 #include "platform/services/remote_settings.h"
 
 namespace Tolvane {

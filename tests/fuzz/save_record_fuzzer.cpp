@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/app/save_stream.h"
-#include "game/app/save_stream_direct.h"
+#include "game/app/data/save_stream.h"
+#include "game/app/data/save_stream_direct.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The game's save records as the framework declares them, and the record graphs the C++ save
-// tests build the same way (tests/game/app/sample_records.cpp).
+// tests build the same way (tests/game/app/data/sample_records.cpp).
 using System;
 using System.Collections.Generic;
 

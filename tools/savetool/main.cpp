@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/save_json.h"
+#include "game/app/data/save_json.h"
 #include "platform/storage/atomic_file.h"
 
 namespace {

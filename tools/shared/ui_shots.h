@@ -8,7 +8,7 @@
 #include "desktop/desktop_events.h"
 #include "desktop/game_window.h"
 #include "desktop/gl_ui_renderer.h"
-#include "game/app/record_store.h"
+#include "game/app/data/record_store.h"
 #include "platform/input/input_system.h"
 #include "platform/localization/localization.h"
 #include "platform/loop/runtime.h"

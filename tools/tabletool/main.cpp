@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/table_preparation.h"
+#include "game/app/data/table_preparation.h"
 #include "platform/storage/atomic_file.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/app/enums.h"
+#include "game/app/data/enums.h"
 #include "platform/core/date_time.h"
 
 // The weekly event dates: every start moves event E's start and end and event F's end on by

@@ -2,7 +2,7 @@
 
 #include "game/app/flow/main_scene.h"
 #include "game/app/flow/route_controller.h"
-#include "game/race/race_scene.h"
+#include "game/race/scene/race_scene.h"
 #include "platform/scene/scene_manager.h"
 
 void GameScenes::Register(engine::SceneManager& scenes, const GameScenesSettings& settings) {

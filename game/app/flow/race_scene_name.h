@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/enums.h"
+#include "game/app/data/enums.h"
 
 // The scene a race loads: the level's or event stage's map stem, "_", and the next suffix in
 // rotation over every race kind. A missing or unnamed level or event stage sends the race to

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/app/enums.h"
+#include "game/app/data/enums.h"
 #include "game/app/shared/singleton.h"
-#include "game/frontend/route_flow_link.h"
-#include "game/race/partners/route_controller_link.h"
+#include "game/frontend/kit/route_flow_link.h"
+#include "game/race/core/route_controller_link.h"
 #include "platform/loop/routine.h"
 #include "platform/scene/weak_ref.h"
 

@@ -1,6 +1,6 @@
 #include "game/race/camera/cut_scene_manager.h"
 
-#include "game/race/car_prop_manager.h"
+#include "game/race/core/car_prop_manager.h"
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/app/enums.h"
+#include "game/app/data/enums.h"
 
 // Where the brake button or the nitro group sits: the front anchor beside the throttle, or the
 // lower anchor where the steering buttons would be.

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/frontend/ui_anim_base.h"
+#include "game/frontend/kit/ui_anim_base.h"
 #include "platform/math/vector2.h"
 #include "platform/ui/sprite.h"
 

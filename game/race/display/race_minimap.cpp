@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/race/car_prop_manager.h"
-#include "game/race/game_controller.h"
+#include "game/race/core/car_prop_manager.h"
+#include "game/race/core/game_controller.h"
 #include "game/race/route/line_track_maker.h"
 #include "game/race/route/way_point_controller.h"
 #include "platform/math/mathf.h"

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
 #include "game/app/shared/helpers.h"
 #include "game/app/shared/text_extension.h"
-#include "game/frontend/button_binding.h"
-#include "game/frontend/ui_manager.h"
+#include "game/frontend/kit/button_binding.h"
+#include "game/frontend/kit/screen_root.h"
+#include "game/race/core/game_controller.h"
+#include "game/race/core/route_controller_link.h"
 #include "game/race/display/control_layout.h"
 #include "game/race/display/custom_button_trigger.h"
 #include "game/race/display/drive_button.h"
@@ -14,8 +16,6 @@
 #include "game/race/display/revive_rules.h"
 #include "game/race/display/warning_control.h"
 #include "game/race/drivers/input_manager.h"
-#include "game/race/game_controller.h"
-#include "game/race/partners/route_controller_link.h"
 #include "game/race/rules/race_ranking.h"
 #include "game/race/tutorial/ingame_tutorial.h"
 #include "platform/core/format.h"
@@ -145,7 +145,7 @@ void UIGameplay::OnAppStateChanged(engine::AppState state) {
 void UIGameplay::OnPauseClick() {
     GameController* race = gameController.get();
     if (!race) return;
-    UIManager* ui = UIManager::Instance();
+    ScreenRoot* ui = ScreenRoot::Current();
     if (!ui && race->isPause) {
         // No pause screen to come back from: the button itself resumes.
         ShowCountdown(0);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/app/enums.h"
+#include "game/app/data/enums.h"
 #include "game/app/shared/singleton.h"
-#include "game/frontend/race_display_link.h"
+#include "game/frontend/kit/race_display_link.h"
 #include "game/race/display/event_countdown.h"
 #include "platform/loop/routine.h"
 #include "platform/math/animation_curve.h"

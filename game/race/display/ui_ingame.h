@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frontend/popup_base.h"
+#include "game/frontend/kit/popup_base.h"
 #include "platform/scene/weak_ref.h"
 
 class RouteControllerLink;

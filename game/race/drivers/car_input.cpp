@@ -1,6 +1,6 @@
 #include "game/race/drivers/car_input.h"
 
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
 #include "game/bike/tressik.h"
 #include "game/race/drivers/input_manager.h"
 #include "game/race/drivers/route_steering.h"

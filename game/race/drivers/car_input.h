@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/enums.h"
+#include "game/app/data/enums.h"
 #include "game/race/drivers/kart_input.h"
 #include "platform/core/event.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/app/fake_player_data.h"
+#include "game/app/data/fake_player_data.h"
 #include "platform/core/random.h"
 
 // What the live ranking reads of one racer.

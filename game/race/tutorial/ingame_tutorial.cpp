@@ -1,8 +1,8 @@
 #include "game/race/tutorial/ingame_tutorial.h"
 
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
+#include "game/race/core/game_controller.h"
 #include "game/race/display/ui_gameplay.h"
-#include "game/race/game_controller.h"
 #include "platform/loop/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"

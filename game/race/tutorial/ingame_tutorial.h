@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/enums.h"
+#include "game/app/data/enums.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
 #include "platform/tween/tween.h"

@@ -7,7 +7,7 @@
 
 #include "desktop/gl_renderer.h"
 #include "game/bike/tressik.h"
-#include "game/race/test_drive.h"
+#include "game/race/scene/test_drive.h"
 #include "platform/loop/runtime.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/mesh_renderer.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/app/game_data.h"
-#include "game/app/table_loader.h"
+#include "game/app/data/game_data.h"
+#include "game/app/data/table_loader.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/storage/preferences.h"
-#include "tests/game/app/test_folders.h"
+#include "tests/game/app/data/test_folders.h"
 
 // The authored item and bike tables in a GameData of their own, as the data manager holds
 // them after a first start: every item's equipped id 1 and only bike 1 owned.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
 #include "game/services/ads_controller.h"
 #include "game/services/firebase_manager.h"
 #include "platform/core/clock.h"
@@ -16,7 +16,7 @@
 #include "platform/services/simulated_ad_network.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween_manager.h"
-#include "tests/game/app/test_folders.h"
+#include "tests/game/app/data/test_folders.h"
 
 namespace ads_testing {
 

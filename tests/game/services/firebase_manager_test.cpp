@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
 #include "game/services/firebase_logger.h"
 #include "game/services/firebase_manager.h"
 #include "platform/core/log.h"
@@ -10,7 +10,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/services/service_fakes.h"
 #include "platform/storage/preferences.h"
-#include "tests/game/app/test_folders.h"
+#include "tests/game/app/data/test_folders.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/car_data.h"
+#include "game/app/data/car_data.h"
 #include "game/app/flow/scene_helper.h"
 #include "platform/core/clock.h"
 #include "platform/loop/runtime.h"
@@ -15,7 +15,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/services/review.h"
-#include "tests/game/app/game_data_fixture.h"
+#include "tests/game/app/data/game_data_fixture.h"
 
 namespace {
 

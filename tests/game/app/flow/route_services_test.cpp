@@ -5,8 +5,8 @@
 
 #include "game/app/flow/route_controller.h"
 #include "game/app/flow/scene_helper.h"
-#include "game/frontend/main_ui_builder.h"
-#include "game/frontend/ui_manager.h"
+#include "game/frontend/screens/main/main_ui_builder.h"
+#include "game/frontend/screens/ui_manager.h"
 #include "game/services/admob_native.h"
 #include "game/services/ump.h"
 #include "platform/scene/game_object.h"

@@ -5,8 +5,8 @@
 
 #include "game/race/camera/camera_controller.h"
 #include "game/race/camera/cut_scene_manager.h"
-#include "game/race/car_prop_manager.h"
-#include "game/race/partners/ragdoll_activator.h"
+#include "game/race/core/car_prop_manager.h"
+#include "game/race/core/ragdoll_activator.h"
 #include "game/race/route/way_point_controller.h"
 #include "platform/camera_rig/rig_animator.h"
 #include "platform/camera_rig/state_driven_camera.h"
@@ -15,7 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
-#include "tests/game/race/race/race_fixture.h"
+#include "tests/game/race/core/race_fixture.h"
 
 namespace {
 

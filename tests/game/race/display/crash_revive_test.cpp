@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "game/frontend/ads_gateway.h"
-#include "game/race/car_prop_manager.h"
+#include "game/frontend/kit/ads_gateway.h"
+#include "game/race/core/car_prop_manager.h"
+#include "game/race/core/health_manager.h"
+#include "game/race/core/ragdoll_activator.h"
 #include "game/race/display/revive_rules.h"
 #include "game/race/display/ui_gameplay.h"
-#include "game/race/health_manager.h"
-#include "game/race/partners/ragdoll_activator.h"
 #include "platform/ui/image.h"
-#include "tests/game/race/race/race_fixture.h"
+#include "tests/game/race/core/race_fixture.h"
 
 namespace {
 

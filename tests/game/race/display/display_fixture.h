@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
 #include "game/race/display/race_display_builder.h"
 #include "game/race/display/ui_gameplay.h"
 #include "platform/core/log.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_system.h"
-#include "tests/game/app/test_folders.h"
+#include "tests/game/app/data/test_folders.h"
 
 // The race display on a 1280 x 720 screen with a loaded data manager and no race.
 struct DisplayFixture {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/app/data_manager.h"
+#include "game/app/data/data_manager.h"
 #include "game/bike/bike_template.h"
 #include "game/bike/bike_tuning_loader.h"
 #include "game/bike/tressik.h"
@@ -22,7 +22,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
-#include "tests/game/app/test_folders.h"
+#include "tests/game/app/data/test_folders.h"
 
 // The test track headless with its route, and the player's driver on a bike at the start.
 class DriverOnTestTrack : public ::testing::Test {

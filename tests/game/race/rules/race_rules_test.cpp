@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/race/drivers/ai_collision_detect.h"
-#include "game/race/drivers/ai_controller.h"
+#include "game/race/core/ai_collision_detect.h"
+#include "game/race/core/ai_controller.h"
 #include "game/race/rules/crash_routing.h"
 #include "game/race/rules/heading_warnings.h"
 #include "game/race/rules/nitro_gauge.h"

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/race/car_prop_manager.h"
+#include "game/race/core/car_prop_manager.h"
 #include "game/race/display/ui_gameplay.h"
 #include "platform/loop/time.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "tests/game/race/core/race_fixture.h"
 #include "tests/game/race/display/display_fixture.h"
-#include "tests/game/race/race/race_fixture.h"
 
 namespace {
 

@@ -1,8 +1,0 @@
-#include "game/race/change_material.h"
-
-#include "platform/render/mesh_renderer.h"
-
-void ChangeMaterial::_ChangeMaterial(const engine::MaterialPtr& material) {
-    if (engine::MeshRenderer* renderer = meshRenderer.get(); renderer && material)
-        renderer->SetSharedMaterial(material);
-}
