@@ -1,3 +1,4 @@
+#include "game/bike/effects/kart_effects.h"
 #include "game/bike/tressik.h"
 #include "game/race/camera/camera_controller.h"
 #include "game/race/core/car_prop_manager.h"
@@ -9,7 +10,7 @@
 
 using engine::Vector3;
 
-bool GameController::DeadAction(const Vector3& /*forDir*/, const Vector3& /*pos*/) {
+bool GameController::DeadAction(const Vector3& /*forDir*/, const Vector3& pos) {
     if (!_isRace) return false;
     RaceSounds::Crash();
     CamVibrate(Vector3::zero(), 200, 0.0f, true);
@@ -17,6 +18,7 @@ bool GameController::DeadAction(const Vector3& /*forDir*/, const Vector3& /*pos*
     SetIsRace(false);
     isDead = true;
     PauseRigidbody(true, true, false);
+    if (player && player->m_effects) player->m_effects->PlayBrokenParticles(pos);
     if (CameraController* camera = cameraController.get()) camera->OnDead();
     if (routeController) {
         const Tressik* bike = player ? player->m_controller.get() : nullptr;
