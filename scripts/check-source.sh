@@ -26,7 +26,10 @@ game/race/rules
 game/race/track
 game/race/route
 game/race/drivers
-game/race/core game/race/camera game/race/tutorial game/race/display
+game/race/core
+game/race/camera
+game/race/tutorial
+game/race/display
 game/race/scene
 game/frontend/screens
 game/frontend/screens/main
