@@ -6,7 +6,6 @@
 #include "game/bike/bike_model.h"
 #include "game/bike/bike_template.h"
 #include "game/bike/bike_tuning_loader.h"
-#include "game/bike/bike_voice.h"
 #include "game/bike/tressik.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
@@ -23,7 +22,6 @@ engine::Template BikeTemplates::Make(int bikeId, BikeRole role, AddParts addPart
         spawn.name = name;
         Tressik& bike = BikeTemplate::Build(tuning, spawn);
         BikeModel::Dress(bike, tuning);
-        BikeVoice::Attach(bike.gameObject(), bikeId, role != BikeRole::Opponent);
         if (role == BikeRole::Garage) {
             // A show bike stands where it is put.
             if (auto* body = bike.gameObject().GetComponent<engine::Rigidbody>())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/bike/effects/conditional_effects.h"
+#include "game/bike/effects/conditional_particles.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/bike/effects/conditional_effects.h"
+#include "game/bike/effects/conditional_particles.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"

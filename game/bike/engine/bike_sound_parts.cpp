@@ -1,9 +1,9 @@
 #include "game/bike/engine/bike_sound_parts.h"
 
-#include "game/bike/effects/kart_audio.h"
 #include "game/bike/engine/car_audio.h"
 #include "game/bike/engine/engine_sound_set.h"
 #include "game/bike/engine/gear_engine.h"
+#include "game/bike/engine/kart_audio.h"
 #include "game/bike/engine/prl_support.h"
 #include "game/bike/engine/purrline.h"
 #include "game/bike/tressik.h"

@@ -1,7 +1,7 @@
 #include "game/bike/engine/car_audio.h"
 
-#include "game/bike/effects/kart_audio.h"
 #include "game/bike/engine/gear_engine.h"
+#include "game/bike/engine/kart_audio.h"
 #include "game/bike/engine/prl_support.h"
 #include "game/frontend/kit/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"

@@ -1,9 +1,9 @@
 #include "game/race/core/car_prop_manager.h"
 
 #include "game/bike/effects/car_fake_animation.h"
-#include "game/bike/effects/kart_audio.h"
 #include "game/bike/effects/kart_effects.h"
 #include "game/bike/engine/car_audio.h"
+#include "game/bike/engine/kart_audio.h"
 #include "game/bike/tressik.h"
 #include "game/race/core/ai_collision_detect.h"
 #include "game/race/core/ai_controller.h"

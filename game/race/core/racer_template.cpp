@@ -6,7 +6,7 @@
 #include "game/bike/bike_template.h"
 #include "game/bike/bike_templates.h"
 #include "game/bike/bike_tuning_loader.h"
-#include "game/bike/bike_voice.h"
+#include "game/bike/effects/bike_voice.h"
 #include "game/bike/tressik.h"
 #include "game/race/core/ai_collision_detect.h"
 #include "game/race/core/ai_controller.h"
@@ -50,7 +50,8 @@ const DriverTuning& Tuning() {
 }  // namespace
 
 void RacerTemplate::RegisterBikeTemplates(const CarDatas& bikes, bool autopilot) {
-    BikeTemplates::Register(bikes, [autopilot](GameObject& root, BikeRole role, int /*bikeId*/) {
+    BikeTemplates::Register(bikes, [autopilot](GameObject& root, BikeRole role, int bikeId) {
+        BikeVoice::Attach(root, bikeId, role != BikeRole::Opponent);
         if (role != BikeRole::Garage) AddParts(root, role == BikeRole::Opponent, autopilot);
     });
 }

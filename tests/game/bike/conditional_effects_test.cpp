@@ -1,11 +1,12 @@
-#include "game/bike/effects/conditional_effects.h"
+#include "game/bike/effects/conditional_particles.h"
+#include "game/bike/engine/conditional_sound.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "game/bike/effects/kart_audio.h"
 #include "game/bike/effects/kart_effects.h"
+#include "game/bike/engine/kart_audio.h"
 #include "game/bike/tressik.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_synth.h"

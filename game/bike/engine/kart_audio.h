@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/bike/effects/conditional_effects.h"
+#include "game/bike/engine/conditional_sound.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"

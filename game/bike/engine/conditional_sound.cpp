@@ -1,11 +1,10 @@
-#include "game/bike/effects/conditional_effects.h"
+#include "game/bike/engine/conditional_sound.h"
 
 #include <cmath>
 
 #include "game/frontend/kit/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/mathf.h"
-#include "platform/render/particle_system.h"
 
 namespace Ferrowin {
 
@@ -41,30 +40,6 @@ void ConditionalSound::Update(float dt) {
         source->Play();
     else if (volume_ == 0.0f && source->isPlaying())
         source->Stop();
-}
-
-void ConditionalParticles::Update() {
-    for (const auto& ref : particles) {
-        engine::ParticleSystem* system = ref.get();
-        if (!system) continue;
-        if (condition()) {
-            if (!system->isEmitting()) system->Play(false);
-        } else if (system->isEmitting()) {
-            system->Stop(false);
-        }
-    }
-}
-
-ConditionalParticle::ConditionalParticle(engine::ParticleSystem* part) : particles(part) {}
-
-void ConditionalParticle::Update() {
-    engine::ParticleSystem* system = particles.get();
-    if (!system) return;
-    if (condition()) {
-        if (!system->isEmitting()) system->Play(true);
-    } else if (system->isEmitting()) {
-        system->Stop(true);
-    }
 }
 
 }  // namespace Ferrowin

@@ -1,4 +1,4 @@
-#include "game/bike/effects/kart_audio.h"
+#include "game/bike/engine/kart_audio.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/bike/bike_voice.h"
+#include "game/bike/effects/bike_voice.h"
 
 #include "game/bike/effects/bike_effect_parts.h"
 #include "game/bike/engine/bike_sound_parts.h"
