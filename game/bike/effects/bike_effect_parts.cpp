@@ -78,7 +78,7 @@ void BikeEffectParts::Attach(engine::GameObject& root) {
         frame, {"Exhaust",
                 exhaust,
                 {-10.0f, 180.0f, 0.0f},
-                Steady(16.0f, 0.5f, 1.2f, 0.22f, {0.55f, 0.55f, 0.58f, 0.35f}, 12.0f, -0.05f)}));
+                Steady(18.0f, 0.6f, 1.2f, 0.3f, {0.5f, 0.5f, 0.53f, 0.45f}, 12.0f, -0.05f)}));
     effects.boostParticles.particles.emplace_back(
         &Make(frame, {"BoostFlame",
                       exhaust,
