@@ -305,8 +305,12 @@ void GameController::SpawnPLayer() {
         lstRacer.emplace_back(racer);
         auto row = std::make_shared<FakePlayerData>();
         row->isPlayer = false;
-        row->name =
-            spawnPlan.namesMissing ? "Rider " + std::to_string(j + 1) : Utils::GetRandomName();
+        if (spawnPlan.namesMissing)
+            row->name = "Rider " + std::to_string(j + 1);
+        else if (j < static_cast<int>(drawn.size()))
+            row->name = drawn[static_cast<size_t>(j)];
+        else
+            row->name = Utils::GetRandomName();
         if (!flags.empty()) row->avatar = Helpers::PickRandom(flags);
         row->carName = bike.name;
         if (racer->fakePlayer) racer->fakePlayer->FillData(row, true);
