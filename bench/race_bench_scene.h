@@ -5,6 +5,8 @@
 
 #include "game/race/core/route_controller_link.h"
 #include "game/race/scene/race_scene.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/null_audio_device.h"
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/loop/time.h"
@@ -12,12 +14,15 @@
 
 namespace bench {
 
-// One race scene with a fresh data folder, under the autopilot, with the seed 7.
+// One race scene with a fresh data folder, under the autopilot, with the seed 7, heard.
 struct RaceBench {
     std::filesystem::path folder;
     engine::LogCapture quiet;
     engine::Runtime runtime;
     engine::PhysicsWorld physics{runtime};
+    // The race is heard: every racer's engine sound is mixed, as a sound device would ask.
+    engine::AudioSystem audio{runtime};
+    engine::NullAudioDevice device{audio, runtime};
     RaceResultRecorder router;
     RaceScene scene;
 

@@ -23,6 +23,8 @@ game/frontend/kit
 game/frontend/kit/sound
 game/services
 game/bike
+game/bike/engine
+game/bike/effects
 game/race/rules
 game/race/track
 game/race/route

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/mix_exchange.h"
+#include "platform/audio/output_recorder.h"
 #include "platform/audio/output_tap.h"
 #include "platform/audio/spatial_audio.h"
 #include "platform/audio/voice_mixer.h"
@@ -50,6 +53,12 @@ public:
     bool paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }
     const OutputTap& outputTap() const { return tap_; }
+    // From now on every mixed block also goes to `recorder` (the main thread writes it to its
+    // file after each frame); the system keeps it until it is destroyed.
+    void StartRecording(std::unique_ptr<OutputRecorder> recorder);
+    bool recording() const { return recorderOwned_ != nullptr; }
+    // Moves what was mixed to the recording's file (after each frame, and before reading it).
+    void FlushRecording();
     // The listener that hears, or null.
     AudioListener* activeListener() const;
 
@@ -77,6 +86,8 @@ private:
     // Shared with the mixing thread.
     MixExchange exchange_;
     OutputTap tap_;
+    std::atomic<OutputRecorder*> recorder_{nullptr};
+    std::unique_ptr<OutputRecorder> recorderOwned_;
 
     // Mixing thread only.
     VoiceMixer mixer_;

@@ -9,14 +9,16 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(CommandLineTest, FlagsAndBadValues) {
-    const auto ok = ParseCommandLine({"--headless", "--seconds", "12.5", "--autopilot",
-                                      "--data-dir", "/tmp/x", "--screenshot", "/tmp/x.png"});
+    const auto ok =
+        ParseCommandLine({"--headless", "--seconds", "12.5", "--autopilot", "--data-dir", "/tmp/x",
+                          "--screenshot", "/tmp/x.png", "--record-audio", "/tmp/x.wav"});
     ASSERT_FALSE(ok.error);
     EXPECT_TRUE(ok.options.headless);
     EXPECT_TRUE(ok.options.autopilot);
     EXPECT_FLOAT_EQ(ok.options.seconds, 12.5f);
     EXPECT_EQ(ok.options.dataDir, "/tmp/x");
     EXPECT_EQ(ok.options.screenshot, "/tmp/x.png");
+    EXPECT_EQ(ok.options.recordAudio, "/tmp/x.wav");
     EXPECT_FLOAT_EQ(ParseCommandLine({"--seconds", "86400"}).options.seconds, 86400.0f);
 
     const auto bare = ParseCommandLine({});
@@ -50,6 +52,7 @@ TEST(CommandLineTest, FlagsAndBadValues) {
                                                                  {"--seconds", "1e30"},
                                                                  {"--data-dir"},
                                                                  {"--screenshot"},
+                                                                 {"--record-audio"},
                                                                  {"--fly"},
                                                                  {"--race"},
                                                                  {"--seed", "-3"},
