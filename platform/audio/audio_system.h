@@ -36,6 +36,9 @@ public:
 
     // Mixing thread (one at a time): writes `frames` interleaved stereo frames at kSampleRate.
     void Mix(float* out, int frames);
+    // Mixing thread: lets `frames` frames of output go by unmixed (nobody hears them); the
+    // voices move on and end as they would have.
+    void Skip(int frames);
 
     // Main thread.
     void OnUpdate() override;
@@ -50,6 +53,7 @@ public:
     bool paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }
     const OutputTap& outputTap() const { return tap_; }
+    OutputTap& outputTap() { return tap_; }
     // The listener that hears, or null.
     AudioListener* activeListener() const;
 
