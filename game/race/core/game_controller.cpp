@@ -28,6 +28,7 @@
 #include "platform/loop/time.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"
 
 using engine::GameObject;
@@ -225,6 +226,9 @@ GameObject* GameController::MakeRacer(const CarData& bike, bool isAI, int slot) 
 }
 
 void GameController::SpawnPLayer() {
+    // The racers belong to the race scene even while the main scene is still the active one,
+    // so they go when the race scene is unloaded.
+    engine::SceneManager::NewObjectsGoInto racersHere(gameObject().scene());
     DataManager* data = dataManager;
     CarData* current = data ? data->currentCar() : nullptr;
     if (!current) {
