@@ -1,6 +1,7 @@
 #include "desktop/game_flow_run.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "desktop/result_rows.h"
 #include "desktop/service_stand_ins.h"
 #include "game/app/data/data_manager.h"
+#include "game/app/data/player_helper.h"
 #include "game/app/flow/game_scenes.h"
 #include "game/app/flow/route_controller.h"
 #include "game/services/ads_settings.h"
@@ -24,6 +26,22 @@
 #include "platform/storage/data_folder.h"
 
 namespace {
+
+// Where the player's flag comes from: MOTOCIRCUIT_FLAG_SERVICE when set (empty asks nothing),
+// else the public flag service in a window and nothing headless, where tests and benchmarks
+// must not reach the network.
+std::string FlagService(bool headless) {
+    if (const char* chosen = std::getenv("MOTOCIRCUIT_FLAG_SERVICE")) {
+        const std::string service = chosen;
+        if (service.empty() || service.starts_with("http://") || service.starts_with("https://"))
+            return service;
+        engine::Log::Warning(
+            "[Game] MOTOCIRCUIT_FLAG_SERVICE is not an http or https address; "
+            "no flag is downloaded");
+        return {};
+    }
+    return headless ? std::string() : std::string("https://flagsapi.com");
+}
 
 constexpr int kHeadlessRaces = 3;
 
@@ -72,6 +90,7 @@ bool GameFlow::Start() {
     engine::Log::Info("[Game] seed " + std::to_string(seed));
     engine::Reachability::SetReachable(!options_.offline);
     if (options_.offline) engine::Log::Info("[Game] offline: the device has no network");
+    PlayerHelper::flagService = FlagService(options_.headless);
 
     services_ = std::make_unique<ServiceStandIns>(session_->runtime(),
                                                   StandInOptions(options_, playerAtMenus_));

@@ -34,6 +34,7 @@ void GameData::CopyTables() {
     helmetDatas = tableAssets._helmetList;
     clothesDatas = tableAssets._clothesList;
     flipImageDatas = tableAssets.flipImageDatasBase;
+    dailyRewardData = tableAssets.dailyRewardDataBase;
 }
 
 void GameData::ApplyFirstRunValues(PlayerModel& player) {

@@ -49,6 +49,7 @@ public:
     ClothesDatas clothesDatas;
     HelmetDatas helmetDatas;
     FlipImageDatas flipImageDatas;
+    DailyRewardDatabase dailyRewardData;
     std::optional<PlayerModel> _player;
     RemoteConfig remoteConfig;  // the settings in use
     std::optional<EventData> _eventData;

@@ -6,6 +6,7 @@
 #include "game/app/data/car_data.h"
 #include "game/app/data/data_manager.h"
 #include "game/app/data/game_data.h"
+#include "game/app/data/player_helper.h"
 #include "game/app/flow/event_week.h"
 #include "game/app/flow/first_screen.h"
 #include "game/app/flow/race_scene_name.h"
@@ -70,6 +71,7 @@ engine::Routine RouteController::StartUpChain() {
     co_await engine::NextFrame();
     co_await engine::WaitForSeconds(2.5f);
     RequestConsent();
+    StartCoroutine(PlayerHelper::DoLoadPlayerFlag("FlagSave"));
     completeInit = true;
 }
 
@@ -318,7 +320,7 @@ void RouteController::ShowLevelUp(std::function<void()> onClosed) {
 void RouteController::PointListenerAtRouter() {
     if (!AudioListenerTarget::IsExist()) return;
     try {
-        AudioListenerTarget::LookTarget(&transform(), false);
+        AudioListenerTarget::LookTarget(&transform(), true);
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Audio listener: ") + error.what());
     }

@@ -5,7 +5,6 @@
 #include "game/app/shared/utils.h"
 #include "game/bike/car_gara_manager.h"
 #include "game/bike/tressik.h"
-#include "game/race/camera/camera_controller.h"
 #include "game/race/core/ai_controller.h"
 #include "game/race/core/car_prop_manager.h"
 #include "game/race/core/finish_trigger.h"
@@ -15,7 +14,6 @@
 #include "game/race/core/rigidbody_pause.h"
 #include "game/race/core/route_controller_link.h"
 #include "game/race/core/ui_fake_player.h"
-#include "game/race/display/ui_gameplay.h"
 #include "game/race/drivers/car_input.h"
 #include "game/race/route/way_point_controller.h"
 #include "game/race/rules/heading_warnings.h"
@@ -96,7 +94,7 @@ engine::Routine GameController::SetUp() {
     dataManager = DataManager::Instance;
     routeController = RouteControllerLink::Current();
     SetIsRace(false);
-    uiGameplay = UIGameplay::Instance();
+    uiGameplay = RaceHud::CurrentRef();
     useLightOnNight = routeController && routeController->lastTrackIndex() == 3;
     if (uiGameplay)
         uiGameplay->OnInitRace(this,
@@ -128,13 +126,12 @@ engine::Routine GameController::SetUp() {
     co_await engine::WaitForEndOfFrame();
 
     // 4. The camera's start.
-    if (CameraController* camera = cameraController.get()) {
+    if (RaceCamera* camera = cameraController.get()) {
         // The countdown's numbers come from the camera's fly-by; the display draws them.
-        camera->countdown.Subscribe(*this, [this](int seconds) {
+        camera->countdownEvent().Subscribe(*this, [this](int seconds) {
             if (uiGameplay) uiGameplay->ShowCountdown(seconds);
         });
-        const engine::RoutineHandle start =
-            camera->StartCoroutine(camera->StartGame(BikeOf(player.get()), this));
+        const engine::RoutineHandle start = camera->PlayStart(BikeOf(player.get()), this);
         co_await start;
     }
 
@@ -151,9 +148,8 @@ engine::Routine GameController::SetUp() {
         if (racer) opponents.push_back(racer.get());
     const std::vector<CarPropManager*> shown = Helpers::PickRandom(opponents, 2);
     flyByRacers.assign(shown.begin(), shown.end());
-    if (CameraController* camera = cameraController.get()) {
-        const engine::RoutineHandle flyBy =
-            camera->StartCoroutine(camera->CutScene(shown, player.get()));
+    if (RaceCamera* camera = cameraController.get()) {
+        const engine::RoutineHandle flyBy = camera->PlayFlyBy(shown, player.get());
         co_await flyBy;
     }
 
@@ -389,7 +385,7 @@ void GameController::_OnResetCamera() {
     if (!isDead || isComplete) return;
     SetIsRace(true);
     isDead = false;
-    if (CameraController* camera = cameraController.get()) camera->_OnResetCamera();
+    if (RaceCamera* camera = cameraController.get()) camera->_OnResetCamera();
     if (uiGameplay) uiGameplay->ActiveInputGroup();
     PauseRigidbody(false, false, false);
 }

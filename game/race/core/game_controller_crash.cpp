@@ -1,10 +1,8 @@
 #include "game/bike/tressik.h"
-#include "game/race/camera/camera_controller.h"
 #include "game/race/core/car_prop_manager.h"
 #include "game/race/core/game_controller.h"
 #include "game/race/core/race_sounds.h"
 #include "game/race/core/route_controller_link.h"
-#include "game/race/display/ui_gameplay.h"
 #include "platform/physics/rigidbody.h"
 
 using engine::Vector3;
@@ -17,7 +15,7 @@ bool GameController::DeadAction(const Vector3& /*forDir*/, const Vector3& /*pos*
     SetIsRace(false);
     isDead = true;
     PauseRigidbody(true, true, false);
-    if (CameraController* camera = cameraController.get()) camera->OnDead();
+    if (RaceCamera* camera = cameraController.get()) camera->OnDead();
     if (routeController) {
         const Tressik* bike = player ? player->m_controller.get() : nullptr;
         routeController->LogOnLose(bike ? bike->waypointOrder / 10 : 0);
@@ -35,7 +33,7 @@ void GameController::CamDestroyAnim(const Vector3& forDir, const Vector3& _bot) 
     if (isDestroyAnim || !_isRace) return;
     isDestroyAnim = true;
     CamVibrate(forDir, 200, 0.0f, true);
-    if (CameraController* camera = cameraController.get()) {
+    if (RaceCamera* camera = cameraController.get()) {
         camera->OnDestroyBot(_bot, [this] { isDestroyAnim = false; });
     } else {
         isDestroyAnim = false;

@@ -2,13 +2,11 @@
 #include <memory>
 
 #include "game/bike/tressik.h"
-#include "game/race/camera/camera_controller.h"
 #include "game/race/core/car_prop_manager.h"
 #include "game/race/core/game_controller.h"
 #include "game/race/core/race_sounds.h"
 #include "game/race/core/route_controller_link.h"
 #include "game/race/core/ui_fake_player.h"
-#include "game/race/display/ui_gameplay.h"
 #include "game/race/drivers/kart_input.h"
 #include "game/race/rules/race_ranking.h"
 #include "platform/core/log.h"
@@ -75,9 +73,8 @@ void GameController::OnComplete() {
     SetIsRace(false);
     isComplete = true;
     SetIsBoosting(false);
-    if (CameraController* camera = cameraController.get()) {
-        camera->isUseNitroEffect = false;
-        camera->StopNitroEffect();
+    if (RaceCamera* camera = cameraController.get()) {
+        camera->SetNitroEffect(false);
     }
     SetCurrentBoostAmount(0.0f);
     if (player && player->fakePlayer) player->fakePlayer->OnComplete();
@@ -111,6 +108,6 @@ void GameController::OnComplete() {
         const int rank = player && player->fakePlayer ? player->fakePlayer->rank() : 0;
         routeController->OnCompleteLevel(std::move(rows), rank, _coinCollected, _cashCollected);
     }
-    if (CameraController* camera = cameraController.get()) camera->OnComplete();
+    if (RaceCamera* camera = cameraController.get()) camera->OnComplete();
     if (uiGameplay) uiGameplay->ShowResult();
 }

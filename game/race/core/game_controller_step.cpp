@@ -2,7 +2,6 @@
 #include <exception>
 
 #include "game/bike/tressik.h"
-#include "game/race/camera/camera_controller.h"
 #include "game/race/core/ai_controller.h"
 #include "game/race/core/car_prop_manager.h"
 #include "game/race/core/game_controller.h"
@@ -10,7 +9,6 @@
 #include "game/race/core/race_sounds.h"
 #include "game/race/core/ragdoll_activator.h"
 #include "game/race/core/route_controller_link.h"
-#include "game/race/display/ui_gameplay.h"
 #include "game/race/drivers/input_manager.h"
 #include "game/race/route/basic_waypoint.h"
 #include "game/race/rules/heading_warnings.h"
@@ -56,7 +54,7 @@ void GameController::RaceStep() {
     uiGameplay->UpdateSpeed(speedMultiplier * velMag);
     uiGameplay->SetSpeedBar(
         bike && bike->bikeSettings.maxSpeed > 0.0f ? velMag / bike->bikeSettings.maxSpeed : 0.0f);
-    if (CameraController* camera = cameraController.get())
+    if (RaceCamera* camera = cameraController.get())
         camera->UpdateCamEffect(
             input && input->maxSpeedBase > 0.0f ? velMag / input->maxSpeedBase : 0.0f,
             bike ? bike->currentleanFactor : 0.0f);
@@ -74,16 +72,14 @@ void GameController::NitroStep() {
                                               boostConfig, extraBoostScale);
     if (step.started) {
         SetIsBoosting(true);
-        if (CameraController* camera = cameraController.get()) {
-            camera->isUseNitroEffect = true;
-            camera->StartNitroEffect();
+        if (RaceCamera* camera = cameraController.get()) {
+            camera->SetNitroEffect(true);
         }
     }
     if (step.stopped) {
         SetIsBoosting(false);
-        if (CameraController* camera = cameraController.get()) {
-            camera->isUseNitroEffect = false;
-            camera->StopNitroEffect();
+        if (RaceCamera* camera = cameraController.get()) {
+            camera->SetNitroEffect(false);
         }
     }
     if (step.state.gauge != _currentBoostAmount) SetCurrentBoostAmount(step.state.gauge);

@@ -335,7 +335,7 @@ void BuildTutorial(UIGameplay& ui, Transform& root) {
     auto& tutorial =
         GameObject::Create("IngameTutorial", &ui.transform()).AddComponent<IngameTutorial>();
     tutorial.groupUI = &group;
-    tutorial.uiGameplay = &ui;
+    tutorial.uiGameplay = engine::WeakRef<UIGameplay>(&ui);
     tutorial.backGround = &background;
     tutorial.LeftDescription = &Anchor("LeftDescription", group.transform(), kCentre, {-250, 40});
     tutorial.RightDescription = &Anchor("RightDescription", group.transform(), kCentre, {250, 40});
