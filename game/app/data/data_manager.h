@@ -28,4 +28,7 @@ public:
 
     // The instance's build number, 0 without one.
     static int32_t BundleVersion() { return Instance ? Instance->bundleVersion : 0; }
+
+protected:
+    std::vector<std::string> ContentFaultsFound() const override;
 };
