@@ -24,6 +24,7 @@ game/frontend/kit/sound
 game/services
 game/bike
 game/race/rules
+game/race/ghost
 game/race/track
 game/race/route
 game/race/drivers
