@@ -41,5 +41,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 // Makes sure `folder` is a folder the game can keep its data in, creating it when missing;
 // otherwise the reason, for the player.
 std::optional<std::string> PrepareDataDir(const std::filesystem::path& folder);
+// PrepareDataDir on the folder the run will use: `--data-dir`, else the environment's
+// (MOTOCIRCUIT_DATA_DIR, XDG_DATA_HOME, HOME) as engine::DataFolderPath picks it.
+std::optional<std::string> PrepareChosenDataDir(const CommandLine& options);
 
 extern const char* const kUsage;

@@ -87,6 +87,8 @@ bool GameSession::Open() {
     sound_ = StartAudioOutput(*audio_, *runtime_, false);
     renderer_ = GlRenderer::Create();
     if (!renderer_) return false;
+    // The window draws every canvas every frame.
+    ui_->SetLayOutEveryFrame(true);
     render_->SetBackend(renderer_.get());
     engine::FontLibrary::LoadDefaultFonts();
     uiRenderer_ = GlUiRenderer::Create();

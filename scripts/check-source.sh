@@ -26,6 +26,7 @@ game/bike
 game/bike/engine
 game/bike/effects
 game/race/rules
+game/race/ghost
 game/race/track
 game/race/route
 game/race/drivers

@@ -180,4 +180,13 @@ void AudioSystem::Mix(float* out, int frames) {
     exchange_.TryReport(report_);
 }
 
+void AudioSystem::Skip(int frames) {
+    if (frames <= 0) return;
+    if (exchange_.TryTakeFrame(taken_)) mixer_.Apply(taken_);
+    mixer_.Advance(frames);
+    tap_.Passed(frames);
+    mixer_.Report(report_);
+    exchange_.TryReport(report_);
+}
+
 }  // namespace engine

@@ -39,6 +39,9 @@ public:
 
     // Mixing thread (one at a time): writes `frames` interleaved stereo frames at kSampleRate.
     void Mix(float* out, int frames);
+    // Mixing thread: lets `frames` frames of output go by unmixed (nobody hears them); the
+    // voices move on and end as they would have.
+    void Skip(int frames);
 
     // Main thread.
     void OnUpdate() override;
@@ -59,6 +62,7 @@ public:
     bool recording() const { return recorderOwned_ != nullptr; }
     // Moves what was mixed to the recording's file (after each frame, and before reading it).
     void FlushRecording();
+    OutputTap& outputTap() { return tap_; }
     // The listener that hears, or null.
     AudioListener* activeListener() const;
 

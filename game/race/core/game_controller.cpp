@@ -28,6 +28,7 @@
 #include "platform/loop/time.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"
 
 using engine::GameObject;
@@ -225,6 +226,9 @@ GameObject* GameController::MakeRacer(const CarData& bike, bool isAI, int slot) 
 }
 
 void GameController::SpawnPLayer() {
+    // The racers belong to the race scene even while the main scene is still the active one,
+    // so they go when the race scene is unloaded.
+    engine::SceneManager::NewObjectsGoInto racersHere(gameObject().scene());
     DataManager* data = dataManager;
     CarData* current = data ? data->currentCar() : nullptr;
     if (!current) {
@@ -333,8 +337,12 @@ void GameController::SpawnPLayer() {
         lstRacer.emplace_back(racer);
         auto row = std::make_shared<FakePlayerData>();
         row->isPlayer = false;
-        row->name =
-            spawnPlan.namesMissing ? "Rider " + std::to_string(j + 1) : Utils::GetRandomName();
+        if (spawnPlan.namesMissing)
+            row->name = "Rider " + std::to_string(j + 1);
+        else if (j < static_cast<int>(drawn.size()))
+            row->name = drawn[static_cast<size_t>(j)];
+        else
+            row->name = Utils::GetRandomName();
         if (!flags.empty()) row->avatar = Helpers::PickRandom(flags);
         row->carName = bike.name;
         if (racer->fakePlayer) racer->fakePlayer->FillData(row, true);
