@@ -74,11 +74,11 @@ void BikeEffectParts::Attach(engine::GameObject& root) {
     effects.theKart = bike;
     // Out of the exhaust, backwards and a little up.
     const Vector3 exhaust{0.18f, 0.45f, -0.85f};
-    effects.throttlehParticles.particles.emplace_back(&Make(
-        frame, {"Exhaust",
-                exhaust,
-                {-10.0f, 180.0f, 0.0f},
-                Steady(18.0f, 0.6f, 1.2f, 0.3f, {0.5f, 0.5f, 0.53f, 0.45f}, 12.0f, -0.05f)}));
+    effects.throttlehParticles.particles.emplace_back(
+        &Make(frame, {"Exhaust",
+                      exhaust,
+                      {-10.0f, 180.0f, 0.0f},
+                      Steady(18.0f, 0.6f, 1.2f, 0.3f, {0.5f, 0.5f, 0.53f, 0.45f}, 12.0f, -0.05f)}));
     effects.boostParticles.particles.emplace_back(
         &Make(frame, {"BoostFlame",
                       exhaust,
