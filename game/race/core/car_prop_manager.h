@@ -14,6 +14,7 @@ namespace Ferrowin {
 class KartInput;
 }
 namespace engine {
+class Animator;
 class GameObject;
 class Rigidbody;
 }  // namespace engine
@@ -34,6 +35,7 @@ public:
     engine::WeakRef<RigidbodyPause> rigidbodyPause;
     engine::WeakRef<UIFakePlayer> fakePlayer;
     engine::WeakRef<engine::GameObject> lightOnNight;
+    engine::WeakRef<engine::Animator> animator;  // the rider's
 
     // Fills the empty references from the racer's own object (the tag from its children);
     // the input is the opponent's driver when `isAI`, else the player's.
