@@ -13,22 +13,30 @@ if ! clang-format --dry-run -Werror "${sources[@]}"; then
 fi
 
 echo "-- layers"
-# The game's layers, lowest first. A file belongs to the longest folder of the list that holds
-# it, and may include its own layer and the layers before it, never a later one. Folders on one
-# line share a layer and may include each other.
+# The game's layers, lowest first, one folder each. Every file of the game lies directly in one
+# of these folders and may include its own folder and those before it, never a later one; so no
+# two folders can include each other, directly or round a circle.
 layers="
 game/app/shared
 game/app/data
 game/frontend/kit
+game/frontend/kit/sound
 game/services
 game/bike
+game/bike/engine
+game/bike/effects
 game/race/rules
+game/race/ghost
 game/race/track
 game/race/route
 game/race/drivers
-game/race/core game/race/camera game/race/tutorial game/race/display
+game/race/core
+game/race/camera
+game/race/tutorial
+game/race/display
 game/race/scene
 game/frontend/screens
+game/frontend/screens/rewards
 game/frontend/screens/main
 game/app/flow
 "
@@ -44,7 +52,10 @@ if [ -n "${CHECK_SOURCE_FILES:-}" ]; then
 else
     mapfile -t files < <(git ls-files '*.cpp' '*.h')
 fi
-printf '%s\n' "${files[@]}" | xargs grep -n -H -E '^#include "[^"]+"' /dev/null | awk -v layers="$layers" -v outer="$outer" '
+{
+    printf '%s:0:#file\n' "${files[@]}"
+    printf '%s\n' "${files[@]}" | xargs grep -n -H -E '^#include "[^"]+"' /dev/null
+} | awk -v layers="$layers" -v outer="$outer" '
 function rank_of(path, list, names, n,    i, j, best, bestlen, parts, k) {
     best = -1; bestlen = -1
     for (i = 1; i <= n; i++) {
@@ -66,12 +77,17 @@ BEGIN {
 {
     file = $0; sub(/:.*/, "", file)
     inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc)
+    if ($0 ~ /:0:#file$/) inc = ""
     fo = rank_of(file, oname, oname, m); io = rank_of(inc, oname, oname, m)
     if (fo > 0 && io > fo) { print "check-source: " file " includes " inc " (above it)"; bad = 1; next }
     if (index(file, "game/") != 1) next
     fl = rank_of(file, lname, lname, n)
-    if (fl < 0) { if (!(file in told)) print "check-source: " file " lies in no layer folder"; told[file] = 1; bad = 1; next }
-    if (index(inc, "game/") != 1) next
+    dir = file; sub(/\/[^\/]*$/, "", dir)
+    if (fl < 0 || dir != lname[fl]) {
+        if (!(file in told)) print "check-source: " file " lies in no layer folder (add its folder to the list)"
+        told[file] = 1; bad = 1; next
+    }
+    if (inc == "" || index(inc, "game/") != 1) next
     il = rank_of(inc, lname, lname, n)
     if (il > fl) {
         print "check-source: " file " (" lname[fl] ") includes " inc " (" lname[il] ", a later layer)"

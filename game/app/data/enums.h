@@ -46,6 +46,16 @@ enum class EventRewardType : int32_t { GOLD = 0, CASH = 1, ITEM = 2, SPECIAL = 3
 enum class StatusEvent : int32_t { Normal = 0, Complete = 1, Claimped = 2 };
 enum class EventStatus : int32_t { Coming = 0, Happenning = 1, Ended = 2 };
 enum class FlipDataType : int32_t { CASH = 0, GOLD = 1, BOX = 2 };
+enum class DailyRewardType : int32_t {
+    COIN = 0,
+    CASH = 1,
+    NEWWHEEL = 2,
+    NEWBIKE = 3,
+    NEWhELMET = 4,  // spelling kept (GLOSSARY)
+    NEWCLOTHES = 5
+};
+enum class ClampType : int32_t { CANCLAMP = 0, CLAMPED = 1, LOCK = 2 };
+enum class GachaType : int32_t { GOLD = 0, CASH = 1, SPIN = 2 };
 
 // Type name and value names of each enumeration: the type name goes into the save files, the
 // value names are preference keys, scene-name stems and the words of the content files.
@@ -90,6 +100,13 @@ MC_ENUM_INFO(EventStatus, {EventStatus::Coming, "Coming"}, {EventStatus::Happenn
              {EventStatus::Ended, "Ended"})
 MC_ENUM_INFO(FlipDataType, {FlipDataType::CASH, "CASH"}, {FlipDataType::GOLD, "GOLD"},
              {FlipDataType::BOX, "BOX"})
+MC_ENUM_INFO(DailyRewardType, {DailyRewardType::COIN, "COIN"}, {DailyRewardType::CASH, "CASH"},
+             {DailyRewardType::NEWWHEEL, "NEWWHEEL"}, {DailyRewardType::NEWBIKE, "NEWBIKE"},
+             {DailyRewardType::NEWhELMET, "NEWhELMET"}, {DailyRewardType::NEWCLOTHES, "NEWCLOTHES"})
+MC_ENUM_INFO(ClampType, {ClampType::CANCLAMP, "CANCLAMP"}, {ClampType::CLAMPED, "CLAMPED"},
+             {ClampType::LOCK, "LOCK"})
+MC_ENUM_INFO(GachaType, {GachaType::GOLD, "GOLD"}, {GachaType::CASH, "CASH"},
+             {GachaType::SPIN, "SPIN"})
 
 #undef MC_ENUM_INFO
 

@@ -96,6 +96,14 @@ void ReadValue(const nlohmann::json& json, const std::string& path, engine::Date
     out = engine::DateTime(count, kind);
 }
 
+void ReadValue(const nlohmann::json& json, const std::string& path, engine::Color& out) {
+    if (!json.is_array() || json.size() < 3 || json.size() > 4)
+        Fail(path, "expected [r, g, b] or [r, g, b, a]");
+    float parts[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    for (size_t i = 0; i < json.size(); ++i) ReadValue(json[i], IndexPath(path, i), parts[i]);
+    out = engine::Color(parts[0], parts[1], parts[2], parts[3]);
+}
+
 int32_t ReadEnumNumber(const nlohmann::json& json, const std::string& path,
                        const std::vector<std::pair<int32_t, std::string_view>>& names,
                        const std::string& nameList) {
@@ -136,6 +144,10 @@ nlohmann::ordered_json WriteValue(const std::string& value) {
 nlohmann::ordered_json WriteValue(const NullableString& value) {
     if (!value) return nullptr;
     return *value;
+}
+
+nlohmann::ordered_json WriteValue(const engine::Color& value) {
+    return nlohmann::ordered_json::array({value.r, value.g, value.b, value.a});
 }
 
 nlohmann::ordered_json WriteValue(const engine::DateTime& value) {

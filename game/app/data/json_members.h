@@ -14,6 +14,7 @@
 #include "game/app/data/member_visit.h"
 #include "game/app/data/nullable_string.h"
 #include "platform/core/date_time.h"
+#include "platform/math/color.h"
 
 // JSON form of records and tables, driven by their member lists. Reading is strict about
 // shapes (a wrong type or an unknown field is an error naming the field's JSON path, e.g.
@@ -38,6 +39,8 @@ void ReadValue(const nlohmann::json& json, const std::string& path, float& out);
 void ReadValue(const nlohmann::json& json, const std::string& path, std::string& out);
 void ReadValue(const nlohmann::json& json, const std::string& path, NullableString& out);
 void ReadValue(const nlohmann::json& json, const std::string& path, engine::DateTime& out);
+// [r, g, b] or [r, g, b, a], each 0..1.
+void ReadValue(const nlohmann::json& json, const std::string& path, engine::Color& out);
 int32_t ReadEnumNumber(const nlohmann::json& json, const std::string& path,
                        const std::vector<std::pair<int32_t, std::string_view>>& names,
                        const std::string& nameList);
@@ -48,6 +51,7 @@ nlohmann::ordered_json WriteValue(float value);
 nlohmann::ordered_json WriteValue(const std::string& value);
 nlohmann::ordered_json WriteValue(const NullableString& value);
 nlohmann::ordered_json WriteValue(const engine::DateTime& value);
+nlohmann::ordered_json WriteValue(const engine::Color& value);
 
 template <KnownEnum E>
 void ReadValue(const nlohmann::json& json, const std::string& path, E& out) {

@@ -18,6 +18,8 @@ constexpr const char* kLevels = "tables/levels";
 constexpr const char* kEventE = "tables/event_e";
 constexpr const char* kEventF = "tables/event_f";
 constexpr const char* kFlipImages = "tables/flip_images";
+constexpr const char* kDailyRewards = "tables/daily_rewards";
+constexpr const char* kLuckyWheel = "tables/lucky_wheel";
 constexpr const char* kDataManager = "tables/data_manager";
 
 std::string ShownFile(const char* resource) {
@@ -120,6 +122,10 @@ std::vector<std::string> CheckTableAssets(const TableAssets& tables) {
         check.Expect(EnumNumber(modes[m].modeType) == static_cast<int32_t>(m), kLevels,
                      modePath + ".modeType", "expected modes in MODETYPE order");
         check.ExpectIdsArePositions(modes[m].listLevel, kLevels, modePath + ".listLevel");
+        // An empty mode would save as an empty list over that mode's stars and times.
+        if (m > 0)
+            check.Expect(!modes[m].listLevel.empty(), kLevels, modePath + ".listLevel",
+                         "expected at least one level");
         for (size_t j = 0; j < modes[m].listLevel.size(); ++j) {
             const auto difficulty =
                 static_cast<size_t>(EnumNumber(modes[m].listLevel[j].difficultyID));
@@ -135,6 +141,18 @@ std::vector<std::string> CheckTableAssets(const TableAssets& tables) {
                                 "listEventLevel");
     check.ExpectIdsArePositions(tables.eventFLevelDatasBase.listEventLevel, kEventF,
                                 "listEventLevel");
+
+    // Each day goes to the cell of its number; a number off the calendar has no cell.
+    const auto& days = tables.dailyRewardDataBase.listDailyRewards;
+    for (size_t i = 0; i < days.size(); ++i)
+        check.Expect(days[i].index >= 1 && days[i].index <= kCalendarDays, kDailyRewards,
+                     "listDailyRewards[" + std::to_string(i) + "].index",
+                     "expected a day from 1 to " + std::to_string(kCalendarDays));
+    // The wheel stops on the drawn cell only while its 15 degree offset stays inside a cell.
+    const size_t cells = tables.gachaData.listGacha.size();
+    check.Expect(cells >= kWheelCellsMin && cells <= kWheelCellsMax, kLuckyWheel, "listGacha",
+                 "expected " + std::to_string(kWheelCellsMin) + " to " +
+                     std::to_string(kWheelCellsMax) + " cells, found " + std::to_string(cells));
     return errors;
 }
 
@@ -158,6 +176,10 @@ TableLoadResult LoadTableAssets() {
         tables._clothesList = std::move(*table);
     if (auto table = LoadTable<FlipImageDatas>(kFlipImages, errors))
         tables.flipImageDatasBase = std::move(*table);
+    if (auto table = LoadTable<DailyRewardDatabase>(kDailyRewards, errors))
+        tables.dailyRewardDataBase = std::move(*table);
+    if (auto table = LoadTable<GachaData>(kLuckyWheel, errors))
+        tables.gachaData = std::move(*table);
     if (auto content = LoadTable<DataManagerContent>(kDataManager, errors)) {
         tables.bundleVersion = content->bundleVersion;
         tables.aiFakeFlag = std::move(content->aiFakeFlag);

@@ -7,6 +7,7 @@
 #include "game/app/data/item_tables.h"
 #include "game/app/data/level_data.h"
 #include "game/app/data/member_visit.h"
+#include "game/app/data/reward_tables.h"
 
 // Member lists of the tables and their entries, base members first, for the content files.
 
@@ -218,4 +219,50 @@ template <class V, RecordOf<FlipImageDatas> R>
 void VisitMembers(V& v, R& r) {
     v("listFlipImageData", r.listFlipImageData);
     v("listSprite", r.listSprite);
+}
+
+MC_RECORD_NAME(DailyRewardItem)
+MC_RECORD_NAME(DailyRewardDatabase)
+MC_RECORD_NAME(RewardModel)
+MC_RECORD_NAME(GachaData)
+
+template <class V, RecordOf<DailyRewardItem> R>
+void VisitMembers(V& v, R& r) {
+    v("name", r.name);
+    v("index", r.index);
+    v("Type", r.Type);
+    v("value", r.value);
+    v("valueExtra", r.valueExtra);
+    v("clampType", r.clampType);
+}
+
+template <class V, RecordOf<DailyRewardDatabase> R>
+void VisitMembers(V& v, R& r) {
+    v("coinLevelBonus", r.coinLevelBonus);
+    v("cashLevelBonus", r.cashLevelBonus);
+    v("coinWeekBonus", r.coinWeekBonus);
+    v("cashWeekBonus", r.cashWeekBonus);
+    v("rewardCoinSprites", r.rewardCoinSprites);
+    v("rewardCashSprites", r.rewardCashSprites);
+    v("specialBox", r.specialBox);
+    v("listDailyRewards", r.listDailyRewards);
+}
+
+template <class V, RecordOf<RewardModel> R>
+void VisitMembers(V& v, R& r) {
+    v("name", r.name);
+    v("ID", r.ID);
+    v("type", r.type);
+    v("value", r.value);
+    v("rate", r.rate);
+    v("icon", r.icon);
+    v("color", r.color);
+}
+
+template <class V, RecordOf<GachaData> R>
+void VisitMembers(V& v, R& r) {
+    v("listGacha", r.listGacha);
+    v("goldIcon", r.goldIcon);
+    v("cashIcon", r.cashIcon);
+    v("spinIcon", r.spinIcon);
 }

@@ -3,8 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/ui/rect_transform.h"
 
-engine::Vector2 ScreenRoot::GetPosBy(engine::RectTransform* rectTransform,
-                                     MoveDirection position) {
+engine::Vector2 ScreenRoot::GetPosBy(engine::RectTransform* rectTransform, MoveDirection position) {
     if (!rectTransform) {
         engine::Log::Error("[UIManager] GetPosition: (none) the popup has no rectangle\n");
         return {};

@@ -44,6 +44,23 @@ engine::Routine CameraController::StartGame(Tressik* _vehicleController,
     }
 }
 
+engine::RoutineHandle CameraController::PlayStart(Tressik* player, GameController* race) {
+    return StartCoroutine(StartGame(player, race));
+}
+
+engine::RoutineHandle CameraController::PlayFlyBy(std::vector<CarPropManager*> ai,
+                                                  CarPropManager* player) {
+    return StartCoroutine(CutScene(std::move(ai), player));
+}
+
+void CameraController::SetNitroEffect(bool on) {
+    isUseNitroEffect = on;
+    if (on)
+        StartNitroEffect();
+    else
+        StopNitroEffect();
+}
+
 engine::Routine CameraController::CutScene(std::vector<CarPropManager*> ai,
                                            CarPropManager* _carPlayer) {
     if (CutSceneManager* cuts = cutSceneManager.get()) {

@@ -5,6 +5,7 @@
 
 #include "game/race/camera/camera_state.h"
 #include "game/race/camera/replay_slow_motion.h"
+#include "game/race/core/race_camera.h"
 #include "platform/core/event.h"
 #include "platform/loop/routine.h"
 #include "platform/math/animation_curve.h"
@@ -30,7 +31,7 @@ class VirtualCamera;
 // The race camera rig: plays one of six camera states on the rig's animator, runs the
 // fly-by and the finish shot, the wreck replay in slow motion and the speed and nitro view.
 // The race controller drives it; the only race state it touches is the clock of the replay.
-class CameraController : public engine::Component {
+class CameraController : public engine::Component, public RaceCamera {
 public:
     engine::AnimationCurve camBlurValue;
     engine::WeakRef<engine::MotionBlur> motionBlur;
@@ -56,11 +57,16 @@ public:
 
     engine::Routine StartGame(Tressik* _vehicleController, GameController* _gameController);
     engine::Routine CutScene(std::vector<CarPropManager*> ai, CarPropManager* _carPlayer);
-    void OnComplete();
-    void OnDead();
-    void _OnResetCamera();
-    void OnDestroyBot(const engine::Vector3& _botPos, std::function<void()> onComplete);
-    void UpdateCamEffect(float _vel, float _leanValue);
+    engine::Event<int>& countdownEvent() override { return countdown; }
+    engine::RoutineHandle PlayStart(Tressik* player, GameController* race) override;
+    engine::RoutineHandle PlayFlyBy(std::vector<CarPropManager*> ai,
+                                    CarPropManager* player) override;
+    void SetNitroEffect(bool on) override;
+    void OnComplete() override;
+    void OnDead() override;
+    void _OnResetCamera() override;
+    void OnDestroyBot(const engine::Vector3& _botPos, std::function<void()> onComplete) override;
+    void UpdateCamEffect(float _vel, float _leanValue) override;
     void StartNitroEffect();
     void StopNitroEffect();
     void ShakeCamera(const engine::Vector3& direction, float duration, int numberOfShake);

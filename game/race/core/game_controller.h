@@ -6,18 +6,18 @@
 
 #include "game/app/data/fake_player_data.h"
 #include "game/app/shared/singleton.h"
+#include "game/race/core/race_camera.h"
+#include "game/race/core/race_hud.h"
 #include "game/race/rules/pickup_rules.h"
 #include "game/race/rules/race_spawn_plan.h"
 #include "platform/loop/routine.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
-class CameraController;
 class CarPropManager;
 class DataManager;
 class FinishTrigger;
 class RouteControllerLink;
-class UIGameplay;
 class WayPointController;
 struct CarData;
 namespace Quendal {
@@ -50,13 +50,13 @@ public:
     float deltaX = 1.0f;
     float deltaZ = 7.0f;
     engine::WeakRef<engine::GameObject> goObject;
-    engine::WeakRef<CameraController> cameraController;
+    engine::WeakRef<RaceCamera> cameraController;
     engine::WeakRef<WayPointController> wayPointController;
     engine::WeakRef<engine::Transform> raceCameraTransform;
     int aiCount = 5;
     engine::WeakRef<FinishTrigger> finishTrigger;
     engine::WeakRef<engine::Transform> refCharacterRagd;
-    engine::WeakRef<UIGameplay> uiGameplay;
+    engine::WeakRef<RaceHud> uiGameplay;
     DataManager* dataManager = nullptr;
     RouteControllerLink* routeController = nullptr;
     int lapCount = 1;
@@ -113,6 +113,8 @@ public:
     void StartRace();
     void PlayerBurnOut();
     void IdlePlayer();
+    // The race is heard from its camera.
+    void PointListenerAtCamera();
     void PauseRigidbody(bool _isActive, bool _addForce, bool _setAll);
     void PauseGame(bool _isPause);
     void OnResume();

@@ -2,13 +2,12 @@
 #include <memory>
 
 #include "game/bike/tressik.h"
-#include "game/race/camera/camera_controller.h"
+#include "game/frontend/kit/ads_gateway.h"
 #include "game/race/core/car_prop_manager.h"
 #include "game/race/core/game_controller.h"
 #include "game/race/core/race_sounds.h"
 #include "game/race/core/route_controller_link.h"
 #include "game/race/core/ui_fake_player.h"
-#include "game/race/display/ui_gameplay.h"
 #include "game/race/drivers/kart_input.h"
 #include "game/race/rules/race_ranking.h"
 #include "platform/core/log.h"
@@ -71,13 +70,14 @@ void GameController::CheckTopLap() {
 
 void GameController::OnComplete() {
     if (isComplete) return;
+    // The result screen's medium rectangle loads while the finish plays out.
+    if (AdsGateway* ads = AdsGateway::Current()) ads->LoadMrec(Tolvane::MrecName::Mrec_End_Level);
     RaceSounds::Complete();
     SetIsRace(false);
     isComplete = true;
     SetIsBoosting(false);
-    if (CameraController* camera = cameraController.get()) {
-        camera->isUseNitroEffect = false;
-        camera->StopNitroEffect();
+    if (RaceCamera* camera = cameraController.get()) {
+        camera->SetNitroEffect(false);
     }
     SetCurrentBoostAmount(0.0f);
     if (player && player->fakePlayer) player->fakePlayer->OnComplete();
@@ -111,6 +111,6 @@ void GameController::OnComplete() {
         const int rank = player && player->fakePlayer ? player->fakePlayer->rank() : 0;
         routeController->OnCompleteLevel(std::move(rows), rank, _coinCollected, _cashCollected);
     }
-    if (CameraController* camera = cameraController.get()) camera->OnComplete();
+    if (RaceCamera* camera = cameraController.get()) camera->OnComplete();
     if (uiGameplay) uiGameplay->ShowResult();
 }

@@ -1,8 +1,9 @@
 #include <cmath>
 #include <exception>
 
+#include "game/bike/effects/kart_effects.h"
+#include "game/bike/engine/car_audio.h"
 #include "game/bike/tressik.h"
-#include "game/race/camera/camera_controller.h"
 #include "game/race/core/ai_controller.h"
 #include "game/race/core/car_prop_manager.h"
 #include "game/race/core/game_controller.h"
@@ -10,7 +11,6 @@
 #include "game/race/core/race_sounds.h"
 #include "game/race/core/ragdoll_activator.h"
 #include "game/race/core/route_controller_link.h"
-#include "game/race/display/ui_gameplay.h"
 #include "game/race/drivers/input_manager.h"
 #include "game/race/route/basic_waypoint.h"
 #include "game/race/rules/heading_warnings.h"
@@ -56,9 +56,8 @@ void GameController::RaceStep() {
     // 2-3. Speed display and camera effects.
     const float velMag = bike ? bike->velMag : 0.0f;
     uiGameplay->UpdateSpeed(speedMultiplier * velMag);
-    uiGameplay->SetSpeedBar(
-        bike && bike->bikeSettings.maxSpeed > 0.0f ? velMag / bike->bikeSettings.maxSpeed : 0.0f);
-    if (CameraController* camera = cameraController.get())
+    uiGameplay->SetSpeedBar(player->m_audio ? player->m_audio->simulatedGearRatio : 0.0f);
+    if (RaceCamera* camera = cameraController.get())
         camera->UpdateCamEffect(
             input && input->maxSpeedBase > 0.0f ? velMag / input->maxSpeedBase : 0.0f,
             bike ? bike->currentleanFactor : 0.0f);
@@ -76,16 +75,14 @@ void GameController::NitroStep() {
                                               boostConfig, extraBoostScale);
     if (step.started) {
         SetIsBoosting(true);
-        if (CameraController* camera = cameraController.get()) {
-            camera->isUseNitroEffect = true;
-            camera->StartNitroEffect();
+        if (RaceCamera* camera = cameraController.get()) {
+            camera->SetNitroEffect(true);
         }
     }
     if (step.stopped) {
         SetIsBoosting(false);
-        if (CameraController* camera = cameraController.get()) {
-            camera->isUseNitroEffect = false;
-            camera->StopNitroEffect();
+        if (RaceCamera* camera = cameraController.get()) {
+            camera->SetNitroEffect(false);
         }
     }
     if (step.state.gauge != _currentBoostAmount) SetCurrentBoostAmount(step.state.gauge);
@@ -131,7 +128,8 @@ void GameController::HeadingStep() {
     uiGameplay->ShowDirection(r.showDirection, r.showDirection ? r.turnLeft : true);
 }
 
-void GameController::OnItemTrigger(ItemType type, float value, const Vector3& /*pos*/) {
+void GameController::OnItemTrigger(ItemType type, float value, const Vector3& pos) {
+    if (player && player->m_effects) player->m_effects->OnTriggerItem(static_cast<int>(type), pos);
     if (!_isRace) return;
     const PickupGain gain = PickupRules::Gain(type, value);
     if (type == ItemType::NITRO) {

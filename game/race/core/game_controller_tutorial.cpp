@@ -1,7 +1,5 @@
 #include "game/frontend/kit/ui_toast.h"
-#include "game/race/camera/camera_controller.h"
 #include "game/race/core/game_controller.h"
-#include "game/race/display/ui_gameplay.h"
 
 namespace {
 
@@ -15,9 +13,8 @@ void Praise(const char* message) {
 void GameController::TutorialUseNitro() {
     Praise("Nice!");
     SetIsBoosting(true);
-    if (CameraController* camera = cameraController.get()) {
-        camera->isUseNitroEffect = true;
-        camera->StartNitroEffect();
+    if (RaceCamera* camera = cameraController.get()) {
+        camera->SetNitroEffect(true);
     }
     if (uiGameplay) uiGameplay->TutorialActionDone();
 }

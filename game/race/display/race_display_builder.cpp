@@ -248,6 +248,9 @@ void BuildDriveButtons(UIGameplay& ui, Transform& root) {
     // The icon is first so the display can dim it; the trigger dims the backing.
     auto& trigger = nitro.AddComponent<CustomButtonTrigger>();
     trigger.buttonImage = nitro.GetComponent<engine::Image>();
+    nitro.GetComponent<DriveButton>()->keyButton = "Boost";
+    LabelNode("Key", nitro.transform(), {0.5f, 0}, kTop, {0, -4}, {112, 24}, "SHIFT", 15,
+              engine::TextAnchor::MiddleCenter, kDim);
     ui.nitroGroup = &nitro;
     ui.nitroBtn = nitro.GetComponent<engine::RectTransform>();
 }
@@ -335,7 +338,7 @@ void BuildTutorial(UIGameplay& ui, Transform& root) {
     auto& tutorial =
         GameObject::Create("IngameTutorial", &ui.transform()).AddComponent<IngameTutorial>();
     tutorial.groupUI = &group;
-    tutorial.uiGameplay = &ui;
+    tutorial.uiGameplay = engine::WeakRef<UIGameplay>(&ui);
     tutorial.backGround = &background;
     tutorial.LeftDescription = &Anchor("LeftDescription", group.transform(), kCentre, {-250, 40});
     tutorial.RightDescription = &Anchor("RightDescription", group.transform(), kCentre, {250, 40});

@@ -60,10 +60,12 @@ void UIGameplay::Awake() {
     Singleton<UIGameplay>::Awake();
     if (!IsRegistered()) return;
     RaceDisplayLink::SetCurrent(this);
+    RaceHud::SetCurrent(engine::WeakRef<UIGameplay>(this));
 }
 
 void UIGameplay::OnDestroy() {
     if (RaceDisplayLink::Current() == this) RaceDisplayLink::SetCurrent(nullptr);
+    if (RaceHud::Current() == this) RaceHud::SetCurrent(nullptr);
     Singleton<UIGameplay>::OnDestroy();
 }
 

@@ -6,6 +6,7 @@
 #include "game/app/data/enums.h"
 #include "game/app/shared/singleton.h"
 #include "game/frontend/kit/race_display_link.h"
+#include "game/race/core/race_hud.h"
 #include "game/race/display/event_countdown.h"
 #include "platform/loop/routine.h"
 #include "platform/math/animation_curve.h"
@@ -37,7 +38,7 @@ class Transform;
 // race timer or event countdown, lap and place, pick-up totals, turn and wrong-way warnings,
 // the lap banner, the crash overlay with its revive, pause, the drive buttons laid out for the
 // control scheme, and the pre-race countdown and the finish board.
-class UIGameplay : public Singleton<UIGameplay>, public RaceDisplayLink {
+class UIGameplay : public Singleton<UIGameplay>, public RaceDisplayLink, public RaceHud {
 public:
     static constexpr float kCrashFadeSeconds = 2.0f;
     static constexpr float kHealthFlashSeconds = 1.0f;
@@ -118,40 +119,43 @@ public:
     void OnAppStateChanged(engine::AppState state);
     void OnPauseClick() override;
     void OnResume() override;
-    void OnInitRace(GameController* _gameController, bool canAvitveNitro);
-    void OnReadyRace(int _lap, int _playerCount);
+    void OnInitRace(GameController* _gameController, bool canAvitveNitro) override;
+    void OnReadyRace(int _lap, int _playerCount) override;
     void SetUpButtonUI() override;
     void OnTouchDriveClick();
     void ClearCached();
-    void UpdateSpeed(float _speeed);
-    void SetSpeedBar(float _value);
-    void UpdateNitroProcess(float _value);
-    void SetTimerText(float _time);
-    void SetEventTimerText(float _time);
-    void SetLapText(int n);
-    void SetRankText(int _rank);
-    void UpdateCoinText(int value);
-    void UpdateCashText(int value);
-    void ShowInforLap(bool _isFinish);
-    void ShowDirection(bool canShow, bool isLeft);
-    void WarningWrongWay(bool canShow);
-    void OnDead();
-    void ActiveInputGroup();
-    void HealthWarning();
+    void UpdateSpeed(float _speeed) override;
+    void SetSpeedBar(float _value) override;
+    void UpdateNitroProcess(float _value) override;
+    void SetTimerText(float _time) override;
+    void SetEventTimerText(float _time) override;
+    void SetLapText(int n) override;
+    void SetRankText(int _rank) override;
+    void UpdateCoinText(int value) override;
+    void UpdateCashText(int value) override;
+    void ShowInforLap(bool _isFinish) override;
+    void ShowDirection(bool canShow, bool isLeft) override;
+    void WarningWrongWay(bool canShow) override;
+    void OnDead() override;
+    void ActiveInputGroup() override;
+    void HealthWarning() override;
     void AvitveNitroGroup();
     void AvitveDriftGroup() {}
-    void OnNitroTutorial();
+    void OnNitroTutorial() override;
     void OnTouchDriveTutorial();
-    void TutorialActionDone();
+    void TutorialActionDone() override;
 
     // The pre-race countdown: 3, 2, 1, then 0 to clear it.
-    void ShowCountdown(int seconds);
+    void ShowCountdown(int seconds) override;
     // The start sign shown or hidden.
-    void ShowStartSign(bool show);
+    void ShowStartSign(bool show) override;
     // The race is over: the finish board with the order.
-    void ShowResult();
+    void ShowResult() override;
     // Shows or hides the whole display (the race screen hides it over the pause screen).
     void SetDisplayVisible(bool visible);
+
+    bool tutorialShowing() const override { return isUSeTutorial; }
+    void SetTutorialShowing(bool showing) override { isUSeTutorial = showing; }
 
     // The countdown's colour rule, for reading its state.
     const EventCountdown& eventCountdown() const { return countdown_; }

@@ -201,7 +201,7 @@ RaceScene RaceScene::Build(const RaceSceneSettings& settings) {
     scene.cameraRig = RaceCameraRig::Build(rigInputs);
     race.spawnParent = scene.parts.grid;
     race.wayPointController = scene.parts.route;
-    race.cameraController = scene.cameraRig.controller;
+    race.cameraController = engine::WeakRef<CameraController>(scene.cameraRig.controller);
     race.raceCameraTransform = &eye.transform();
     race.finishTrigger = finish;
     race.aiCount = settings.opponents;

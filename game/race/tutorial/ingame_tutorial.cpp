@@ -2,7 +2,6 @@
 
 #include "game/app/data/data_manager.h"
 #include "game/race/core/game_controller.h"
-#include "game/race/display/ui_gameplay.h"
 #include "platform/loop/time.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -113,11 +112,11 @@ void IngameTutorial::RestoreTime() {
 }
 
 void IngameTutorial::OnClick() {
-    UIGameplay* display = uiGameplay.get();
-    if (!display || !display->isUSeTutorial) return;
+    RaceHud* display = uiGameplay.get();
+    if (!display || !display->tutorialShowing()) return;
     _tween.Kill();
     RestoreTime();
-    display->isUSeTutorial = false;
+    display->SetTutorialShowing(false);
     if (!dataManager) dataManager = DataManager::Instance;
     SetShown(handFocus.get(), false);
     SetShown(targetAnim.get(), false);

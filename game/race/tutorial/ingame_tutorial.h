@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/app/data/enums.h"
+#include "game/race/core/race_hud.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
 #include "platform/tween/tween.h"
 
 class DataManager;
-class UIGameplay;
 namespace engine {
 class Button;
 class GameObject;
@@ -34,7 +34,7 @@ public:
         "<color=#00ccff>AUTOMATIC</color>";
 
     engine::WeakRef<engine::GameObject> groupUI;
-    engine::WeakRef<UIGameplay> uiGameplay;
+    engine::WeakRef<RaceHud> uiGameplay;
     engine::WeakRef<engine::Button> handFocus;
     engine::WeakRef<engine::Image> backGround;
     engine::WeakRef<engine::RectTransform> targetAnim;
