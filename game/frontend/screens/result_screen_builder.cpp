@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/kit/top_bar_title.h"
 #include "game/frontend/kit/ui_button_ads.h"
@@ -46,8 +47,10 @@ constexpr Column kRider{120, 330, TextAnchor::MiddleLeft};
 constexpr Column kBike{460, 260, TextAnchor::MiddleLeft};
 constexpr Column kTime{730, 220, TextAnchor::MiddleRight};
 
-std::string ToUpperWord(WordIDs id) {
-    return ToUpperText(LocalizedWord(id));
+// The text shows the word in capitals, in the current language, and follows its changes.
+engine::Text& Worded(engine::Text& text, WordIDs id) {
+    Localize(text, std::string(WordIdName(id)), true);
+    return text;
 }
 
 engine::RectLayout InRow(const Column& column) {
@@ -105,10 +108,10 @@ UIFinish& BuildFinish(Transform& parent) {
         menu::Node("Heading", face.transform(), FromTop(14, {kPanelWidth - 40, 40}));
     const Color muted = colors::kMuted;
     Cell("Place", heading.transform(), kPlace, "#", 22, true, muted);
-    Cell("Player", heading.transform(), kRider, ToUpperWord(WordIDs::player), 22, true, muted);
-    Cell("Moto", heading.transform(), kBike, ToUpperWord(WordIDs::motoname), 22, true, muted);
-    finish.titleTime = &Cell("TimeTitle", heading.transform(), kTime, ToUpperWord(WordIDs::times),
-                             22, true, muted);
+    Worded(Cell("Player", heading.transform(), kRider, "", 22, true, muted), WordIDs::player);
+    Worded(Cell("Moto", heading.transform(), kBike, "", 22, true, muted), WordIDs::motoname);
+    finish.titleTime = &Cell("TimeTitle", heading.transform(), kTime,
+                             ToUpperText(LocalizedWord(WordIDs::times)), 22, true, muted);
 
     GameObject& view = menu::Node("Viewport", face.transform(),
                                   FromTop(60, {kPanelWidth - 40, kRowHeight * kRows}));
@@ -134,8 +137,9 @@ engine::Text& RewardLine(Transform& parent, const std::string& name, WordIDs wor
     engine::Image& stripe = line.AddComponent<engine::Image>();
     stripe.SetColor(colors::kRowEven);
     stripe.SetRaycastTarget(false);
-    menu::Label("Title", line.transform(), {{0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {300, 0}},
-                ToUpperWord(word), {24, TextAnchor::MiddleLeft, colors::kMuted, true, 16});
+    Worded(menu::Label("Title", line.transform(), {{0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {300, 0}},
+                       "", {24, TextAnchor::MiddleLeft, colors::kMuted, true, 16}),
+           word);
     return menu::Label("Value", line.transform(), {{1, 0}, {1, 1}, {1, 0.5f}, {-20, 0}, {200, 0}},
                        "0", {34, TextAnchor::MiddleRight, color, true, 20});
 }
@@ -221,7 +225,7 @@ UIRewardComplete& BuildRewards(Transform& parent) {
                   "ui/icons/ads");
     if (engine::Text* caption =
             ads.transform().Find("Text")->gameObject().GetComponent<engine::Text>()) {
-        caption->SetText(ToUpperWord(WordIDs::claim));
+        Worded(*caption, WordIDs::claim);
         engine::RectTransformOf(caption->gameObject())
             .SetLayout({{0, 0}, {1, 1}, {0.5f, 0.5f}, {26, 2}, {-64, -12}});
     }
@@ -276,11 +280,12 @@ void BuildRankBadge(UIComplete& screen, Transform& parent) {
 
 void BuildButtons(UIComplete& screen, Transform& parent) {
     const engine::RectLayout homeAt{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-170, 28}, {250, 84}};
-    screen.btnHome = &menu::Button("Home", parent, homeAt, ToUpperWord(WordIDs::home),
-                                   menu::ButtonLook::Info, 32);
+    screen.btnHome = &menu::Button("Home", parent, homeAt, "", menu::ButtonLook::Info, 32);
+    if (engine::Text* caption = menu::CaptionOf(*screen.btnHome)) Worded(*caption, WordIDs::home);
     const engine::RectLayout continueAt{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {170, 28}, {290, 84}};
-    engine::Button& go = menu::Button("Continue", parent, continueAt, ToUpperWord(WordIDs::next),
-                                      menu::ButtonLook::Go, 34);
+    engine::Button& go =
+        menu::Button("Continue", parent, continueAt, ToUpperText(LocalizedWord(WordIDs::next)),
+                     menu::ButtonLook::Go, 34);
     screen.btnContinue = &go;
     Transform& face = go.transform();
     // The green face for going on, an orange one over it for another try.

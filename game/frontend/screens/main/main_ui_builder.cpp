@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/kit/ui_currency.h"
 #include "game/frontend/kit/ui_toast.h"
@@ -70,12 +71,16 @@ UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
         menu::Label("Title", object.transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {0, 120}},
                     name, {64, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
     screen.title = &title;
-    if (state != UIGameState::Home)
+    if (state != UIGameState::Home) {
         screen.backButton = &MakeButton("Back", object.transform(), "Back", {0, 0}, {40, 40},
                                         {200, 72}, menu::ButtonLook::Info);
-    else
+        if (engine::Text* caption = menu::CaptionOf(*screen.backButton)) Localize(*caption, "back");
+    } else {
         screen.raceButton = &MakeButton("Race", object.transform(), "RACE", {0.5f, 0}, {0, 120},
                                         {320, 96}, menu::ButtonLook::Go);
+        if (engine::Text* caption = menu::CaptionOf(*screen.raceButton))
+            Localize(*caption, "race", true);
+    }
     return screen;
 }
 
