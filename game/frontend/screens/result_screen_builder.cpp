@@ -29,7 +29,10 @@ using engine::Transform;
 using engine::Vector2;
 namespace colors = menu::colors;
 
-constexpr float kPanelWidth = 1000;
+// The end-of-race medium rectangle sits in the lower left corner (300 x 250 in these units):
+// everything the player needs lies right of it, narrow enough for a 4:3 screen.
+constexpr float kAdvertClearance = 320;
+constexpr float kPanelWidth = 760;
 constexpr float kPanelHeight = 372;
 // Under the header of badge and stars, above the buttons.
 constexpr float kPanelY = 26;
@@ -42,10 +45,10 @@ struct Column {
     float left, width;
     TextAnchor alignment;
 };
-constexpr Column kPlace{24, 70, TextAnchor::MiddleCenter};
-constexpr Column kRider{120, 330, TextAnchor::MiddleLeft};
-constexpr Column kBike{460, 260, TextAnchor::MiddleLeft};
-constexpr Column kTime{730, 220, TextAnchor::MiddleRight};
+constexpr Column kPlace{10, 56, TextAnchor::MiddleCenter};
+constexpr Column kRider{80, 270, TextAnchor::MiddleLeft};
+constexpr Column kBike{360, 200, TextAnchor::MiddleLeft};
+constexpr Column kTime{566, 140, TextAnchor::MiddleRight};
 
 // The text shows the word in capitals, in the current language, and follows its changes.
 engine::Text& Worded(engine::Text& text, WordIDs id) {
@@ -133,21 +136,21 @@ UIFinish& BuildFinish(Transform& parent) {
 // A line of the reward panel: its name on the left, the counted amount on the right.
 engine::Text& RewardLine(Transform& parent, const std::string& name, WordIDs word, float top,
                          const Color& color) {
-    GameObject& line = menu::Node(name, parent, FromTop(top, {520, 52}, -210));
+    GameObject& line = menu::Node(name, parent, FromTop(top, {410, 52}, -155));
     engine::Image& stripe = line.AddComponent<engine::Image>();
     stripe.SetColor(colors::kRowEven);
     stripe.SetRaycastTarget(false);
-    Worded(menu::Label("Title", line.transform(), {{0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {300, 0}},
+    Worded(menu::Label("Title", line.transform(), {{0, 0}, {0, 1}, {0, 0.5f}, {16, 0}, {250, 0}},
                        "", {24, TextAnchor::MiddleLeft, colors::kMuted, true, 16}),
            word);
-    return menu::Label("Value", line.transform(), {{1, 0}, {1, 1}, {1, 0.5f}, {-20, 0}, {200, 0}},
+    return menu::Label("Value", line.transform(), {{1, 0}, {1, 1}, {1, 0.5f}, {-16, 0}, {140, 0}},
                        "0", {34, TextAnchor::MiddleRight, color, true, 20});
 }
 
 // A picked-up amount beside its icon.
 engine::Text& Collected(Transform& parent, const std::string& name, const std::string& icon,
                         float top, const Color& color) {
-    GameObject& group = menu::Node(name, parent, FromTop(top, {300, 64}, 300));
+    GameObject& group = menu::Node(name, parent, FromTop(top, {250, 64}, 230));
     menu::Picture("Icon", group.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {56, 56}},
                   icon);
     return menu::Label("Amount", group.transform(), {{0, 0}, {1, 1}, {0, 0.5f}, {90, 0}, {-90, 0}},
@@ -158,8 +161,8 @@ RandomScaleReward& BuildMultiplier(Transform& parent) {
     GameObject& bar =
         menu::Node("RandomScaleReward", parent, FromTop(236, {kPanelWidth - 40, 120}));
     RandomScaleReward& multiplier = bar.AddComponent<RandomScaleReward>();
-    constexpr float kCell = 92;
-    constexpr float kGap = 10;
+    constexpr float kCell = 80;
+    constexpr float kGap = 8;
     const float first = -300.0f;
     for (size_t i = 0; i < std::size(kCellScales); ++i) {
         const float x = first + static_cast<float>(i) * (kCell + kGap);
@@ -180,12 +183,12 @@ RandomScaleReward& BuildMultiplier(Transform& parent) {
         cell.scaleValue = kCellScales[i];
         menu::Label("Scale", face.transform(), menu::Stretch(),
                     "x" + std::to_string(cell.scaleValue),
-                    {40, TextAnchor::MiddleCenter, colors::kDarkText, true});
+                    {36, TextAnchor::MiddleCenter, colors::kDarkText, true});
         multiplier.rewardsUI.emplace_back(&cell);
     }
     // The multiplied total beside the cells.
     GameObject& total =
-        menu::Node("Total", bar.transform(), menu::At({0.5f, 0.5f}, {320, 30}, {250, 56}));
+        menu::Node("Total", bar.transform(), menu::At({0.5f, 0.5f}, {235, 30}, {220, 56}));
     menu::Picture("Coin", total.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {48, 48}},
                   "ui/icons/coin");
     multiplier.scaleText =
@@ -219,7 +222,7 @@ UIRewardComplete& BuildRewards(Transform& parent) {
     multiplier.uIRewardComplete = &rewards;
 
     engine::Button& ads = menu::Button("AdsButton", multiplier.transform(),
-                                       menu::At({0.5f, 0.5f}, {320, -30}, {250, 62}), "",
+                                       menu::At({0.5f, 0.5f}, {245, -30}, {230, 62}), "",
                                        menu::ButtonLook::Offer, 28);
     menu::Picture("AdsIcon", ads.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 2}, {44, 44}},
                   "ui/icons/ads");
@@ -322,7 +325,14 @@ UIComplete& BuildResultScreen(Transform& root) {
     screen.BG = &background;
     screen.bgColorWin = Color(1, 1, 1, 1);
     screen.bgColorLose = Color(0.72f, 0.66f, 0.74f, 1);
-    Transform& inside = object.transform();
+    // Right of the advert's corner; the rest of the screen is the background.
+    Transform& inside = menu::Node("Content", object.transform(),
+                                   {{0, 0},
+                                    {1, 1},
+                                    {0.5f, 0.5f},
+                                    {kAdvertClearance / 2 - 10, 0},
+                                    {-kAdvertClearance - 20, 0}})
+                            .transform();
     BuildRankBadge(screen, inside);
     BuildStars(screen, inside);
     UIFinish& finish = BuildFinish(inside);

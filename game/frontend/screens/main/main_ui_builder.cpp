@@ -1,6 +1,7 @@
 #include "game/frontend/screens/main/main_ui_builder.h"
 
 #include <string>
+#include <utility>
 
 #include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
@@ -128,6 +129,10 @@ UITopbar& BuildTopBar(Transform& root) {
     bar.backButton = &MakeButton("Back", left.transform(), "<", {0, 0.5f}, {16, 0}, {72, 72});
     bar.shopButton = &MakeButton("Shop", left.transform(), "Shop", {0, 0.5f}, {100, 0}, {120, 72});
     bar.InforButton = &MakeButton("Info", left.transform(), "Info", {0, 0.5f}, {232, 0}, {100, 72});
+    for (const auto& [button, word] :
+         {std::pair{bar.shopButton.get(), "shop"}, std::pair{bar.InforButton.get(), "info"}})
+        if (engine::Text* caption = button ? menu::CaptionOf(*button) : nullptr)
+            Localize(*caption, word);
 
     // Stretched between the two groups.
     GameObject& nameUI = engine::CreateUIObject("NameUI", &object.transform());
@@ -153,6 +158,8 @@ UITopbar& BuildTopBar(Transform& root) {
     bar.currencyUI = &currency;
     bar.SettingBtn =
         &MakeButton("Settings", object.transform(), "Set", {1, 0.5f}, {-16, 0}, {88, 72});
+    if (engine::Text* caption = menu::CaptionOf(*bar.SettingBtn))
+        Localize(*caption, "settingshort");
     return bar;
 }
 

@@ -15,6 +15,7 @@
 #include "game/frontend/screens/ui_popup_level_up.h"
 #include "game/frontend/screens/ui_popup_select_map.h"
 #include "game/frontend/screens/ui_select_level.h"
+#include "game/frontend/screens/ui_topbar.h"
 #include "game/race/display/race_display_builder.h"
 #include "game/race/display/ui_gameplay.h"
 #include "platform/localization/localization.h"
@@ -88,6 +89,7 @@ TEST_F(ScreenTextsTest, HomeRaceSelectionResultPopupsAndTheRaceDisplayShowNoEngl
     ui.SetUIActive(UIGameState::Home);
     scene.Run(1.0f);
     ExpectNoEnglishUnder(home.gameObject(), "home");
+    ExpectNoEnglishUnder(scene.ui.topBar->gameObject(), "top bar");
 
     UISelectLevel& select = *scene.ui.home.selectLevel;
     select.Init(data_.get(), &ui);
