@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "game/bike/tressik.h"
 #include "game/race/core/car_prop_manager.h"
+#include "game/race/core/ui_fake_player.h"
 #include "game/race/drivers/kart_input.h"
 #include "game/race/scene/race_track_scenes.h"
 #include "tests/game/race/core/race_fixture.h"
@@ -117,6 +120,19 @@ TEST(RaceSetUpTest, OpponentsTakeTheirStatsFromTheDifficultyList) {
     const int slot = race.spawnPlan.playerSlot;
     EXPECT_TRUE(slot == 4 || slot == 5);
     EXPECT_FLOAT_EQ(0.3f * static_cast<float>(slot - 3), race.player->m_input->aiRightTarget);
+}
+
+// Each opponent takes its own name of one draw: none comes twice in a race.
+TEST(RaceSetUpTest, NoOpponentNameComesTwiceInARace) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        RaceFixture fixture(Autopilot(), seed);
+        fixture.RunUntil([] { return false; }, 0.2f);
+        std::set<std::string> names;
+        for (const auto& racer : fixture.race().aIControllers)
+            if (racer->fakePlayer) names.insert(racer->fakePlayer->fakePlayerData->name);
+        ASSERT_EQ(fixture.race().aIControllers.size(), 5u);
+        EXPECT_EQ(names.size(), 5u) << "seed " << seed;
+    }
 }
 
 // A fly-by shorter than the freeze delay: the freeze is called off, nobody stays frozen.
