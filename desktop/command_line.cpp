@@ -15,7 +15,7 @@
 const char* const kUsage =
     "Usage: motocircuit [--headless] [--autopilot] [--seconds N] [--races N] [--offline]\n"
     "                   [--consent ask|accept|refuse] [--ad-wait S] [--data-dir PATH]\n"
-    "                   [--screenshot FILE] [--seed N]\n"
+    "                   [--screenshot FILE] [--record-audio FILE] [--seed N]\n"
     "       motocircuit --race MAP [--suffix day|dusk|fog|night] [...]\n"
     "       motocircuit --test-drive [...]\n"
     "Without --race or --test-drive the game starts: splash, loading, home, races.\n"
@@ -40,6 +40,9 @@ const char* const kUsage =
     "  --ad-wait S       seconds a simulated advert takes to load and, headless, stays up\n"
     "  --data-dir PATH   keep saves and preferences in PATH (made when missing)\n"
     "  --screenshot FILE save the last frame of a run in the window as a PNG\n"
+    "  --record-audio FILE\n"
+    "                    write everything the game sounds to FILE, a 16-bit stereo WAV at\n"
+    "                    48 kHz (headless too, where nothing else is heard)\n"
     "Numbers are decimal. In the window, F3 prints the frame time since the last F3; it is\n"
     "printed at the end too. Exit status: 0 done, 1 failed, 2 a bad option or a data folder\n"
     "that cannot be written, 3 (headless) the game's content is damaged.\n";
@@ -134,6 +137,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.dataDir = *v;
+        } else if (arg == "--record-audio") {
+            const std::string* v = value();
+            if (!v || v->empty()) {
+                result.error = "--record-audio needs a file name";
+                return result;
+            }
+            o.recordAudio = *v;
         } else if (arg == "--screenshot") {
             const std::string* v = value();
             if (!v || v->empty()) {

@@ -15,7 +15,8 @@ struct CommandLine {
     bool autopilot = false;
     float seconds = 0.0f;  // headless run length; 0 = until closed
     std::string dataDir;
-    std::string screenshot;  // a PNG of the last frame of a windowed run
+    std::string screenshot;   // a PNG of the last frame of a windowed run
+    std::string recordAudio;  // a 16-bit WAV of everything the mixer puts out
     bool help = false;
     bool testDrive = false;      // the test drive instead of the game
     bool loneRace = false;       // `--race` given: one race without the menus

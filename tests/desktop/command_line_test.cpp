@@ -18,14 +18,16 @@ namespace fs = std::filesystem;
 using engine::testing_support::ScopedEnvironment;
 
 TEST(CommandLineTest, FlagsAndBadValues) {
-    const auto ok = ParseCommandLine({"--headless", "--seconds", "12.5", "--autopilot",
-                                      "--data-dir", "/tmp/x", "--screenshot", "/tmp/x.png"});
+    const auto ok =
+        ParseCommandLine({"--headless", "--seconds", "12.5", "--autopilot", "--data-dir", "/tmp/x",
+                          "--screenshot", "/tmp/x.png", "--record-audio", "/tmp/x.wav"});
     ASSERT_FALSE(ok.error);
     EXPECT_TRUE(ok.options.headless);
     EXPECT_TRUE(ok.options.autopilot);
     EXPECT_FLOAT_EQ(ok.options.seconds, 12.5f);
     EXPECT_EQ(ok.options.dataDir, "/tmp/x");
     EXPECT_EQ(ok.options.screenshot, "/tmp/x.png");
+    EXPECT_EQ(ok.options.recordAudio, "/tmp/x.wav");
     EXPECT_FLOAT_EQ(ParseCommandLine({"--seconds", "86400"}).options.seconds, 86400.0f);
     EXPECT_FLOAT_EQ(ParseCommandLine({"--seconds", "1e1"}).options.seconds, 10.0f);
     EXPECT_FLOAT_EQ(ParseCommandLine({"--seconds", "+2.5"}).options.seconds, 2.5f);
@@ -70,6 +72,7 @@ TEST(CommandLineTest, FlagsAndBadValues) {
                                                                  {"--ad-wait", "0x1"},
                                                                  {"--data-dir"},
                                                                  {"--screenshot"},
+                                                                 {"--record-audio"},
                                                                  {"--fly"},
                                                                  {"--race"},
                                                                  {"--seed", "-3"},

@@ -1,9 +1,12 @@
 #include "game/app/data/data_manager.h"
 
 #include "game/app/data/table_loader.h"
+#include "game/app/data/version_info.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/loop/application.h"
+#include "platform/loop/runtime.h"
 #include "platform/storage/content_faults.h"
 #include "platform/storage/preferences.h"
 
@@ -50,4 +53,13 @@ void DataManager::OnApplicationQuit() {
 engine::Routine DataManager::DoLoadData() {
     LoadData();
     co_await engine::WaitForEndOfFrame();
+}
+
+void DataManager::UpdateVersionInfo() {
+    if (versions.empty())
+        for (VersionInfo* label : engine::Runtime::Current().FindObjectsOfType<VersionInfo>(true))
+            versions.emplace_back(label);
+    const std::string text = VersionInfo::Describe(engine::Application::version(), bundleVersion);
+    for (const auto& label : versions)
+        if (label) label->SetText(text);
 }
