@@ -5,8 +5,10 @@
 #include "game/app/data/game_data.h"
 #include "game/app/flow/game_scenes.h"
 #include "game/app/flow/route_controller.h"
+#include "game/frontend/screens/pup_age.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
+#include "game/frontend/screens/ui_language.h"
 #include "game/frontend/screens/ui_loading.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "game/frontend/screens/ui_popup_buy_car.h"
@@ -40,6 +42,8 @@ std::string MenuPilot::CurrentScreen() {
 }
 
 std::string MenuPilot::CurrentPopup(const UIManager& ui) {
+    if (Up(dynamic_cast<UILanguage*>(ui.pupSelectLanguage.get()))) return "Language";
+    if (Up(dynamic_cast<PupAge*>(ui.pupSelectAge.get()))) return "Age";
     if (Up(ui.popupLevelUp.get())) return "LevelUp";
     if (Up(ui.popupSelectMap.get())) return "SelectMap";
     if (Up(ui.popupBuyCar.get())) return "BuyCar";
@@ -70,17 +74,35 @@ void MenuPilot::AfterFrame() {
     if (RouteController* router = RouteController::Instance()) PressScreen(*router, *ui);
 }
 
-bool MenuPilot::Press(engine::Button* button, const char* what) {
-    if (!button || !button->gameObject().activeInHierarchy() || !button->interactable())
-        return false;
+void MenuPilot::Said(const char* what) {
     std::printf("pilot: %s\n", what);
     std::fflush(stdout);
     lastPress_ = engine::Time::time();
+}
+
+bool MenuPilot::Press(engine::Button* button, const char* what) {
+    if (!button || !button->gameObject().activeInHierarchy() || !button->interactable())
+        return false;
+    Said(what);
     button->onClick.Invoke();
     return true;
 }
 
 bool MenuPilot::PressPopup(UIManager& ui) {
+    // The first start's choices, made as a player would: the first language, the first age.
+    if (auto* language = dynamic_cast<UILanguage*>(ui.pupSelectLanguage.get());
+        popup_ == "Language" && language) {
+        Said("language");
+        language->OnSelectLanguage(0);
+        language->OnSaveLanguage();
+        return true;
+    }
+    if (auto* age = dynamic_cast<PupAge*>(ui.pupSelectAge.get()); popup_ == "Age" && age) {
+        Said("age");
+        age->SetAge(0);
+        age->OnChooseAge();
+        return true;
+    }
     if (popup_ == "LevelUp") return Press(ui.popupLevelUp->closeBtn.get(), "level up");
     if (popup_ == "SelectMap") {
         UIPopupSelectMap& maps = *ui.popupSelectMap;

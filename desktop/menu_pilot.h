@@ -10,12 +10,12 @@ class Button;
 }
 
 // Watches the game's screens after every frame and prints each one it passes ("screen: Home")
-// and each race popup that opens over them ("popup: SelectMap"); with `presses` it also presses
-// what a player would: from home the race button, the current mode and the last open level's
-// card; on the result screen continue, through the reward panel and on by the continue rule;
-// the map choice's first track; the level-up's OK; the bike offer's close. It stops pressing
-// once `races` races have ended and the result screen has gone home (none with a negative
-// count), or a race start is refused.
+// and each popup that opens over them ("popup: SelectMap"); with `presses` it also presses
+// what a player would: the first start's language and age, from home the race button, the current
+// mode and the last open level's card; on the result screen continue, through the reward panel and
+// on by the continue rule; the map choice's first track; the level-up's OK; the bike offer's close.
+// It stops pressing once `races` races have ended and the result screen has gone home (none with a
+// negative count), or a race start is refused.
 class MenuPilot {
 public:
     struct Settings {
@@ -37,6 +37,8 @@ public:
 private:
     static std::string CurrentScreen();
     static std::string CurrentPopup(const UIManager& ui);
+    // Prints what the pilot does and starts the look before the next press.
+    void Said(const char* what);
     // Presses `button` when a player could; false when it is not there to press.
     bool Press(engine::Button* button, const char* what);
     bool PressPopup(UIManager& ui);

@@ -10,9 +10,11 @@
 #include "game/frontend/screens/menu_screens.h"
 #include "game/frontend/screens/pause_key.h"
 #include "game/frontend/screens/placeholder_screen.h"
+#include "game/frontend/screens/pup_age.h"
 #include "game/frontend/screens/result_screen_builder.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
+#include "game/frontend/screens/ui_language.h"
 #include "game/frontend/screens/ui_loading.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "game/frontend/screens/ui_pause.h"
@@ -231,11 +233,14 @@ MainUI BuildMainUI() {
     ui.nativeBanner = &BuildNativeBanner(root);
     ui.rate = &BuildRatePopup(root);
     ui.noInternet = &BuildNoInternetPopup(root);
+    ui.language = &BuildLanguagePopup(root);
+    ui.age = &BuildAgePopup(root);
     ui.loadingUI = &BuildLoadingScreen(root);
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.
-    for (PopupBase* popup : std::initializer_list<PopupBase*>{
-             ui.topBar, ui.nativeBanner, ui.rate, ui.noInternet, ui.loadingUI, ui.toast})
+    for (PopupBase* popup :
+         std::initializer_list<PopupBase*>{ui.topBar, ui.nativeBanner, ui.rate, ui.noInternet,
+                                           ui.language, ui.age, ui.loadingUI, ui.toast})
         popup->PutAwayUntilShown();
     for (const auto& [state, screen] : built) screen->PutAwayUntilShown();
     for (const auto& [state, screen] : ui.placeholders) screen->PutAwayUntilShown();
@@ -243,5 +248,7 @@ MainUI BuildMainUI() {
     ui.manager->toast = ui.toast;
     ui.manager->popupRate = ui.rate;
     ui.manager->popupNoInternet = ui.noInternet;
+    ui.manager->pupSelectLanguage = ui.language;
+    ui.manager->pupSelectAge = ui.age;
     return ui;
 }
