@@ -178,9 +178,14 @@ void BuildTopRight(UIGameplay& ui, Transform& root) {
     ui.touchDriveBtn = &touch.AddComponent<engine::Button>();
     Picture(Node("Icon", touch.transform(), {0, 0.5f}, {0, 0.5f}, {8, 0}, {38, 38}),
             "ui/race/touch");
-    Worded(LabelNode("Caption", touch.transform(), {0, 0.5f}, {0, 0.5f}, {52, 0}, {110, 40}, "", 15,
-                     engine::TextAnchor::MiddleLeft, kDim),
-           "controltiltgas");
+    // The scheme's name runs long in some languages: two lines, smaller when it must.
+    HudText& scheme = Worded(LabelNode("Caption", touch.transform(), {0, 0.5f}, {0, 0.5f}, {52, 0},
+                                       {110, 40}, "", 15, engine::TextAnchor::MiddleLeft, kDim),
+                             "controltiltgas");
+    scheme.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    scheme.SetResizeTextForBestFit(true);
+    scheme.SetResizeTextMinSize(9);
+    scheme.SetResizeTextMaxSize(15);
     ui.touchDriveText = &LabelNode("Value", touch.transform(), {1, 0.5f}, {1, 0.5f}, {-12, 0},
                                    {56, 40}, "Off", 22, engine::TextAnchor::MiddleRight, kGold);
 }
