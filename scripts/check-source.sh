@@ -38,6 +38,7 @@ game/race/display
 game/race/scene
 game/frontend/screens
 game/frontend/screens/rewards
+game/frontend/screens/tutorial
 game/frontend/screens/main
 game/app/flow
 "

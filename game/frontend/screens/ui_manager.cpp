@@ -109,6 +109,8 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
 }
 
 void UIManager::FindUnwiredPopups() {
+    if (!tutorialHome)
+        tutorialHome = engine::Runtime::Current().FindObjectOfType<HomeTutorials>(true);
     if (!toast) toast = UIToast::Instance();
     if (!popupTopBar) popupTopBar = engine::Runtime::Current().FindObjectOfType<UITopbar>(true);
 }
@@ -152,6 +154,20 @@ void UIManager::HidePopups() {
     };
     for (const auto& popup : popups)
         if (popup) popup->Hide();
+    if (tutorialHome) tutorialHome->Hide();
+}
+
+void UIManager::TutorialUpgrade() {
+    if (tutorialHome) tutorialHome->UpgradeTutorial();
+}
+void UIManager::TutorialPlate(int _id) {
+    if (tutorialHome) tutorialHome->ClaimPlateTutorial(_id);
+}
+void UIManager::TutorialFreeGold() {
+    if (tutorialHome) tutorialHome->TutorialFreeGold();
+}
+void UIManager::TutorialBuyCar(int _id) {
+    if (tutorialHome) tutorialHome->TutorialBuyCar(_id);
 }
 
 void UIManager::SetUIActive(UIGameState _state, Action onShowStart, Action onComplete,

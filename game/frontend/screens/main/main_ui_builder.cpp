@@ -12,6 +12,8 @@
 #include "game/frontend/screens/placeholder_screen.h"
 #include "game/frontend/screens/pup_age.h"
 #include "game/frontend/screens/result_screen_builder.h"
+#include "game/frontend/screens/tutorial/build_tutorial_home.h"
+#include "game/frontend/screens/tutorial/tutorial_home.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_language.h"
@@ -235,6 +237,7 @@ MainUI BuildMainUI() {
     ui.noInternet = &BuildNoInternetPopup(root);
     ui.language = &BuildLanguagePopup(root);
     ui.age = &BuildAgePopup(root);
+    ui.tutorialHome = &BuildTutorialHome(root, ui.home, *ui.topBar);
     ui.loadingUI = &BuildLoadingScreen(root);
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.
@@ -250,5 +253,6 @@ MainUI BuildMainUI() {
     ui.manager->popupNoInternet = ui.noInternet;
     ui.manager->pupSelectLanguage = ui.language;
     ui.manager->pupSelectAge = ui.age;
+    ui.manager->tutorialHome = ui.tutorialHome;
     return ui;
 }
