@@ -52,6 +52,10 @@ public:
     void SetVolume(float volume);
     bool paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }
+    // False where nothing can hear the output (no sound device and nothing recording it): the
+    // listener's output and spectrum then read silence, and nothing is mixed for them.
+    bool audible() const { return audible_; }
+    void SetAudible(bool audible) { audible_ = audible; }
     const OutputTap& outputTap() const { return tap_; }
     OutputTap& outputTap() { return tap_; }
     // The listener that hears, or null.
@@ -75,6 +79,7 @@ private:
     MixStatus received_;
     float volume_ = 1.0f;
     bool paused_ = false;
+    bool audible_ = true;
     bool warnedNoListener_ = false;
     bool warnedManyListeners_ = false;
 
