@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/mix_exchange.h"
+#include "platform/audio/output_recorder.h"
 #include "platform/audio/output_tap.h"
 #include "platform/audio/spatial_audio.h"
 #include "platform/audio/voice_mixer.h"
@@ -54,9 +57,17 @@ public:
     void SetPaused(bool paused) { paused_ = paused; }
     // False where nothing can hear the output (no sound device and nothing recording it): the
     // listener's output and spectrum then read silence, and nothing is mixed for them.
-    bool audible() const { return audible_; }
+    bool audible() const { return audible_ || recording(); }
     void SetAudible(bool audible) { audible_ = audible; }
+    // Whether output that no device asks for is wanted: a recording, or an audible tap heard.
+    bool outputTaken() const { return recording() || (audible_ && tap_.heard()); }
     const OutputTap& outputTap() const { return tap_; }
+    // From now on every mixed block also goes to `recorder` (the main thread writes it to its
+    // file after each frame); the system keeps it until it is destroyed.
+    void StartRecording(std::unique_ptr<OutputRecorder> recorder);
+    bool recording() const { return recorderOwned_ != nullptr; }
+    // Moves what was mixed to the recording's file (after each frame, and before reading it).
+    void FlushRecording();
     OutputTap& outputTap() { return tap_; }
     // The listener that hears, or null.
     AudioListener* activeListener() const;
@@ -86,6 +97,8 @@ private:
     // Shared with the mixing thread.
     MixExchange exchange_;
     OutputTap tap_;
+    std::atomic<OutputRecorder*> recorder_{nullptr};
+    std::unique_ptr<OutputRecorder> recorderOwned_;
 
     // Mixing thread only.
     VoiceMixer mixer_;

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/output_recorder.h"
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
@@ -73,6 +75,18 @@ TEST(AudioOutput, SilentOutputStillPlaysSoundsToTheirEnd) {
     runtime.Run(0.1f);
     EXPECT_EQ(*std::max_element(bins.begin(), bins.end()), 0.0f);
     EXPECT_FALSE(audio.outputTap().heard());
+
+    // A recording hears everything from its start, headless too.
+    const auto path = std::filesystem::path(::testing::TempDir()) / "mc_silent_recording.wav";
+    auto recorder = OutputRecorder::Open(path.string(), AudioSystem::kSampleRate, 2);
+    ASSERT_TRUE(recorder);
+    OutputRecorder* kept = recorder.get();
+    audio.StartRecording(std::move(recorder));
+    EXPECT_TRUE(audio.audible());
+    EXPECT_TRUE(audio.outputTaken());
+    runtime.Run(0.1f);
+    audio.FlushRecording();
+    EXPECT_GE(kept->framesWritten(), 4000);
 }
 
 }  // namespace
