@@ -12,6 +12,7 @@
 #include "game/race/display/ui_gameplay.h"
 #include "game/race/display/warning_control.h"
 #include "game/race/tutorial/ingame_tutorial.h"
+#include "platform/localization/localization.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -169,8 +170,10 @@ void BuildTopRight(UIGameplay& ui, Transform& root) {
     ui.touchDriveBtn = &touch.AddComponent<engine::Button>();
     Picture(Node("Icon", touch.transform(), {0, 0.5f}, {0, 0.5f}, {8, 0}, {38, 38}),
             "ui/race/touch");
-    LabelNode("Caption", touch.transform(), {0, 0.5f}, {0, 0.5f}, {52, 0}, {110, 40}, "AUTO DRIVE",
-              15, engine::TextAnchor::MiddleLeft, kDim);
+    // The scheme's one name, as the settings call it.
+    LabelNode("Caption", touch.transform(), {0, 0.5f}, {0, 0.5f}, {52, 0}, {110, 40},
+              engine::Localization::Instance().Text("controltiltgas"), 15,
+              engine::TextAnchor::MiddleLeft, kDim);
     ui.touchDriveText = &LabelNode("Value", touch.transform(), {1, 0.5f}, {1, 0.5f}, {-12, 0},
                                    {56, 40}, "Off", 22, engine::TextAnchor::MiddleRight, kGold);
 }
@@ -249,7 +252,7 @@ void BuildDriveButtons(UIGameplay& ui, Transform& root) {
     auto& trigger = nitro.AddComponent<CustomButtonTrigger>();
     trigger.buttonImage = nitro.GetComponent<engine::Image>();
     nitro.GetComponent<DriveButton>()->keyButton = "Boost";
-    LabelNode("Key", nitro.transform(), {0.5f, 0}, kTop, {0, -4}, {112, 24}, "SHIFT", 15,
+    LabelNode("Key", nitro.transform(), kTop, {0.5f, 0}, {0, 4}, {112, 24}, "SHIFT", 15,
               engine::TextAnchor::MiddleCenter, kDim);
     ui.nitroGroup = &nitro;
     ui.nitroBtn = nitro.GetComponent<engine::RectTransform>();
