@@ -23,7 +23,10 @@ game/frontend/kit
 game/frontend/kit/sound
 game/services
 game/bike
+game/bike/engine
+game/bike/effects
 game/race/rules
+game/race/ghost
 game/race/track
 game/race/route
 game/race/drivers
@@ -33,6 +36,7 @@ game/race/tutorial
 game/race/display
 game/race/scene
 game/frontend/screens
+game/frontend/screens/rewards
 game/frontend/screens/main
 game/app/flow
 "

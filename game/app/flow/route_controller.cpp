@@ -18,6 +18,7 @@
 #include "game/frontend/screens/ui_manager.h"
 #include "game/services/admob_native.h"
 #include "game/services/ads_controller.h"
+#include "game/services/firebase_logger.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/ump.h"
 #include "platform/core/clock.h"
@@ -358,6 +359,13 @@ void RouteController::OnCompleteLevel(std::vector<FakePlayerData> sortedList, in
 
 void RouteController::OnBuyCar(const CarData& carmodel) {
     if (dataManager && dataManager->_player) dataManager->_player->currentCarIndex = carmodel.id;
+}
+
+void RouteController::LogLevelUp() {
+    if (!dataManager) return;
+    const ModeLevelData* mode = dataManager->currentMode();
+    const CarData* car = dataManager->currentCar();
+    Tolvane::FirebaseLogger::LevelUp(mode ? mode->currentLevelIndex : 0, car ? car->id : 0);
 }
 
 void RouteController::StartUIStup() {

@@ -194,3 +194,37 @@ TEST(RaceCrashTest, CrashesOutsideTheRaceAreRefusedAndRagdollsDoNotStack) {
 }
 
 }  // namespace
+
+#include "game/frontend/kit/ads_gateway.h"
+
+namespace {
+
+// Counts the medium rectangles asked to load.
+class LoadedMrecs : public AdsGateway {
+public:
+    LoadedMrecs() { SetCurrent(this); }
+    ~LoadedMrecs() override { SetCurrent(nullptr); }
+    LoadedMrecs(const LoadedMrecs&) = delete;
+    LoadedMrecs& operator=(const LoadedMrecs&) = delete;
+    bool UseAdmobInterCompleted() const override { return false; }
+    void ShowInter(const std::string&, std::function<void()> done) override {
+        if (done) done();
+    }
+    void LoadMrec(Tolvane::MrecName name) override { loaded.push_back(name); }
+    std::vector<Tolvane::MrecName> loaded;
+};
+
+// The result screen's medium rectangle is asked for once, at the race's end, not before.
+TEST(RaceEndTest, TheEndAsksOnceForTheResultScreensMediumRectangle) {
+    LoadedMrecs ads;
+    RaceFixture fixture(Autopilot());
+    fixture.router.type = EventsType::EventE;
+    ASSERT_TRUE(fixture.RunToStart());
+    ASSERT_TRUE(fixture.RunUntil([&] { return fixture.race().raceTime > 59.0f; }, 70.0f));
+    EXPECT_TRUE(ads.loaded.empty());
+    ASSERT_TRUE(fixture.RunUntil([&] { return fixture.router.handOvers > 0; }, 5.0f));
+    fixture.RunUntil([] { return false; }, 1.0f);
+    EXPECT_EQ(std::vector<Tolvane::MrecName>{Tolvane::MrecName::Mrec_End_Level}, ads.loaded);
+}
+
+}  // namespace
