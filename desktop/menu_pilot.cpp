@@ -4,6 +4,7 @@
 
 #include "game/app/flow/game_scenes.h"
 #include "game/app/flow/route_controller.h"
+#include "game/frontend/screens/rewards/ui_daily_reward.h"
 #include "game/frontend/screens/ui_loading.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "platform/loop/runtime.h"
@@ -18,7 +19,12 @@ std::string MenuPilot::CurrentScreen() {
         loading && loading->isShow && loading->gameObject().activeInHierarchy())
         return "Loading";
     const UIManager* ui = UIManager::Instance();
-    if (!ui || ui->lastStateActive == UIGameState::NONE) return {};
+    if (!ui) return {};
+    // The calendar opens over whatever screen is active, before home or the first race.
+    if (const PopupBase* calendar = ui->popupDailyReward.get();
+        calendar && calendar->isShow && calendar->gameObject().activeInHierarchy())
+        return "DailyReward";
+    if (ui->lastStateActive == UIGameState::NONE) return {};
     return std::string(UIGameStateName(ui->lastStateActive));
 }
 
@@ -43,6 +49,17 @@ void MenuPilot::AfterFrame() {
 }
 
 void MenuPilot::Press(RouteController& router) {
+    if (screen_ == "DailyReward") {
+        UIManager* ui = UIManager::Instance();
+        if (auto* calendar =
+                ui ? dynamic_cast<UIDailyRewardListView*>(ui->popupDailyReward.get()) : nullptr) {
+            std::printf("pilot: claim the day\n");
+            calendar->OnClaim();
+        }
+        screenSince_ = engine::Time::time();
+        std::fflush(stdout);
+        return;
+    }
     if (screen_ == "Home" && !router.isOnRace()) {
         std::printf("pilot: race\n");
         if (!router.OnRace(EventsType::None)) {

@@ -5,9 +5,10 @@
 class RouteController;
 
 // Watches the game's screens after every frame and prints each one it passes ("screen: Home");
-// with `presses` it also does what a player would: from home it starts the next race as the
-// level screen's play button does, and on the result screen it goes on home. It stops pressing
-// once `races` races have ended (none with a negative count) or a race start is refused.
+// with `presses` it also does what a player would: it claims the calendar's day, from home it
+// starts the next race as the level screen's play button does, and on the result screen it goes
+// on home. It stops pressing once `races` races have ended (none with a negative count) or a
+// race start is refused.
 class MenuPilot {
 public:
     struct Settings {

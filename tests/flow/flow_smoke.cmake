@@ -46,12 +46,13 @@ function(check_save folder)
     endforeach()
 endfunction()
 
-# Three races from a first start: the first start goes straight into the first race, each
-# result goes back home under the loading screen, and home starts the next race.
+# Three races from a first start: the first start claims the calendar's day and goes straight
+# into the first race, each result goes back home under the loading screen, and home starts the
+# next race.
 play(accepted accept 3)
 screens_of("${out}" seen)
 set(race Loading Ingame Complete Loading Home)
-set(expected Splash ${race} ${race} ${race})
+set(expected Splash Loading DailyReward ${race} ${race} ${race})
 if(NOT seen STREQUAL expected)
     fail("screens passed: ${seen}; expected: ${expected}")
 endif()
