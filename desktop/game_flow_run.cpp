@@ -1,6 +1,7 @@
 #include "desktop/game_flow_run.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "desktop/result_rows.h"
 #include "desktop/service_stand_ins.h"
 #include "game/app/data/data_manager.h"
+#include "game/app/data/player_helper.h"
 #include "game/app/flow/game_scenes.h"
 #include "game/app/flow/route_controller.h"
 #include "game/services/ads_settings.h"
@@ -20,9 +22,26 @@
 #include "platform/loop/time.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/services/review.h"
+#include "platform/storage/content_faults.h"
 #include "platform/storage/data_folder.h"
 
 namespace {
+
+// Where the player's flag comes from: MOTOCIRCUIT_FLAG_SERVICE when set (empty asks nothing),
+// else the public flag service in a window and nothing headless, where tests and benchmarks
+// must not reach the network.
+std::string FlagService(bool headless) {
+    if (const char* chosen = std::getenv("MOTOCIRCUIT_FLAG_SERVICE")) {
+        const std::string service = chosen;
+        if (service.empty() || service.starts_with("http://") || service.starts_with("https://"))
+            return service;
+        engine::Log::Warning(
+            "[Game] MOTOCIRCUIT_FLAG_SERVICE is not an http or https address; "
+            "no flag is downloaded");
+        return {};
+    }
+    return headless ? std::string() : std::string("https://flagsapi.com");
+}
 
 constexpr int kHeadlessRaces = 3;
 
@@ -71,6 +90,7 @@ bool GameFlow::Start() {
     engine::Log::Info("[Game] seed " + std::to_string(seed));
     engine::Reachability::SetReachable(!options_.offline);
     if (options_.offline) engine::Log::Info("[Game] offline: the device has no network");
+    PlayerHelper::flagService = FlagService(options_.headless);
 
     services_ = std::make_unique<ServiceStandIns>(session_->runtime(),
                                                   StandInOptions(options_, playerAtMenus_));
@@ -84,7 +104,13 @@ bool GameFlow::Start() {
 }
 
 void GameFlow::RunUntil(const std::function<bool()>& until) {
-    session_->Run([&] { return until ? until() : pilot_->done(); }, [this] { AfterFrame(); });
+    session_->Run(
+        [&] {
+            // Headless, nobody reads the banner: a run on damaged content ends at once.
+            if (stoppedOnContent_) return true;
+            return until ? until() : pilot_->done();
+        },
+        [this] { AfterFrame(); });
 }
 
 void GameFlow::AfterFrame() {
@@ -101,14 +127,22 @@ void GameFlow::AfterFrame() {
     }
     if (!contentChecked_ && DataManager::Instance && DataManager::Instance->isLoaded) {
         contentChecked_ = true;
-        ShowContentError(DataManager::Instance->contentError());
+        if (!options_.headless) ShowContentError(DataManager::Instance->contentError());
+    }
+    if (options_.headless && !stoppedOnContent_ && engine::ContentFaults::Any()) {
+        stoppedOnContent_ = true;
+        std::fprintf(
+            stderr, "Moto Circuit: %s\n",
+            CurrentContentError(DataManager::Instance ? DataManager::Instance->contentError()
+                                                      : std::string())
+                .c_str());
     }
     pilot_->AfterFrame();
 }
 
 int GameFlow::Finish() {
     const std::string lastScreen = pilot_->screen();
-    if (finished_) return lastScreen.empty() ? 1 : 0;
+    if (finished_) return ExitCode(lastScreen);
     finished_ = true;
     const float simulated = engine::Time::time();
     session_->Finish();
@@ -121,6 +155,11 @@ int GameFlow::Finish() {
                            handOvers_, simulated, static_cast<float>(session_->wallSeconds()),
                            lastScreen.empty() ? "none" : lastScreen, engine::PersistentDataPath())
                 .c_str());
+    return ExitCode(lastScreen);
+}
+
+int GameFlow::ExitCode(const std::string& lastScreen) const {
+    if (stoppedOnContent_) return kContentDamagedExit;
     return lastScreen.empty() ? 1 : 0;
 }
 

@@ -3,6 +3,8 @@ BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev 
                 libsdl2-dev libgl-dev libegl-dev libpng-dev libfreetype-dev fonts-dejavu-core
                 # the music's Ogg Vorbis: decoded by the game, encoded by the sound synthesiser
                 libvorbis-dev
+                # web requests: the player's flag
+                libcurl4-openssl-dev
                 # Japanese and Chinese glyphs, the fallback of the UI font
                 fonts-wqy-microhei)
 # Mesa's drivers, for a machine whose display has no GL driver of its own.

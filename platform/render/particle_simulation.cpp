@@ -32,10 +32,11 @@ void ParticleSimulation::Simulate(float dt, const ParticleSettings& settings, co
                                   Random& random) {
     if (dt <= 0.0f) return;
     const Vector3 fall = gravity * (settings.gravityModifier * dt);
+    const Vector3 drift = rotation * settings.velocityOverLifetime;
     for (Particle& p : particles_) {
         p.remainingLifetime -= dt;
         p.velocity += fall;
-        p.position += p.velocity * dt;
+        p.position += (p.velocity + drift) * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
 

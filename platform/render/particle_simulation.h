@@ -23,6 +23,8 @@ struct ParticleSettings {
     int maxParticles = 1000;
     float gravityModifier = 0.0f;
     float coneAngle = 25.0f;  // degrees off the forward axis
+    // Added to every particle's own velocity, in the emitter's axes, over its whole life.
+    Vector3 velocityOverLifetime;
 };
 
 struct Particle {

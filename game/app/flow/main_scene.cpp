@@ -4,6 +4,7 @@
 #include "game/app/flow/route_controller.h"
 #include "game/app/flow/scene_helper.h"
 #include "game/app/flow/splash_scene.h"
+#include "game/frontend/kit/debug_manager.h"
 #include "game/frontend/kit/sound/sound_players.h"
 #include "game/frontend/screens/main/main_ui_builder.h"
 #include "game/frontend/screens/ui_loading.h"
@@ -51,6 +52,8 @@ void BuildMainScene() {
     AIGameLevel::Create();
     GameObject::Create("SceneHelper").AddComponent<SceneHelper>();
     BuildSoundPlayers();
+    // The debug overlay: its panels are not built, so switching it on shows nothing.
+    GameObject::Create("DebugManager").AddComponent<DebugManager>();
 
     const MainUI ui = BuildMainUI();
 

@@ -6,6 +6,7 @@
 #include "game/app/data/car_data.h"
 #include "game/app/data/data_manager.h"
 #include "game/app/data/game_data.h"
+#include "game/app/data/player_helper.h"
 #include "game/app/flow/event_week.h"
 #include "game/app/flow/first_screen.h"
 #include "game/app/flow/race_scene_name.h"
@@ -17,6 +18,7 @@
 #include "game/frontend/screens/ui_manager.h"
 #include "game/services/admob_native.h"
 #include "game/services/ads_controller.h"
+#include "game/services/firebase_logger.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/ump.h"
 #include "platform/core/clock.h"
@@ -70,6 +72,7 @@ engine::Routine RouteController::StartUpChain() {
     co_await engine::NextFrame();
     co_await engine::WaitForSeconds(2.5f);
     RequestConsent();
+    StartCoroutine(PlayerHelper::DoLoadPlayerFlag("FlagSave"));
     completeInit = true;
 }
 
@@ -180,9 +183,13 @@ bool RouteController::OnRace(EventsType typeEvent) {
         return false;
     }
     if (_isOnRace) return false;
+    // The waits below run on game time, which a pause left behind would hold at 0.
+    if (uiManager) uiManager->ReleasePausedTime();
     raceFirstTime = false;
     _isOnRace = true;
-    if (dataManager && dataManager->_player) lastLevel = dataManager->_player->playerLevel;
+    // A rise not yet shown (the player raced on first) stays due for the next menu.
+    if (dataManager && dataManager->_player && !LevelRose())
+        lastLevel = dataManager->_player->playerLevel;
     if (uiManager) uiManager->HideTopBar();
     if (loadingUI) loadingUI->ShowLoading({}, 10.0f, 0.8f, "", false);
     StartCoroutine(RaceLoad());
@@ -245,6 +252,7 @@ void RouteController::OnShowEvent() {
 void RouteController::GoToMenu(Menu menu, bool playAnimMode) {
     if (!_isOnRace) return;
     _isOnRace = false;
+    if (uiManager) uiManager->ReleasePausedTime();
     PointListenerAtRouter();
     if (loadingUI) loadingUI->ShowLoading({}, 2.0f, 1.0f, "", false);
     StartCoroutine(BackToMenu(menu, playAnimMode));
@@ -308,6 +316,10 @@ bool RouteController::LevelRose() const {
 }
 
 void RouteController::ShowLevelUp(std::function<void()> onClosed) {
+    // The menu's wait can end after the player has gone into another race: the popup waits
+    // for the next menu rather than open over the race.
+    if (_isOnRace) return;
+    if (dataManager && dataManager->_player) lastLevel = dataManager->_player->playerLevel;
     if (!uiManager || !uiManager->popupLevelUp) {
         if (onClosed) onClosed();
         return;
@@ -318,7 +330,7 @@ void RouteController::ShowLevelUp(std::function<void()> onClosed) {
 void RouteController::PointListenerAtRouter() {
     if (!AudioListenerTarget::IsExist()) return;
     try {
-        AudioListenerTarget::LookTarget(&transform(), false);
+        AudioListenerTarget::LookTarget(&transform(), true);
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("Audio listener: ") + error.what());
     }
@@ -347,6 +359,13 @@ void RouteController::OnCompleteLevel(std::vector<FakePlayerData> sortedList, in
 
 void RouteController::OnBuyCar(const CarData& carmodel) {
     if (dataManager && dataManager->_player) dataManager->_player->currentCarIndex = carmodel.id;
+}
+
+void RouteController::LogLevelUp() {
+    if (!dataManager) return;
+    const ModeLevelData* mode = dataManager->currentMode();
+    const CarData* car = dataManager->currentCar();
+    Tolvane::FirebaseLogger::LevelUp(mode ? mode->currentLevelIndex : 0, car ? car->id : 0);
 }
 
 void RouteController::StartUIStup() {

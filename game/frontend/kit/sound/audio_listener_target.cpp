@@ -1,5 +1,7 @@
 #include "game/frontend/kit/sound/audio_listener_target.h"
 
+#include "game/frontend/kit/sound/spectrum_kernel.h"
+
 #include <exception>
 #include <stdexcept>
 
@@ -49,7 +51,8 @@ void RegisterAudioListenerTemplate() {
                                      engine::GameObject& root =
                                          engine::GameObject::Create("AudioListener");
                                      root.AddComponent<engine::AudioListener>();
-                                     root.AddComponent<AudioListenerTarget>();
+                                     auto& target = root.AddComponent<AudioListenerTarget>();
+                                     target.kernel = &root.AddComponent<SpectrumKernel>();
                                      return root;
                                  }});
 }
