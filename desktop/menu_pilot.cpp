@@ -33,6 +33,7 @@ void MenuPilot::AfterFrame() {
     if (!now.empty() && now != screen_) {
         screen_ = now;
         screenSince_ = engine::Time::time();
+        pressedHere_ = false;
         std::printf("screen: %s\n", screen_.c_str());
         std::fflush(stdout);
     }
@@ -43,13 +44,16 @@ void MenuPilot::AfterFrame() {
         done_ = true;
         return;
     }
-    // Enough races: only the way back home is left to press.
-    if (enough && screen_ != "Complete") return;
+    // Enough races: only the way back home (and the calendar on it) is left to press.
+    if (enough && screen_ != "Complete" && screen_ != "DailyReward") return;
     if (RouteController* router = RouteController::Instance()) Press(*router);
 }
 
 void MenuPilot::Press(RouteController& router) {
     if (screen_ == "DailyReward") {
+        // Once: the calendar is on its way out after the claim.
+        if (pressedHere_) return;
+        pressedHere_ = true;
         UIManager* ui = UIManager::Instance();
         if (auto* calendar =
                 ui ? dynamic_cast<UIDailyRewardListView*>(ui->popupDailyReward.get()) : nullptr) {

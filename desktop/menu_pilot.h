@@ -34,6 +34,7 @@ private:
     Settings settings_;
     std::string screen_;
     float screenSince_ = 0.0f;
+    bool pressedHere_ = false;  // the calendar of this screen has been claimed
     int racesEnded_ = 0;
     bool done_ = false;
 };

@@ -147,6 +147,9 @@ int main(int argc, char** argv) {
     Press(r.eventE->btnGroupGift.get());
     manager.SetUIActive(UIGameState::EventF);
     shot("14-event-f", 1.2f);
+    Press(r.eventF->listItemSelectEvent[0]->m_button.get());
+    shot("14b-event-f-revealed", 1.6f);
+    Press(r.eventF->btnGroupGift.get());
     Press(r.eventF->btnRace.get());
     shot("15-event-f-no-tickets", 0.5f);
 

@@ -78,6 +78,45 @@ void Toast(const std::string& message, ToastType type) {
 
 }  // namespace reward_reveal
 
+namespace {
+engine::Transform* TransformOf(const engine::WeakRef<engine::Image>& image) {
+    return image ? &image->transform() : nullptr;
+}
+}  // namespace
+
+void RewardGifts::Reset() {
+    for (engine::Text* text : {txtgiftCoin.get(), txtgiftCash.get()})
+        if (text) text->SetText("0");
+    for (engine::GameObject* group : {giftCoin.get(), giftCash.get()})
+        if (group) group->SetActive(false);
+    reward_reveal::Reset(TransformOf(RewardCoin));
+    reward_reveal::Reset(TransformOf(RewardCash));
+}
+
+void RewardGifts::Kill() {
+    reward_reveal::Kill(TransformOf(RewardCoin), txtgiftCoin.get());
+    reward_reveal::Kill(TransformOf(RewardCash), txtgiftCash.get());
+}
+
+void RewardGifts::Reveal(int coins, int cash, std::function<void()> done) {
+    reward_reveal::PlacePair(giftCoin.get(), giftCash.get(), coins > 0, cash > 0);
+    // Copies of the parts: the screen may go while the reveal runs.
+    auto cashStep = [parts = *this, cash, done] {
+        reward_reveal::RevealAmount(parts.giftCash.get(), parts.RewardCash.get(),
+                                    parts.txtgiftCash.get(), cash, 0.2f, done);
+    };
+    if (coins > 0)
+        reward_reveal::RevealAmount(giftCoin.get(), RewardCoin.get(), txtgiftCoin.get(), coins,
+                                    0.2f, [cash, cashStep, done] {
+                                        if (cash > 0)
+                                            cashStep();
+                                        else if (done)
+                                            done();
+                                    });
+    else if (cash > 0)
+        cashStep();
+}
+
 void AdvertRewardListener::Listen(Handler handler) {
     Stop();
     AdsGateway* ads = AdsGateway::Current();

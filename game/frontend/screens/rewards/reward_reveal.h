@@ -6,6 +6,7 @@
 #include "game/frontend/kit/ad_types.h"
 #include "game/frontend/kit/ui_toast.h"
 #include "platform/core/event.h"
+#include "platform/scene/weak_ref.h"
 
 namespace engine {
 class GameObject;
@@ -36,6 +37,23 @@ void Kill(engine::Transform* picture, engine::Text* text);
 void Toast(const std::string& message, ToastType type = ToastType::Notice);
 
 }  // namespace reward_reveal
+
+// The coins and cash a screen reveals side by side under its full-screen cover.
+struct RewardGifts {
+    engine::WeakRef<engine::GameObject> giftCoin;
+    engine::WeakRef<engine::Image> RewardCoin;
+    engine::WeakRef<engine::Text> txtgiftCoin;
+    engine::WeakRef<engine::GameObject> giftCash;
+    engine::WeakRef<engine::Image> RewardCash;
+    engine::WeakRef<engine::Text> txtgiftCash;
+
+    // Both hidden, counts at "0", pictures back to the start of the reveal.
+    void Reset();
+    void Kill();
+    // Coins first, then cash, each only when above 0; `done` after the last count (not at
+    // all with neither).
+    void Reveal(int coins, int cash, std::function<void()> done);
+};
 
 // The rewarded-advert event as a reward screen hears it while active: subscribed when it
 // becomes active, let go when it becomes inactive, only while an advert controller exists.

@@ -41,22 +41,14 @@ GameObject& Screen(Transform& root, const std::string& name, GameObject** backgr
     return object;
 }
 
-void Gifts(Transform& parent, engine::WeakRef<engine::Button>& cover,
-           engine::WeakRef<engine::GameObject>& coinGroup, engine::WeakRef<engine::Image>& coin,
-           engine::WeakRef<engine::Text>& coinText, engine::WeakRef<engine::GameObject>& cashGroup,
-           engine::WeakRef<engine::Image>& cash, engine::WeakRef<engine::Text>& cashText) {
+void Gifts(Transform& parent, engine::WeakRef<engine::Button>& cover, RewardGifts& gifts) {
     engine::Button& button = reward_parts::Cover(parent, "GroupGift", "TAP TO CONTINUE");
     const auto coins = reward_parts::Prize(button.transform(), "GiftCoin", "ui/icons/coin",
                                            {-170, 30}, menu::colors::kGold);
     const auto notes = reward_parts::Prize(button.transform(), "GiftCash", "ui/icons/cash",
                                            {170, 30}, menu::colors::kCash);
     cover = &button;
-    coinGroup = coins.group;
-    coin = coins.picture;
-    coinText = coins.amount;
-    cashGroup = notes.group;
-    cash = notes.picture;
-    cashText = notes.amount;
+    gifts = {coins.group, coins.picture, coins.amount, notes.group, notes.picture, notes.amount};
 }
 
 UISelectEvent& StageCell(Transform& content) {
@@ -172,8 +164,7 @@ UIEvents& EventScreen(Transform& root, bool eventF) {
         screen.btnNext =
             &menu::Button("Next", object.transform(), At({0.5f, 0}, {0, 40}, {260, 90}), "NEXT",
                           menu::ButtonLook::Go, 38);
-    Gifts(object.transform(), screen.btnGroupGift, screen.giftCoin, screen.RewardCoin,
-          screen.txtgiftCoin, screen.giftCash, screen.RewardCash, screen.txtgiftCash);
+    Gifts(object.transform(), screen.btnGroupGift, screen.gifts);
 
     GameObject& fail = menu::Node("RaceFail", object.transform(), menu::Stretch());
     menu::Dimmer(fail.transform());
@@ -267,12 +258,8 @@ UIFlipImage& FlipScreen(Transform& root) {
         reward_parts::Prize(g, "GiftCash", "ui/icons/cash", {170, 30}, menu::colors::kCash);
     screen.btnGroupGift = &cover;
     screen.giftAnim = &entrance;
-    screen.giftCoin = coins.group;
-    screen.RewardCoin = coins.picture;
-    screen.txtgiftCoin = coins.amount;
-    screen.giftCash = notes.group;
-    screen.RewardCash = notes.picture;
-    screen.txtgiftCash = notes.amount;
+    screen.gifts = {coins.group, coins.picture, coins.amount,
+                    notes.group, notes.picture, notes.amount};
 
     GameObject& fail = menu::Node("FlipFailPanel", object.transform(), menu::Stretch());
     menu::Dimmer(fail.transform());

@@ -26,10 +26,6 @@ void SetActive(const engine::WeakRef<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-engine::Transform* TransformOf(const engine::WeakRef<engine::Image>& image) {
-    return image ? &image->transform() : nullptr;
-}
-
 EventTickets Tickets() {
     return EventTickets(engine::CurrentClock());
 }
@@ -155,8 +151,7 @@ void UIEvents::OnEnable() {
 }
 
 void UIEvents::OnDisable() {
-    reward_reveal::Kill(TransformOf(RewardCoin), txtgiftCoin.get());
-    reward_reveal::Kill(TransformOf(RewardCash), txtgiftCash.get());
+    gifts.Kill();
     adverts_.Stop();
 }
 
@@ -171,12 +166,7 @@ void UIEvents::_OnShowStart() {
 }
 
 void UIEvents::ResetGift() {
-    for (auto* text : {txtgiftCoin.get(), txtgiftCash.get()})
-        if (text) text->SetText("0");
-    SetActive(giftCoin, false);
-    SetActive(giftCash, false);
-    reward_reveal::Reset(TransformOf(RewardCoin));
-    reward_reveal::Reset(TransformOf(RewardCash));
+    gifts.Reset();
 }
 
 void UIEvents::Fill() {
@@ -309,28 +299,12 @@ void UIEvents::OnNextAction() {
 
 void UIEvents::ExcuteAnim(int coins, int cash) {
     if (btnGroupGift) btnGroupGift->gameObject().SetActive(true);
-    reward_reveal::PlacePair(giftCoin.get(), giftCash.get(), coins > 0, cash > 0);
     engine::Handheld::Vibrate(200);
     if (SoundFX* sounds = SoundFX::Instance()) sounds->vibrateSnd();
     engine::WeakRef<UIEvents> self(this);
-    auto done = [self] {
+    gifts.Reveal(coins, cash, [self] {
         if (self) self->canPlay = true;
-    };
-    auto cashStep = [self, cash, done] {
-        if (self)
-            reward_reveal::RevealAmount(self->giftCash.get(), self->RewardCash.get(),
-                                        self->txtgiftCash.get(), cash, 0.2f, done);
-    };
-    if (coins > 0)
-        reward_reveal::RevealAmount(giftCoin.get(), RewardCoin.get(), txtgiftCoin.get(), coins,
-                                    0.2f, [cash, cashStep, done] {
-                                        if (cash > 0)
-                                            cashStep();
-                                        else
-                                            done();
-                                    });
-    else if (cash > 0)
-        cashStep();
+    });
 }
 
 void UIEvents::OnHideGroupGift() {

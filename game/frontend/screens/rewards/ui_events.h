@@ -75,12 +75,7 @@ public:
     engine::WeakRef<engine::Transform> Content;
     std::vector<engine::WeakRef<UISelectEvent>> listItemSelectEvent;
     engine::WeakRef<engine::Button> btnGroupGift;
-    engine::WeakRef<engine::GameObject> giftCoin;
-    engine::WeakRef<engine::Image> RewardCoin;
-    engine::WeakRef<engine::Text> txtgiftCoin;
-    engine::WeakRef<engine::GameObject> giftCash;
-    engine::WeakRef<engine::Image> RewardCash;
-    engine::WeakRef<engine::Text> txtgiftCash;
+    RewardGifts gifts;
     engine::WeakRef<engine::GameObject> ContentEvent;
     engine::WeakRef<engine::GameObject> BG;
     engine::WeakRef<engine::Button> btnNext;

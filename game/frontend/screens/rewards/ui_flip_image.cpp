@@ -29,10 +29,6 @@ void ShowButton(const engine::WeakRef<engine::Button>& button, bool shown) {
     if (button) button->gameObject().SetActive(shown);
 }
 
-engine::Transform* TransformOf(const engine::WeakRef<engine::Image>& image) {
-    return image ? &image->transform() : nullptr;
-}
-
 }  // namespace
 
 void UIFlipImageItem::Start() {
@@ -119,8 +115,7 @@ void UIFlipImage::OnEnable() {
 }
 
 void UIFlipImage::OnDisable() {
-    reward_reveal::Kill(TransformOf(RewardCoin), txtgiftCoin.get());
-    reward_reveal::Kill(TransformOf(RewardCash), txtgiftCash.get());
+    gifts.Kill();
     adverts_.Stop();
 }
 
@@ -152,12 +147,7 @@ void UIFlipImage::Fill() {
     ShowButton(btnGroupGift, false);
     SetActive(popFlipFail, false);
     ShowButton(btnFlipFail, turns <= 0);
-    for (auto* text : {txtgiftCoin.get(), txtgiftCash.get()})
-        if (text) text->SetText("0");
-    SetActive(giftCoin, false);
-    SetActive(giftCash, false);
-    reward_reveal::Reset(TransformOf(RewardCoin));
-    reward_reveal::Reset(TransformOf(RewardCash));
+    gifts.Reset();
     board_.Deal(engine::GlobalRandom());
     for (size_t i = 0; i < uIFlipImageItems.size() && i < CardBoard::kCards; ++i) {
         if (!uIFlipImageItems[i]) continue;
@@ -189,31 +179,14 @@ void UIFlipImage::OnRewardGift(FlipDataType type) {
 
 void UIFlipImage::ExcuteAnim(int coins, int cash) {
     ShowButton(btnGroupGift, true);
-    reward_reveal::PlacePair(giftCoin.get(), giftCash.get(), coins > 0, cash > 0);
     engine::WeakRef<UIFlipImage> self(this);
     auto reveal = [self, coins, cash] {
         if (!self) return;
         engine::Handheld::Vibrate(200);
         if (SoundFX* sounds = SoundFX::Instance()) sounds->vibrateSnd();
-        auto done = [self] {
+        self->gifts.Reveal(coins, cash, [self] {
             if (self) self->canPlay = true;
-        };
-        auto cashStep = [self, cash, done] {
-            if (!self) return;
-            reward_reveal::RevealAmount(self->giftCash.get(), self->RewardCash.get(),
-                                        self->txtgiftCash.get(), cash, 0.2f, done);
-        };
-        if (coins > 0)
-            reward_reveal::RevealAmount(self->giftCoin.get(), self->RewardCoin.get(),
-                                        self->txtgiftCoin.get(), coins, 0.2f,
-                                        [cash, cashStep, done] {
-                                            if (cash > 0)
-                                                cashStep();
-                                            else
-                                                done();
-                                        });
-        else if (cash > 0)
-            cashStep();
+        });
     };
     if (!giftAnim) {
         reveal();

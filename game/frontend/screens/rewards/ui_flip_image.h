@@ -54,12 +54,7 @@ public:
     engine::WeakRef<engine::Button> btnCloseFlipFail;
     engine::WeakRef<engine::GameObject> popFlipFail;
     engine::WeakRef<engine::Button> btnGroupGift;
-    engine::WeakRef<engine::GameObject> giftCoin;
-    engine::WeakRef<engine::Image> RewardCoin;
-    engine::WeakRef<engine::Text> txtgiftCoin;
-    engine::WeakRef<engine::GameObject> giftCash;
-    engine::WeakRef<engine::Image> RewardCash;
-    engine::WeakRef<engine::Text> txtgiftCash;
+    RewardGifts gifts;
     engine::WeakRef<UIAnimButtonHome> giftAnim;
     std::vector<engine::WeakRef<UIFlipImageItem>> uIFlipImageItems;
     GameData* dataManager = nullptr;
