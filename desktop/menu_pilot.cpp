@@ -4,7 +4,9 @@
 
 #include "game/app/flow/game_scenes.h"
 #include "game/app/flow/route_controller.h"
+#include "game/frontend/screens/pup_age.h"
 #include "game/frontend/screens/rewards/ui_daily_reward.h"
+#include "game/frontend/screens/ui_language.h"
 #include "game/frontend/screens/ui_loading.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "platform/loop/runtime.h"
@@ -38,6 +40,7 @@ void MenuPilot::AfterFrame() {
         std::fflush(stdout);
     }
     if (done_ || !settings_.presses) return;
+    if (AnswerFirstRunPopup()) return;
     if (engine::Time::time() - screenSince_ < settings_.lookSeconds) return;
     const bool enough = settings_.races >= 0 && racesEnded_ >= settings_.races;
     if (enough && screen_ == "Home") {
@@ -47,6 +50,35 @@ void MenuPilot::AfterFrame() {
     // Enough races: only the way back home (and the calendar on it) is left to press.
     if (enough && screen_ != "Complete" && screen_ != "DailyReward") return;
     if (RouteController* router = RouteController::Instance()) Press(*router);
+}
+
+bool MenuPilot::AnswerFirstRunPopup() {
+    const UIManager* ui = UIManager::Instance();
+    if (!ui) return false;
+    const auto up = [](const PopupBase* popup) {
+        return popup && popup->isShow && popup->gameObject().activeInHierarchy();
+    };
+    auto* language = dynamic_cast<UILanguage*>(ui->pupSelectLanguage.get());
+    auto* age = dynamic_cast<PupAge*>(ui->pupSelectAge.get());
+    if (!up(language) && !up(age)) {
+        popupSince_ = -1.0f;
+        return false;
+    }
+    const float now = engine::Time::time();
+    if (popupSince_ < 0.0f) popupSince_ = now;
+    if (now - popupSince_ < settings_.lookSeconds) return true;
+    if (up(language)) {
+        std::printf("pilot: language\n");
+        language->OnSelectLanguage(0);
+        language->OnSaveLanguage();
+    } else {
+        std::printf("pilot: age\n");
+        age->SetAge(0);
+        age->OnChooseAge();
+    }
+    std::fflush(stdout);
+    popupSince_ = -1.0f;
+    return true;
 }
 
 void MenuPilot::Press(RouteController& router) {

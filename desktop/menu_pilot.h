@@ -30,11 +30,14 @@ public:
 private:
     static std::string CurrentScreen();
     void Press(RouteController& router);
+    // The first start's language or age popup, answered as a player would; true while one is up.
+    bool AnswerFirstRunPopup();
 
     Settings settings_;
     std::string screen_;
     float screenSince_ = 0.0f;
     bool pressedHere_ = false;  // the calendar of this screen has been claimed
+    float popupSince_ = -1.0f;
     int racesEnded_ = 0;
     bool done_ = false;
 };

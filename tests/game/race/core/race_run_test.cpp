@@ -182,8 +182,9 @@ TEST(RaceCrashTest, CrashesOutsideTheRaceAreRefusedAndRagdollsDoNotStack) {
     EXPECT_EQ(1, ragdoll.activations);
     EXPECT_TRUE(fixture.race().isDead);
     EXPECT_FALSE(fixture.race().isRace());
-    // The free revive puts the player back and the race on again.
-    ASSERT_TRUE(fixture.RunUntil([&] { return fixture.race().isRace(); }, 5.0f));
+    // The free revive puts the player back and, once his rider is on the bike again (7 s at
+    // the latest), the race on again.
+    ASSERT_TRUE(fixture.RunUntil([&] { return fixture.race().isRace(); }, 10.0f));
     EXPECT_FALSE(ragdoll.isRagdollActivated);
     EXPECT_FALSE(player.m_healthManager->_isDead);
 
@@ -191,6 +192,22 @@ TEST(RaceCrashTest, CrashesOutsideTheRaceAreRefusedAndRagdollsDoNotStack) {
     fixture.RunUntil([] { return false; }, 0.5f);
     for (const auto& racer : fixture.race().aIControllers)
         EXPECT_TRUE(std::isfinite(racer->m_controller->bikeSettings.maxSpeed));
+}
+
+// The rider's fall is called 0.25 s of real time after the crash, and only while he is there.
+TEST(RaceCrashTest, TheDelayedFallDiesWithTheThrownRider) {
+    RaceFixture fixture(Autopilot());
+    ASSERT_TRUE(fixture.RunToStart());
+    RagdollActivator& ragdoll = *fixture.race().player->ragdollActivator;
+    ragdoll.ActivateRagdoll();
+    ASSERT_NE(nullptr, ragdoll.characterRagdollInstance());
+    ASSERT_NE(nullptr, ragdoll.bikeRagdollInstance());
+    engine::Object::DestroyImmediate(ragdoll.characterRagdollInstance());
+    fixture.RunUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(ragdoll.isRagdollActivated);
+    ragdoll.ResetBike();  // nobody left to get up: the bike is back at once
+    EXPECT_FALSE(ragdoll.isRagdollActivated);
+    EXPECT_EQ(nullptr, ragdoll.bikeRagdollInstance());
 }
 
 }  // namespace
