@@ -11,11 +11,11 @@ class Button;
 
 // Watches the game's screens after every frame and prints each one it passes ("screen: Home")
 // and each popup that opens over them ("popup: SelectMap"); with `presses` it also presses
-// what a player would: the first start's language and age, from home the race button, the current
-// mode and the last open level's card; on the result screen continue, through the reward panel and
-// on by the continue rule; the map choice's first track; the level-up's OK; the bike offer's close.
-// It stops pressing once `races` races have ended and the result screen has gone home (none with a
-// negative count), or a race start is refused.
+// what a player would: the first start's language and age, the calendar's day, from home the race
+// button, the current mode and the last open level's card; on the result screen continue, through
+// the reward panel and on by the continue rule; the map choice's first track; the level-up's OK;
+// the bike offer's close. It stops pressing once `races` races have ended and the result screen has
+// gone home (none with a negative count), or a race start is refused.
 class MenuPilot {
 public:
     struct Settings {
@@ -48,6 +48,7 @@ private:
     std::string screen_;
     std::string popup_;
     float lastPress_ = 0.0f;
+    bool pressedHere_ = false;  // the calendar of this screen has been claimed
     int racesEnded_ = 0;
     bool done_ = false;
 };

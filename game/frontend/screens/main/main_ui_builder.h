@@ -4,6 +4,7 @@
 
 #include "game/frontend/kit/ui_game_state.h"
 #include "game/frontend/screens/home_ui_builder.h"
+#include "game/frontend/screens/rewards/rewards_ui_builder.h"
 
 class UIIngame;
 class PopupBase;
@@ -45,6 +46,7 @@ struct MainUI {
     std::map<UIGameState, PopupBase*> screens;
     std::map<UIGameState, UIPlaceholderScreen*> placeholders;
     HomeUI home;
+    RewardsUI rewards;           // the events, card game, calendar, free chest and wheel
     UIIngame* ingame = nullptr;  // the race screen: shows the race's own display
 };
 

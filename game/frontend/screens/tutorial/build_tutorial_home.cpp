@@ -2,6 +2,8 @@
 
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/screens/home_ui_builder.h"
+#include "game/frontend/screens/rewards/rewards_ui_builder.h"
+#include "game/frontend/screens/rewards/ui_popup_free_gold.h"
 #include "game/frontend/screens/tutorial/tutorial_home.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_topbar.h"
@@ -20,7 +22,8 @@ engine::RectTransform* RectOf(const engine::WeakRef<engine::Button>& button) {
 
 }  // namespace
 
-TutorialHome& BuildTutorialHome(engine::Transform& root, const HomeUI& home, UITopbar& topBar) {
+TutorialHome& BuildTutorialHome(engine::Transform& root, const HomeUI& home, UITopbar& topBar,
+                                const RewardsUI& rewards) {
     engine::GameObject& object = menu::Node("TutorialHome", root, menu::Stretch());
     TutorialHome& tutorial = object.AddComponent<TutorialHome>();
 
@@ -55,6 +58,10 @@ TutorialHome& BuildTutorialHome(engine::Transform& root, const HomeUI& home, UIT
         tutorial.freeGoldBtn = RectOf(screen->btnFreeGold);
         tutorial.shopbtn = RectOf(screen->btnShop);
         tutorial.raceBtn = RectOf(screen->btnRace);
+    }
+    if (UIPopupFreeGold* chest = rewards.freeGold) {
+        tutorial.freeGoldUI = chest;
+        tutorial.claimBtn = RectOf(chest->btnClaim);
     }
     tutorial.topbar = &topBar;
     tutorial.backBtn = RectOf(topBar.backButton);

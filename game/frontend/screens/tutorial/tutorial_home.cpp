@@ -4,6 +4,7 @@
 
 #include "game/frontend/kit/route_flow_link.h"
 #include "game/frontend/kit/ui_toast.h"
+#include "game/frontend/screens/rewards/ui_popup_free_gold.h"
 #include "game/frontend/screens/tutorial/control_copy.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_topbar.h"
@@ -175,6 +176,7 @@ void TutorialHome::Perform(TutorialAction action) {
             if (home) home->OnShop();
             return;
         case TutorialAction::ClaimFreeGold:
+            if (freeGoldUI) freeGoldUI->OnClaim();
             if (pressBtn) pressBtn->gameObject().SetActive(false);
             if (UIToast* toast = UIToast::Instance())
                 toast->Toast(engine::Format(engine::Localization::Instance().Text("getcoin"),

@@ -15,6 +15,7 @@ class Transform;
 }  // namespace engine
 
 class UIHome;
+class UIPopupFreeGold;
 class UITopbar;
 
 // The home tutorials: a dark overlay over the garage screens, a picture of the one control to
@@ -33,6 +34,7 @@ public:
     engine::WeakRef<engine::RectTransform> garageBtn, speedBtn, nextBtn, customizeBtn, plateBtn,
         equipBtn;
     engine::WeakRef<engine::RectTransform> freeGoldBtn, claimBtn;
+    engine::WeakRef<UIPopupFreeGold> freeGoldUI;
     engine::WeakRef<engine::RectTransform> shopbtn, carShopBtn, buyBtn;
     TutorialID tutorialID = TutorialID::None;
     engine::WeakRef<engine::GameObject> fakeObject;

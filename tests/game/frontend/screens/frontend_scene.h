@@ -45,7 +45,7 @@ private:
                    "home": "Home", "setting": "Settings", "race": "Race",
                    "flipimage": "Flip Cards", "shop": "Shop", "music": "Music",
                    "sound": "Sound", "controller": "Controller", "controlbuttons": "Buttons",
-                   "controltilt": "Tilt", "controltiltgas": "Tilt + Auto Gas",
+                   "controltilt": "Tilt", "controltiltgas": "Auto Drive",
                    "graphic": "Graphics", "low": "Low", "medium": "Medium", "high": "High",
                    "language": "Language", "pause": "Pause", "continuegame": "Continue",
                    "restart": "Restart", "quit": "Quit", "ratetitle": "Enjoying it?",

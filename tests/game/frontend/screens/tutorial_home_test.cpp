@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/frontend/kit/ui_toast.h"
+#include "game/frontend/screens/rewards/ui_popup_free_gold.h"
 #include "game/frontend/screens/tutorial/home_tutorial_steps.h"
 #include "game/frontend/screens/ui_home.h"
 #include "platform/core/log.h"
@@ -82,9 +83,9 @@ protected:
     TutorialHomeTest() {
         manager().SetUIActive(UIGameState::Home);
         scene_.Run(0.6f);
-        for (auto* slot : {&tutorial().speedBtn, &tutorial().nextBtn, &tutorial().plateBtn,
-                           &tutorial().equipBtn, &tutorial().claimBtn, &tutorial().carShopBtn,
-                           &tutorial().buyBtn, &tutorial()._tempItemTransform})
+        for (auto* slot :
+             {&tutorial().speedBtn, &tutorial().nextBtn, &tutorial().plateBtn, &tutorial().equipBtn,
+              &tutorial().carShopBtn, &tutorial().buyBtn, &tutorial()._tempItemTransform})
             *slot = &StandIn("StandIn" + std::to_string(standIns_++));
     }
 
@@ -217,6 +218,11 @@ TEST_F(TutorialHomeTest, TheFreeGoldClaimToastsFiveThousandCoins) {
     Fade();
     Tap();
     Fade();
+    // The chest is up and its claim button is the one pointed at.
+    ASSERT_TRUE(tutorial().freeGoldUI);
+    EXPECT_TRUE(tutorial().freeGoldUI->gameObject().activeInHierarchy());
+    EXPECT_EQ(tutorial().highlighted(), tutorial().claimBtn.get());
+    EXPECT_NE(tutorial().claimBtn.get(), nullptr);
     Tap();
     UIToast* toast = UIToast::Instance();
     ASSERT_NE(toast, nullptr);
