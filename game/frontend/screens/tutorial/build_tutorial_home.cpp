@@ -45,12 +45,12 @@ TutorialHome& BuildTutorialHome(engine::Transform& root, const HomeUI& home, UIT
     ring.SetType(engine::ImageType::Sliced);
     ring.SetRaycastTarget(false);
     ring.SetColor(engine::Color(1.0f, 0.80f, 0.22f, 1.0f));
-    // The fingertip on the control, the hand kept short enough to stay on screen under the
-    // controls along the bottom edge.
+    // Placed by the tutorial at each control; the fingertip is the pivot.
     engine::Image& hand = menu::Picture("Hand", press.transform(), menu::Stretch(), "ui/race/hand");
     engine::RectTransformOf(hand.gameObject())
         .SetLayout({{0.72f, 0.55f}, {0.72f, 0.55f}, {0.35f, 0.95f}, {0, 0}, {72, 72}});
     hand.SetRaycastTarget(false);
+    tutorial.pointer = &engine::RectTransformOf(hand.gameObject());
     tutorial.pressBtn = press.GetComponent<engine::Button>();
 
     if (UIHome* screen = home.home) {
