@@ -24,6 +24,7 @@ void ShowFlag(const std::string& code, engine::RgbaPixels pixels) {
     engine::SpritePixels::Register(texture, std::move(pixels));
     PlayerHelper::playerFlag =
         engine::Sprite::Create(texture, size, engine::Rect(0, 0, size.x, size.y), {0.0f, 0.0f});
+    engine::Sprites::Register(texture, PlayerHelper::playerFlag);
     GameData::playerFlagPicture = [texture] { return PlayerHelper::playerFlag ? texture : ""; };
 }
 
@@ -141,8 +142,12 @@ engine::Routine PlayerHelper::DoLoadPlayerFlag(std::string flagsFolderPath) {
     std::string failure;
     engine::WebResponse answer;
     if (flagService.empty()) {
-        failure = "no flag service";
-    } else if (!engine::Reachability::reachable()) {
+        // Headless runs ask no service: no flag, and nothing failed.
+        playerFlag.reset();
+        engine::Log::Info("[PlayerHelper] no flag service: the player has no flag");
+        co_return;
+    }
+    if (!engine::Reachability::reachable()) {
         failure = "no network";
     } else {
         engine::PendingWebRequest request =

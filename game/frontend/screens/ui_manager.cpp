@@ -101,6 +101,7 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
     }
     if (gameStatesUI.contains(UIGameState::Garage) && popupTopBar) popupTopBar->InitUIManager(this);
     InitHomeAndRacePopups();
+    if (initBuiltScreens) initBuiltScreens(*this);
     if (auto complete = gameStatesUI.find(UIGameState::Complete); complete != gameStatesUI.end())
         uiComplete = dynamic_cast<UIComplete*>(complete->second.get());
     if (uiComplete) uiComplete->Init(_dataManager, RouteFlowLink::Current(), this);

@@ -79,6 +79,9 @@ public:
     engine::WeakRef<UIComplete> uiComplete;
 
     GameData* _dataManager = nullptr;  // the main scene's data manager
+    // Set by whoever builds screens above this layer (the reward screens): run by InitGame
+    // once the registry is filled, to hand them their partners.
+    std::function<void(UIManager&)> initBuiltScreens;
 
     // A second root destroys itself; the first stays the instance.
     void Awake() override;

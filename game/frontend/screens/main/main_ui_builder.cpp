@@ -1,16 +1,26 @@
 #include "game/frontend/screens/main/main_ui_builder.h"
 
 #include <string>
+#include <utility>
 
+#include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/kit/ui_currency.h"
 #include "game/frontend/kit/ui_toast.h"
 #include "game/frontend/screens/menu_screens.h"
 #include "game/frontend/screens/pause_key.h"
 #include "game/frontend/screens/placeholder_screen.h"
+#include "game/frontend/screens/pup_age.h"
 #include "game/frontend/screens/result_screen_builder.h"
+#include "game/frontend/screens/rewards/rewards_ui_builder.h"
+#include "game/frontend/screens/rewards/ui_daily_reward.h"
+#include "game/frontend/screens/rewards/ui_events.h"
+#include "game/frontend/screens/rewards/ui_flip_image.h"
+#include "game/frontend/screens/rewards/ui_popup_free_gold.h"
+#include "game/frontend/screens/rewards/ui_popup_spin.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
+#include "game/frontend/screens/ui_language.h"
 #include "game/frontend/screens/ui_loading.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "game/frontend/screens/ui_pause.h"
@@ -70,12 +80,16 @@ UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
         menu::Label("Title", object.transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {0, 120}},
                     name, {64, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
     screen.title = &title;
-    if (state != UIGameState::Home)
+    if (state != UIGameState::Home) {
         screen.backButton = &MakeButton("Back", object.transform(), "Back", {0, 0}, {40, 40},
                                         {200, 72}, menu::ButtonLook::Info);
-    else
+        if (engine::Text* caption = menu::CaptionOf(*screen.backButton)) Localize(*caption, "back");
+    } else {
         screen.raceButton = &MakeButton("Race", object.transform(), "RACE", {0.5f, 0}, {0, 120},
                                         {320, 96}, menu::ButtonLook::Go);
+        if (engine::Text* caption = menu::CaptionOf(*screen.raceButton))
+            Localize(*caption, "race", true);
+    }
     return screen;
 }
 
@@ -123,6 +137,10 @@ UITopbar& BuildTopBar(Transform& root) {
     bar.backButton = &MakeButton("Back", left.transform(), "<", {0, 0.5f}, {16, 0}, {72, 72});
     bar.shopButton = &MakeButton("Shop", left.transform(), "Shop", {0, 0.5f}, {100, 0}, {120, 72});
     bar.InforButton = &MakeButton("Info", left.transform(), "Info", {0, 0.5f}, {232, 0}, {100, 72});
+    for (const auto& [button, word] :
+         {std::pair{bar.shopButton.get(), "shop"}, std::pair{bar.InforButton.get(), "info"}})
+        if (engine::Text* caption = button ? menu::CaptionOf(*button) : nullptr)
+            Localize(*caption, word);
 
     // Stretched between the two groups.
     GameObject& nameUI = engine::CreateUIObject("NameUI", &object.transform());
@@ -148,6 +166,8 @@ UITopbar& BuildTopBar(Transform& root) {
     bar.currencyUI = &currency;
     bar.SettingBtn =
         &MakeButton("Settings", object.transform(), "Set", {1, 0.5f}, {-16, 0}, {88, 72});
+    if (engine::Text* caption = menu::CaptionOf(*bar.SettingBtn))
+        Localize(*caption, "settingshort");
     return bar;
 }
 
@@ -186,8 +206,13 @@ MainUI BuildMainUI() {
     ui.manager = &rootObject.AddComponent<UIManager>();
     rootObject.AddComponent<PauseKey>();
     Transform& root = rootObject.transform();
+    RewardsUI& rewards = ui.rewards;
+    BuildRewardScreens(root, rewards);
     // The screens built for real, by id; every other id gets a placeholder.
     const std::map<UIGameState, PopupBase*> built = {
+        {UIGameState::EventE, rewards.eventE},
+        {UIGameState::EventF, rewards.eventF},
+        {UIGameState::FlipImage, rewards.flipImage},
         {UIGameState::Setting, ui.setting = &BuildSettingsScreen(root)},
         {UIGameState::Pause, ui.pause = &BuildPauseScreen(root)},
         // No look of its own: the race scene brings the display.
@@ -215,15 +240,27 @@ MainUI BuildMainUI() {
     ui.home = BuildHomeUI(root, *ui.manager, ui.topBar->transform());
     ui.screens[UIGameState::Home] = ui.home.home;
     ui.screens[UIGameState::SelectLevel] = ui.home.selectLevel;
+    // Under the bar, whose counters stay in view over them.
+    BuildRewardPopups(root, rewards);
+    for (PopupBase* popup :
+         std::initializer_list<PopupBase*>{rewards.dailyReward, rewards.freeGold, rewards.spin})
+        popup->transform().SetSiblingIndex(ui.topBar->transform().GetSiblingIndex());
+    ui.manager->popupDailyReward = rewards.dailyReward;
+    ui.manager->popupFreeGold = rewards.freeGold;
+    ui.manager->popupSpin = rewards.spin;
+    ui.manager->initBuiltScreens = InitRewardScreens;
     // Over the screens and the bar: the popups, then the loading cover, then the toast.
     ui.nativeBanner = &BuildNativeBanner(root);
     ui.rate = &BuildRatePopup(root);
     ui.noInternet = &BuildNoInternetPopup(root);
+    ui.language = &BuildLanguagePopup(root);
+    ui.age = &BuildAgePopup(root);
     ui.loadingUI = &BuildLoadingScreen(root);
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.
-    for (PopupBase* popup : std::initializer_list<PopupBase*>{
-             ui.topBar, ui.nativeBanner, ui.rate, ui.noInternet, ui.loadingUI, ui.toast})
+    for (PopupBase* popup :
+         std::initializer_list<PopupBase*>{ui.topBar, ui.nativeBanner, ui.rate, ui.noInternet,
+                                           ui.language, ui.age, ui.loadingUI, ui.toast})
         popup->PutAwayUntilShown();
     for (const auto& [state, screen] : built) screen->PutAwayUntilShown();
     for (const auto& [state, screen] : ui.placeholders) screen->PutAwayUntilShown();
@@ -231,5 +268,7 @@ MainUI BuildMainUI() {
     ui.manager->toast = ui.toast;
     ui.manager->popupRate = ui.rate;
     ui.manager->popupNoInternet = ui.noInternet;
+    ui.manager->pupSelectLanguage = ui.language;
+    ui.manager->pupSelectAge = ui.age;
     return ui;
 }

@@ -4,10 +4,13 @@
 
 #include "game/frontend/kit/ui_game_state.h"
 #include "game/frontend/screens/home_ui_builder.h"
+#include "game/frontend/screens/rewards/rewards_ui_builder.h"
 
 class UIIngame;
 class PopupBase;
 class UIComplete;
+class PupAge;
+class UILanguage;
 class UILoading;
 class UIManager;
 class UIPause;
@@ -33,12 +36,15 @@ struct MainUI {
     UISetting* setting = nullptr;
     UIPopupRate* rate = nullptr;
     UIPopupNoInternet* noInternet = nullptr;
+    UILanguage* language = nullptr;
+    PupAge* age = nullptr;
     // For the router's `bannerAd`.
     Tolvane::AdmobNativeUI* nativeBanner = nullptr;
     // Every full screen by id, and those still standing in for screens not built yet.
     std::map<UIGameState, PopupBase*> screens;
     std::map<UIGameState, UIPlaceholderScreen*> placeholders;
     HomeUI home;
+    RewardsUI rewards;           // the events, card game, calendar, free chest and wheel
     UIIngame* ingame = nullptr;  // the race screen: shows the race's own display
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/review.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/png_image.h"
 #include "tests/platform/net/loopback_http_server.h"
@@ -91,6 +92,8 @@ TEST_F(PlayerFlagTest, ADownloadedFlagIsKeptAndReadFromTheFolderOnLaterStarts) {
     ASSERT_TRUE(PlayerHelper::playerFlag);
     EXPECT_EQ(PlayerHelper::playerFlag->textureSize.x, 4.0f);
     EXPECT_EQ(PlayerHelper::playerFlag->pivot.x, 0.0f);
+    EXPECT_EQ(engine::Sprites::Load("PlayerFlag/JR"), PlayerHelper::playerFlag)
+        << "the name tag finds it";
     EXPECT_EQ(engine::testing_support::ReadText(data / "FlagSave/JR.png"), png);
 
     PlayerHelper::playerFlag.reset();
@@ -137,7 +140,12 @@ TEST_F(PlayerFlagTest, WithoutANetworkOrServiceNoRequestIsMade) {
     engine::LogCapture log;
     Load();
     EXPECT_FALSE(PlayerHelper::playerFlag);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to download flag: no flag service"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "no flag service"));
+    engine::Reachability::SetReachable(false);
+    PlayerHelper::flagService = "http://127.0.0.1:9";
+    Load();
+    engine::Reachability::SetReachable(true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to download flag: no network"));
 }
 
 }  // namespace
