@@ -171,7 +171,9 @@ TEST_F(TutorialHomeTest, TheHandPointsFromBelowUnlessTheControlSitsOnTheBottomEd
 }
 
 TEST_F(TutorialHomeTest, EachTapActsAndMovesOnUntilTheLastTapEndsIt) {
-    tutorial().TutorialBuyCar(4);
+    // As the router asks, through the UI root.
+    manager().TutorialBuyCar(4);
+    EXPECT_EQ(tutorial().tutorialID, TutorialID::BuyMoto);
     EXPECT_EQ(tutorial().temItem, 4);
     Fade();
     EXPECT_EQ(tutorial().highlighted(), tutorial().shopbtn.get());
@@ -254,7 +256,8 @@ TEST_F(TutorialHomeTest, TheFreeGoldClaimToastsFiveThousandCoins) {
 }
 
 TEST_F(TutorialHomeTest, HideMidwayTakesEverythingAwayAndAControlMissingEndsTheTutorial) {
-    tutorial().ClaimPlateTutorial(3);
+    manager().TutorialPlate(3);
+    EXPECT_EQ(tutorial().tutorialID, TutorialID::Helmet);
     Fade();
     Tap();
     EXPECT_EQ(manager().lastStateActive, UIGameState::Customize);
