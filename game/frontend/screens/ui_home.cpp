@@ -5,6 +5,7 @@
 #include "game/app/data/game_data.h"
 #include "game/frontend/kit/button_binding.h"
 #include "game/frontend/kit/sound/sound_fx.h"
+#include "game/frontend/screens/garage/ui_garage.h"
 #include "game/frontend/screens/home_rules.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "platform/core/random.h"
@@ -40,7 +41,7 @@ void UIHome::_OnShowStart() {
         manager->OnShopTopBar([manager] { manager->SetUIActive(UIGameState::Shop); });
         manager->UpdateMoney();
     }
-    // The garage display itself is refilled by the garage screen when it exists.
+    if (auto* garage = dynamic_cast<UIGarage*>(uiGarage.get())) garage->FillData();
     if (!dataManager) return;
     if (FlipImageRedDot && dataManager->_player)
         FlipImageRedDot->SetActive(dataManager->_player->freeFlipImage > 0);

@@ -27,6 +27,9 @@ class RouteController;
 class UIToast;
 class UITopbar;
 class UIHome;
+class UICustomize;
+class UIGarage;
+class UIShop;
 class UIPopupBuyCar;
 class UIPopupLevelUp;
 class UIPopupSelectMap;
@@ -77,6 +80,9 @@ public:
     engine::WeakRef<UIHome> uiHome;
     engine::WeakRef<UISelectLevel> uiSelectLevel;
     engine::WeakRef<UIComplete> uiComplete;
+    engine::WeakRef<UIGarage> uiGarage;
+    engine::WeakRef<UIShop> uiShop;
+    engine::WeakRef<UICustomize> uiCustomize;
 
     GameData* _dataManager = nullptr;  // the main scene's data manager
 
@@ -126,6 +132,9 @@ public:
     void ShowRate(Action onHide);
     // Pays the level-up reward into the popup, plays the level-up sound and shows it.
     void ShowLevelUp(Action onHide);
+    // Forwarded to the shop: its next show keeps the bike chosen here.
+    void showCarShop();
+    void SelectCarFromGarage(int carId);
     // The upgrade suggestion with the action of its upgrade button.
     void ShowUpgradeNow(Action onUpgrade, Action onHide);
     // The map choice; `onClose` runs when the player closes it without choosing.
@@ -153,6 +162,8 @@ private:
     void HidePopups();
     // The home and level-selection screens and the race popups get their partners.
     void InitHomeAndRacePopups();
+    // The garage, shop and customise screens and the upgrade suggestion.
+    void InitGarageScreens();
     static void ShowPopup(PopupBase* popup, Action onHide);
 
     static inline engine::WeakRef<UIManager> instance_;

@@ -1,6 +1,7 @@
 // The UI root's top-bar forwards and popup helpers.
 #include "game/app/data/data_manager.h"
 #include "game/frontend/kit/sound/sound_fx.h"
+#include "game/frontend/screens/garage/ui_shop.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "game/frontend/screens/ui_popup_buy_car.h"
@@ -77,6 +78,14 @@ void UIManager::ShowLevelUp(Action onHide) {
     popupLevelUp->PrepareShow();
     if (SoundFX* sounds = SoundFX::Instance()) sounds->LevelUpSnd();
     popupLevelUp->Show({}, {}, std::move(onHide));
+}
+
+void UIManager::showCarShop() {
+    if (uiShop) uiShop->_showCarShop();
+}
+
+void UIManager::SelectCarFromGarage(int carId) {
+    if (uiShop) uiShop->SelectCarFromGarage(carId);
 }
 
 void UIManager::ShowUpgradeNow(Action onUpgrade, Action onHide) {

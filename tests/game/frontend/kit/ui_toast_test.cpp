@@ -126,9 +126,9 @@ TEST_F(UIToastTest, TheBlockerFollowsTheRequestAndNeverOutlivesTheToast) {
 }
 
 TEST_F(UIToastTest, ClicksReachTheScreenAgainOnceABlockingToastHasGone) {
-    scene.manager().SetUIActive(UIGameState::Shop);
+    scene.manager().SetUIActive(UIGameState::EventF);
     scene.Run(0.6f);
-    engine::Button& back = *scene.placeholder(UIGameState::Shop).backButton;
+    engine::Button& back = *scene.placeholder(UIGameState::EventF).backButton;
     int clicks = 0;
     back.onClick.AddListener([&clicks] { ++clicks; });
     const auto corners = engine::RectTransformOf(back.gameObject()).GetWorldCorners();
