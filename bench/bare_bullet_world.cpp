@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "platform/loop/runtime.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_world.h"
@@ -12,8 +14,41 @@
 namespace bench {
 
 namespace {
-constexpr int kStaticGroup = 1;
-constexpr int kBodyGroup = 2;
+constexpr int kAllGroups = -1;
+
+int GroupOf(const engine::Component& component) {
+    return 1 << (component.gameObject().layer() & 31);
+}
+
+// The nearest hit on the ray, passing through one object (the caster's own body).
+struct RayIgnoring : btCollisionWorld::ClosestRayResultCallback {
+    RayIgnoring(const btVector3& from, const btVector3& to, const btCollisionObject* ignored)
+        : ClosestRayResultCallback(from, to), ignored(ignored) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != ignored && ClosestRayResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject* ignored;
+};
+
+struct SweepIgnoring : btCollisionWorld::ClosestConvexResultCallback {
+    SweepIgnoring(const btVector3& from, const btVector3& to, const btCollisionObject* ignored)
+        : ClosestConvexResultCallback(from, to), ignored(ignored) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != ignored &&
+               ClosestConvexResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject* ignored;
+};
+
+// Every object touching the probe.
+struct Touching : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        ++found;
+        return 0;
+    }
+    int found = 0;
+};
 
 btVector3 ToBullet(const engine::Vector3& v) {
     return {v.x, v.y, v.z};
@@ -46,6 +81,14 @@ struct BareBulletWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::vector<Static> statics;
     std::vector<Body> bodies;
+    int staticGroups = 0;
+    int triangles = 0;
+
+    const btCollisionObject* BodyOf(const engine::Rigidbody* game) const {
+        for (const Body& b : bodies)
+            if (b.game == game) return b.body.get();
+        return nullptr;
+    }
 };
 
 BareBulletWorld::BareBulletWorld() : impl_(std::make_unique<Impl>()) {
@@ -53,7 +96,7 @@ BareBulletWorld::BareBulletWorld() : impl_(std::make_unique<Impl>()) {
     if (const engine::PhysicsWorld* physics = engine::PhysicsWorld::Current())
         impl_->world.setGravity(ToBullet(physics->gravity()));
     for (engine::MeshCollider* collider : runtime.FindObjectsOfType<engine::MeshCollider>()) {
-        if (!collider->sharedMesh()) continue;
+        if (!collider->sharedMesh() || collider->isTrigger()) continue;
         const engine::CollisionMesh& mesh = *collider->sharedMesh();
         const engine::Matrix4x4& toWorld = collider->transform().localToWorldMatrix();
         Impl::Static s;
@@ -68,7 +111,10 @@ BareBulletWorld::BareBulletWorld() : impl_(std::make_unique<Impl>()) {
         s.shape = std::make_unique<btBvhTriangleMeshShape>(s.triangles.get(), true);
         s.object = std::make_unique<btCollisionObject>();
         s.object->setCollisionShape(s.shape.get());
-        impl_->world.addCollisionObject(s.object.get(), kStaticGroup, kBodyGroup);
+        const int group = GroupOf(*collider);
+        impl_->staticGroups |= group;
+        impl_->triangles += s.triangles->getNumTriangles();
+        impl_->world.addCollisionObject(s.object.get(), group, kAllGroups);
         impl_->statics.push_back(std::move(s));
     }
     for (engine::Rigidbody* game : runtime.FindObjectsOfType<engine::Rigidbody>()) {
@@ -88,7 +134,7 @@ BareBulletWorld::BareBulletWorld() : impl_(std::make_unique<Impl>()) {
             std::make_unique<btRigidBody>(game->mass(), b.motion.get(), b.shape.get(), inertia);
         b.body->setAngularFactor(0.0f);  // rotation frozen, as the bikes' bodies are
         b.body->setActivationState(DISABLE_DEACTIVATION);
-        impl_->world.addRigidBody(b.body.get(), kBodyGroup, kStaticGroup | kBodyGroup);
+        impl_->world.addRigidBody(b.body.get(), GroupOf(*game), kAllGroups);
         impl_->bodies.push_back(std::move(b));
     }
     Follow();
@@ -121,14 +167,59 @@ int BareBulletWorld::Step(float dt) {
             const btVector3 from = pose.getOrigin() + forward * (side * b.halfLength);
             const btVector3 to = from - up * (b.halfLength + b.radius + 1.0f);
             btCollisionWorld::ClosestRayResultCallback ray(from, to);
-            ray.m_collisionFilterGroup = kBodyGroup;
-            ray.m_collisionFilterMask = kStaticGroup;
+            ray.m_collisionFilterGroup = kAllGroups;
+            ray.m_collisionFilterMask = impl_->staticGroups;
             impl_->world.rayTest(from, to, ray);
             hits += ray.hasHit() ? 1 : 0;
         }
     }
     impl_->world.stepSimulation(dt, 0, dt);
     return hits;
+}
+
+int BareBulletWorld::Query(const std::vector<engine::PhysicsQueryRecord>& queries) {
+    using Kind = engine::PhysicsQueryRecord::Kind;
+    int hits = 0;
+    for (const engine::PhysicsQueryRecord& q : queries) {
+        const btCollisionObject* ignored = impl_->BodyOf(q.ignoreBody);
+        const float length = std::min(q.maxDistance, 100000.0f);
+        const btVector3 from = ToBullet(q.origin);
+        const btVector3 to = ToBullet(q.origin + q.direction.normalized() * length);
+        if (q.kind == Kind::Ray || q.kind == Kind::RayAll) {
+            RayIgnoring ray(from, to, ignored);
+            ray.m_collisionFilterGroup = kAllGroups;
+            ray.m_collisionFilterMask = q.layerMask;
+            impl_->world.rayTest(from, to, ray);
+            hits += ray.hasHit() ? 1 : 0;
+        } else if (q.kind == Kind::Sphere) {
+            btSphereShape sphere(q.radius);
+            SweepIgnoring sweep(from, to, ignored);
+            sweep.m_collisionFilterGroup = kAllGroups;
+            sweep.m_collisionFilterMask = q.layerMask;
+            impl_->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                         btTransform(btQuaternion::getIdentity(), to), sweep, 0);
+            hits += sweep.hasHit() ? 1 : 0;
+        } else {
+            btSphereShape sphere(std::max(q.radius, 1e-4f));
+            btCollisionObject probe;
+            probe.setCollisionShape(&sphere);
+            probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), from));
+            Touching touching;
+            touching.m_collisionFilterGroup = kAllGroups;
+            touching.m_collisionFilterMask = q.layerMask;
+            impl_->world.contactTest(&probe, touching);
+            hits += touching.found;
+        }
+    }
+    return hits;
+}
+
+void BareBulletWorld::Simulate(float dt) {
+    impl_->world.stepSimulation(dt, 0, dt);
+}
+
+int BareBulletWorld::triangleCount() const {
+    return impl_->triangles;
 }
 
 int BareBulletWorld::bodyCount() const {

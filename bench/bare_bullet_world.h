@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/physics_world.h"
+
 namespace engine {
 class Rigidbody;
 }
@@ -10,9 +12,10 @@ class Rigidbody;
 namespace bench {
 
 // The floor the game's physics is measured against: a plain Bullet world holding the same
-// road and fence triangles and one capsule body per rigid body of the current scene. Each
-// step it takes the game bodies' poses and velocities (so it rides the same path), casts the
-// two wheel rays of every body down onto the road, and runs one Bullet step.
+// static triangles (each mesh collider of the scene, on its layer) and one capsule body per
+// capsule rigid body of the current scene. Each step it takes the game bodies' poses and
+// velocities (so it rides the same path), casts either the two wheel rays of every body down
+// onto the road or the very queries the game made, and runs one Bullet step.
 class BareBulletWorld {
 public:
     // Copies the static mesh colliders and the capsule bodies of the current runtime.
@@ -23,10 +26,16 @@ public:
 
     // Takes the game bodies' poses and velocities.
     void Follow();
-    // The casts and one Bullet step of `dt`; returns the number of ray hits.
+    // The two wheel rays of each body and one Bullet step of `dt`; returns the ray hits.
     int Step(float dt);
+    // The game's own queries, against the same layers (a body a query ignored is ignored here
+    // too); returns the hits.
+    int Query(const std::vector<engine::PhysicsQueryRecord>& queries);
+    // One Bullet step of `dt`.
+    void Simulate(float dt);
 
     int bodyCount() const;
+    int triangleCount() const;
 
 private:
     struct Impl;

@@ -5,12 +5,25 @@
 
 #include "game/app/data/data_manager.h"
 #include "game/race/core/game_controller.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/random.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
 namespace bench {
+
+HeadlessSystems::HeadlessSystems(engine::Runtime& runtime) : runtime(runtime) {
+    runtime.AddSystem(&ui);
+    // As the headless game: nothing hears the sound, so nothing is decoded for it.
+    deferredDecoding = engine::AudioClip::defersDecoding();
+    engine::AudioClip::SetDefersDecoding(true);
+}
+
+HeadlessSystems::~HeadlessSystems() {
+    engine::AudioClip::SetDefersDecoding(deferredDecoding);
+    runtime.RemoveSystem(&ui);
+}
 
 RaceBench::RaceBench(const std::string& map, const std::string& suffix) {
     std::string pattern = (std::filesystem::temp_directory_path() / "mc-bench-XXXXXX").string();

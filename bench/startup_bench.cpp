@@ -1,9 +1,9 @@
 // Time from starting the game headless to its home screen, with the simulated adverts
 // answering at once, beside a bare start of the same executable (`--help`: load, link, print,
-// exit) measured in the same run. The game prints "screen: Home" when home shows; the clock
-// stops there. The data folder is warmed by one first start (which races before home).
+// exit) measured in the same run. With no races to ride the game ends by itself once
+// "screen: Home" shows; both clocks run until the process has exited. The data folder is
+// warmed by one first start (which races before home).
 #include <benchmark/benchmark.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -28,12 +28,12 @@ const fs::path& DataFolder() {
 }
 
 struct RunTime {
-    double wall = -1.0;  // seconds from the start to the line, or to the end; -1: never seen
-    double cpu = 0.0;    // the process's CPU seconds (user and system) until it was stopped
+    double wall = -1.0;  // seconds from the start to the process's exit; -1: `until` not seen
+    double cpu = 0.0;    // the process's CPU seconds (user and system)
 };
 
-// Starts the game with `args`; reads its standard output until a line starts with `until`
-// (or it ends), then stops it.
+// Starts the game with `args` and reads its standard output to the end; times it to its exit
+// and tells whether a line started with `until`.
 RunTime TimeRun(const std::vector<std::string>& args, const std::string& until) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return {};
@@ -59,16 +59,13 @@ RunTime TimeRun(const std::vector<std::string>& args, const std::string& until) 
     FILE* out = fdopen(pipeEnds[0], "r");
     char line[4096];
     bool seen = until.empty();
-    while (!seen && std::fgets(line, sizeof line, out))
-        seen = std::string(line).rfind(until, 0) == 0;
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!until.empty()) kill(pid, SIGTERM);
-    while (std::fgets(line, sizeof line, out)) {
-    }
+    while (std::fgets(line, sizeof line, out))
+        if (!seen) seen = std::string(line).rfind(until, 0) == 0;
     std::fclose(out);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const auto secondsOf = [](const timeval& t) {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
     };

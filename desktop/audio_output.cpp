@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/core/log.h"
@@ -34,12 +35,18 @@ private:
 
 class SilentOutput final : public AudioOutput {
 public:
+    // Without a device nothing plays the music and effects: they are decoded only if a tap
+    // ever mixes them.
     SilentOutput(engine::AudioSystem& system, engine::Runtime& runtime)
-        : device_(system, runtime) {}
+        : device_(system, runtime), deferred_(engine::AudioClip::defersDecoding()) {
+        engine::AudioClip::SetDefersDecoding(true);
+    }
+    ~SilentOutput() override { engine::AudioClip::SetDefersDecoding(deferred_); }
     bool hasDevice() const override { return false; }
 
 private:
     engine::NullAudioDevice device_;
+    bool deferred_;
 };
 
 }  // namespace

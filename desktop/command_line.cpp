@@ -1,17 +1,21 @@
 #include "desktop/command_line.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
 
+#include "platform/storage/data_folder.h"
+
 const char* const kUsage =
     "Usage: motocircuit [--headless] [--autopilot] [--seconds N] [--races N] [--offline]\n"
     "                   [--consent ask|accept|refuse] [--ad-wait S] [--data-dir PATH]\n"
-    "                   [--screenshot FILE] [--seed N]\n"
+    "                   [--screenshot FILE] [--record-audio FILE] [--seed N]\n"
     "       motocircuit --race MAP [--suffix day|dusk|fog|night] [...]\n"
     "       motocircuit --test-drive [...]\n"
     "Without --race or --test-drive the game starts: splash, loading, home, races.\n"
@@ -21,8 +25,10 @@ const char* const kUsage =
     "  --test-drive      the test track without a race\n"
     "  --headless        run without a window or sound device, on virtual time as fast as\n"
     "                    the machine goes, and print what happens\n"
-    "  --seconds N       stop after N seconds, at most a day (headless: of game time; a lone\n"
-    "                    race runs to its end when not given)\n"
+    "  --seconds N       stop after N seconds, at most a day (headless: of game time); 0,\n"
+    "                    as when not given, sets no limit: the window runs until closed, a\n"
+    "                    headless game until the autopilot's --races are done, a lone race\n"
+    "                    to its end\n"
     "  --autopilot       let the autopilot ride; in the game a menu pilot also presses what a\n"
     "                    player would: race from home, continue on the result screen\n"
     "  --races N         with --autopilot in the game: stop once N races have ended (0: at\n"
@@ -34,7 +40,28 @@ const char* const kUsage =
     "  --ad-wait S       seconds a simulated advert takes to load and, headless, stays up\n"
     "  --data-dir PATH   keep saves and preferences in PATH (made when missing)\n"
     "  --screenshot FILE save the last frame of a run in the window as a PNG\n"
-    "In the window, F3 prints the frame time since the last F3; it is printed at the end too.\n";
+    "  --record-audio FILE\n"
+    "                    write everything the game sounds to FILE, a 16-bit stereo WAV at\n"
+    "                    48 kHz (headless too, where nothing else is heard)\n"
+    "Numbers are decimal. In the window, F3 prints the frame time since the last F3; it is\n"
+    "printed at the end too. Exit status: 0 done, 1 failed, 2 a bad option or a data folder\n"
+    "that cannot be written, 3 (headless) the game's content is damaged.\n";
+
+namespace {
+
+// A number as a person writes it in decimal: "16", "+2.5", "1e3"; never hexadecimal ("0x10"),
+// nor with blanks.
+std::optional<float> DecimalNumber(const std::string* text) {
+    if (!text || text->empty()) return std::nullopt;
+    float value = 0.0f;
+    const char* begin = text->data() + (text->front() == '+' ? 1 : 0);
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     CommandLineResult result;
@@ -51,15 +78,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--seconds") {
-            const std::string* v = value();
-            char* end = nullptr;
-            const float seconds = v ? std::strtof(v->c_str(), &end) : 0.0f;
-            if (!v || end == v->c_str() || *end != '\0' || !std::isfinite(seconds) ||
-                seconds < 0.0f || seconds > CommandLine::kMaxSeconds) {
+            const std::optional<float> seconds = DecimalNumber(value());
+            if (!seconds || *seconds < 0.0f || *seconds > CommandLine::kMaxSeconds) {
                 result.error = "--seconds needs a number of seconds from 0 to 86400 (a day)";
                 return result;
             }
-            o.seconds = seconds;
+            o.seconds = *seconds;
         } else if (arg == "--offline") {
             o.offline = true;
         } else if (arg == "--consent") {
@@ -80,15 +104,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             o.races = static_cast<int>(races);
         } else if (arg == "--ad-wait") {
-            const std::string* v = value();
-            char* end = nullptr;
-            const float wait = v ? std::strtof(v->c_str(), &end) : -1.0f;
-            if (!v || end == v->c_str() || *end != '\0' || !std::isfinite(wait) || wait < 0.0f ||
-                wait > 60.0f) {
+            const std::optional<float> wait = DecimalNumber(value());
+            if (!wait || *wait < 0.0f || *wait > 60.0f) {
                 result.error = "--ad-wait needs a number of seconds from 0 to 60";
                 return result;
             }
-            o.adWait = wait;
+            o.adWait = *wait;
         } else if (arg == "--test-drive") {
             o.testDrive = true;
         } else if (arg == "--race" || arg == "--suffix") {
@@ -116,6 +137,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.dataDir = *v;
+        } else if (arg == "--record-audio") {
+            const std::string* v = value();
+            if (!v || v->empty()) {
+                result.error = "--record-audio needs a file name";
+                return result;
+            }
+            o.recordAudio = *v;
         } else if (arg == "--screenshot") {
             const std::string* v = value();
             if (!v || v->empty()) {
@@ -141,8 +169,22 @@ std::optional<std::string> PrepareDataDir(const std::filesystem::path& folder) {
     } else if (fs::create_directories(folder, error); error) {
         return "cannot create the data folder " + name + ": " + error.message();
     }
-    // A folder the game can read but not write would lose every save.
-    if (access(folder.c_str(), W_OK | X_OK) != 0)
+    // A folder the game can read but not write would lose every save. The permission bits
+    // do not tell for a read-only mount or a privileged user, so a file is made and removed.
+    const auto unwritable = [&] {
         return "the data folder " + name + " cannot be written to: " + std::strerror(errno);
+    };
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return unwritable();
+    const fs::path probe = folder / ".motocircuit-write-check";
+    const int descriptor =
+        ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0) return unwritable();
+    ::close(descriptor);
+    ::unlink(probe.c_str());
     return std::nullopt;
+}
+
+std::optional<std::string> PrepareChosenDataDir(const CommandLine& options) {
+    return PrepareDataDir(options.dataDir.empty() ? engine::DataFolderPath()
+                                                  : std::filesystem::path(options.dataDir));
 }

@@ -15,7 +15,8 @@ struct CommandLine {
     bool autopilot = false;
     float seconds = 0.0f;  // headless run length; 0 = until closed
     std::string dataDir;
-    std::string screenshot;  // a PNG of the last frame of a windowed run
+    std::string screenshot;   // a PNG of the last frame of a windowed run
+    std::string recordAudio;  // a 16-bit WAV of everything the mixer puts out
     bool help = false;
     bool testDrive = false;      // the test drive instead of the game
     bool loneRace = false;       // `--race` given: one race without the menus
@@ -40,5 +41,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 // Makes sure `folder` is a folder the game can keep its data in, creating it when missing;
 // otherwise the reason, for the player.
 std::optional<std::string> PrepareDataDir(const std::filesystem::path& folder);
+// PrepareDataDir on the folder the run will use: `--data-dir`, else the environment's
+// (MOTOCIRCUIT_DATA_DIR, XDG_DATA_HOME, HOME) as engine::DataFolderPath picks it.
+std::optional<std::string> PrepareChosenDataDir(const CommandLine& options);
 
 extern const char* const kUsage;

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "game/app/data/game_data.h"
 #include "platform/math/color.h"
 #include "platform/services/overlay_widgets.h"
+#include "platform/storage/content_faults.h"
 #include "platform/ui/text.h"
 
 void ShowContentError(const std::string& error) {
@@ -20,4 +22,9 @@ void ShowContentError(const std::string& error) {
         Label("Detail", banner.transform(), error, 18, engine::Color(1.0f, 0.88f, 0.85f, 1.0f),
               {0.5f, 0.0f}, {0, 34}, {1140, 50});
     detail.SetSupportRichText(false);
+}
+
+std::string CurrentContentError(const std::string& dataError) {
+    if (!dataError.empty()) return dataError;
+    return GameData::ContentErrorText(engine::ContentFaults::All());
 }

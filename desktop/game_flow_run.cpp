@@ -22,6 +22,7 @@
 #include "platform/loop/time.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/services/review.h"
+#include "platform/storage/content_faults.h"
 #include "platform/storage/data_folder.h"
 
 namespace {
@@ -103,7 +104,13 @@ bool GameFlow::Start() {
 }
 
 void GameFlow::RunUntil(const std::function<bool()>& until) {
-    session_->Run([&] { return until ? until() : pilot_->done(); }, [this] { AfterFrame(); });
+    session_->Run(
+        [&] {
+            // Headless, nobody reads the banner: a run on damaged content ends at once.
+            if (stoppedOnContent_) return true;
+            return until ? until() : pilot_->done();
+        },
+        [this] { AfterFrame(); });
 }
 
 void GameFlow::AfterFrame() {
@@ -120,14 +127,22 @@ void GameFlow::AfterFrame() {
     }
     if (!contentChecked_ && DataManager::Instance && DataManager::Instance->isLoaded) {
         contentChecked_ = true;
-        ShowContentError(DataManager::Instance->contentError());
+        if (!options_.headless) ShowContentError(DataManager::Instance->contentError());
+    }
+    if (options_.headless && !stoppedOnContent_ && engine::ContentFaults::Any()) {
+        stoppedOnContent_ = true;
+        std::fprintf(
+            stderr, "Moto Circuit: %s\n",
+            CurrentContentError(DataManager::Instance ? DataManager::Instance->contentError()
+                                                      : std::string())
+                .c_str());
     }
     pilot_->AfterFrame();
 }
 
 int GameFlow::Finish() {
     const std::string lastScreen = pilot_->screen();
-    if (finished_) return lastScreen.empty() ? 1 : 0;
+    if (finished_) return ExitCode(lastScreen);
     finished_ = true;
     const float simulated = engine::Time::time();
     session_->Finish();
@@ -140,6 +155,11 @@ int GameFlow::Finish() {
                            handOvers_, simulated, static_cast<float>(session_->wallSeconds()),
                            lastScreen.empty() ? "none" : lastScreen, engine::PersistentDataPath())
                 .c_str());
+    return ExitCode(lastScreen);
+}
+
+int GameFlow::ExitCode(const std::string& lastScreen) const {
+    if (stoppedOnContent_) return kContentDamagedExit;
     return lastScreen.empty() ? 1 : 0;
 }
 

@@ -28,7 +28,8 @@ public:
     // Runs frames until `until` is true after a frame (none: until the pilot is done), the
     // window is closed or `--seconds` have passed.
     void RunUntil(const std::function<bool()>& until = {});
-    // Ends the run and writes the preferences; returns the process's exit code.
+    // Ends the run and writes the preferences; returns the process's exit code
+    // (kContentDamagedExit when a headless run stopped on damaged content).
     int Finish();
 
     GameSession& session() { return *session_; }
@@ -39,6 +40,7 @@ public:
 
 private:
     void AfterFrame();
+    int ExitCode(const std::string& lastScreen) const;
 
     CommandLine options_;
     bool playerAtMenus_;
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<MenuPilot> pilot_;
     RouteController* wired_ = nullptr;
     bool contentChecked_ = false;
+    bool stoppedOnContent_ = false;  // headless, on damaged content
     bool finished_ = false;
     int handOvers_ = 0;
 };

@@ -60,6 +60,17 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Open() {
+    if (!options_.recordAudio.empty()) {
+        auto recorder = engine::OutputRecorder::Open(
+            options_.recordAudio, engine::AudioSystem::kSampleRate, engine::AudioSystem::kChannels);
+        if (!recorder) {
+            std::fprintf(stderr, "motocircuit: cannot write the sound recording to '%s'\n",
+                         options_.recordAudio.c_str());
+            return false;
+        }
+        audio_->StartRecording(std::move(recorder));
+        engine::Log::Info("[Audio] recording the sound to " + options_.recordAudio);
+    }
     if (options_.headless) {
         sound_ = StartAudioOutput(*audio_, *runtime_, true);
         return true;
@@ -76,6 +87,8 @@ bool GameSession::Open() {
     sound_ = StartAudioOutput(*audio_, *runtime_, false);
     renderer_ = GlRenderer::Create();
     if (!renderer_) return false;
+    // The window draws every canvas every frame.
+    ui_->SetLayOutEveryFrame(true);
     render_->SetBackend(renderer_.get());
     engine::FontLibrary::LoadDefaultFonts();
     uiRenderer_ = GlUiRenderer::Create();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "desktop/gl.h"
+#include "desktop/window_placement.h"
 
 #include "platform/core/log.h"
 #include "platform/ui/screen.h"
@@ -23,13 +24,31 @@ bool GameWindow::Open(const std::string& title, int width, int height, std::stri
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect bounds{};
+    WindowRect usable;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0)
+        usable = {bounds.x, bounds.y, bounds.w, bounds.h};
+    const WindowRect placed = WindowPlacement::Fit(usable, width, height);
+    window_ = SDL_CreateWindow(
+        title.c_str(), placed.width == width ? SDL_WINDOWPOS_CENTERED : placed.x,
+        placed.width == width ? SDL_WINDOWPOS_CENTERED : placed.y, placed.width, placed.height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         why = std::string("no window: ") + SDL_GetError();
         return false;
     }
+    // A window manager's frame must fit too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (usable.width > 0 && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
+        const WindowRect framed = WindowPlacement::Fit(
+            WindowPlacement::LessFrame(usable, top, left, bottom, right), width, height);
+        SDL_SetWindowSize(window_, framed.width, framed.height);
+        SDL_SetWindowPosition(window_, framed.x, framed.y);
+    }
+    engine::Log::Info("[Window] " + std::to_string(placed.width) + " x " +
+                      std::to_string(placed.height) + " in a usable area of " +
+                      std::to_string(usable.width) + " x " + std::to_string(usable.height));
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         why = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();

@@ -20,13 +20,13 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (!options.dataDir.empty()) {
-        if (const auto why = PrepareDataDir(options.dataDir)) {
-            std::fprintf(stderr, "motocircuit: %s\n", why->c_str());
-            return 2;
-        }
-        engine::SetDataFolderOverride(options.dataDir);
+    // However the folder is chosen (the flag, the environment, the home), a run that could
+    // not save is refused before it starts.
+    if (const auto why = PrepareChosenDataDir(options)) {
+        std::fprintf(stderr, "motocircuit: %s\n", why->c_str());
+        return 2;
     }
+    if (!options.dataDir.empty()) engine::SetDataFolderOverride(options.dataDir);
     if (options.testDrive) return RunTestDrive(options);
     if (options.loneRace) return RunRace(options);
     return RunGame(options);

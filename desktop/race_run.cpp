@@ -20,6 +20,7 @@
 #include "platform/core/random.h"
 #include "platform/loop/time.h"
 #include "platform/scene/game_object.h"
+#include "platform/storage/content_faults.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ struct LoneRace {
         DataManager& data = engine::GameObject::Create("DataManager").AddComponent<DataManager>();
         engine::Object::DontDestroyOnLoad(&data.gameObject());
         data.LoadData();
-        ShowContentError(data.contentError());
+        if (!options.headless) ShowContentError(data.contentError());
         int index = 0;
         for (int i = 0; i < static_cast<int>(RaceTrackScenes::kSuffixes.size()); ++i)
             if (options.suffix == RaceTrackScenes::kSuffixes[static_cast<size_t>(i)]) index = i;
@@ -85,7 +86,13 @@ int RunRace(const CommandLine& given) {
     if (!session.Open()) return 1;
     LoneRace race;
     // Nobody holds the controls headless.
-    if (!race.Start(options, options.headless || options.autopilot)) return 1;
+    const auto stoppedOnContent = [&] {
+        if (!options.headless || !engine::ContentFaults::Any()) return false;
+        std::fprintf(stderr, "Moto Circuit: %s\n", CurrentContentError({}).c_str());
+        return true;
+    };
+    if (!race.Start(options, options.headless || options.autopilot))
+        return stoppedOnContent() ? kContentDamagedExit : 1;
     bool printed = false;
     auto printRows = [&] {
         if (printed || race.router.handOvers == 0) return;
@@ -94,13 +101,18 @@ int RunRace(const CommandLine& given) {
                         race.router.rows, race.router.rank, race.router.coins, race.router.cash);
     };
     // Headless the run ends with the race; in the window the player looks at the end.
-    session.Run([&] { return options.headless && race.router.handOvers > 0; },
-                [&] {
-                    if (!options.headless) printRows();
-                });
+    // Headless, a race on damaged content ends at once: it may have no racers to finish it.
+    session.Run(
+        [&] {
+            return options.headless && (race.router.handOvers > 0 || engine::ContentFaults::Any());
+        },
+        [&] {
+            if (!options.headless) printRows();
+        });
     const float simulated = engine::Time::time();
     session.Finish();
     if (!options.headless) return 0;
+    if (stoppedOnContent()) return kContentDamagedExit;
     const double wall = session.wallSeconds();
     std::printf("%s\n",
                 engine::Format("Moto Circuit (headless race on {0}_{1}): {2:0.00} s simulated "

@@ -23,7 +23,10 @@ game/frontend/kit
 game/frontend/kit/sound
 game/services
 game/bike
+game/bike/engine
+game/bike/effects
 game/race/rules
+game/race/ghost
 game/race/track
 game/race/route
 game/race/drivers

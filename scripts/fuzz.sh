@@ -22,8 +22,20 @@ for target in nrbf_reader save_record remote_settings; do
     corpus="$build_dir/corpus/$target"
     artifacts="$build_dir/artifacts/$target/"
     mkdir -p "$corpus" "$artifacts"
+    max_len=65536
+    if [ "$target" = remote_settings ]; then
+        # A remote answer nested 100000 deep is 200 KB: the cap lets inputs reach such depth,
+        # and a seed that deep starts the run there.
+        max_len=262144
+        {
+            printf '{"Version": '
+            head -c 100000 /dev/zero | tr '\0' '['
+            head -c 100000 /dev/zero | tr '\0' ']'
+            printf '}'
+        } >"$corpus/deep-nesting.json"
+    fi
     echo "== fuzzing $target for ${seconds}s"
-    "$build_dir/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -seed="$seed" -max_len=65536 \
-        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts" \
-        "$corpus" "$root/tests/fuzz/corpus/$target"
+    "$build_dir/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -seed="$seed" \
+        -max_len="$max_len" -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$artifacts" "$corpus" "$root/tests/fuzz/corpus/$target"
 done

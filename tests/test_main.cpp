@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/storage/content_faults.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ class UncapturedErrorsFail : public ::testing::EmptyTestEventListener {
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         engine::Log::SetUncapturedErrorWatcher(nullptr);
+        // Tests damage content on purpose; the next one starts on sound content.
+        engine::ContentFaults::Clear();
     }
 };
 

@@ -83,7 +83,14 @@ float BikeDriveRules::GripAcceleration(float lateral, bool isHandBrake,
     const float k = curves.FrictionCurve.Evaluate(Abs(RatioOrZero(lateral, settings.maxSpeed)));
     float a = -(lateral * settings.frictionCoefficient) / step * k;
     if (isHandBrake) a *= settings.drifFrictionFactor;
-    return a;
+    if (step == kGripTuningStep) return a;
+    // The share is tuned per 0.02 s step; a shorter or longer step takes away the share that
+    // compounds to the same over a tuning step, so a slowed physics step grips no harder.
+    float tunedShare = settings.frictionCoefficient * k;
+    if (isHandBrake) tunedShare *= settings.drifFrictionFactor;
+    tunedShare = engine::Mathf::Clamp01(tunedShare);
+    const float share = 1.0f - engine::Mathf::Pow(1.0f - tunedShare, step / kGripTuningStep);
+    return -lateral * share / step;
 }
 
 engine::Vector3 BikeDriveRules::BrakeTowardsStandstill(float vz,

@@ -34,6 +34,9 @@ struct BurnoutDecision {
     float sideSpeed = 0.0f;   // the body's velocity along the heading's right
 };
 
+// The physics step the grip's share per step is tuned for.
+inline constexpr float kGripTuningStep = 0.02f;
+
 class BikeDriveRules {
 public:
     // Drive, brake and reverse for forward speed `vz`. Nothing happens (flags kept) unless
@@ -49,8 +52,9 @@ public:
                                          float step, DriveFlags& flags);
 
     // Lateral grip for the sideways velocity `lateral` in the heading frame: takes
-    // `frictionCoefficient` of it away per step, less as the slide grows (FrictionCurve) and
-    // less under the handbrake.
+    // `frictionCoefficient` of it away per 0.02 s step, less as the slide grows
+    // (FrictionCurve) and less under the handbrake; other step lengths take away as much per
+    // second.
     static float GripAcceleration(float lateral, bool isHandBrake, const BikeSettings& settings,
                                   const BikeCurves& curves, float step);
 

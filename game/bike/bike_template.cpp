@@ -3,6 +3,7 @@
 #include "game/app/shared/game_layers.h"
 #include "game/bike/bike_suspension_rules.h"
 #include "game/bike/bike_tuning_loader.h"
+#include "game/bike/fence_glance.h"
 #include "game/bike/racer_contact.h"
 #include "game/bike/tressik.h"
 #include "platform/loop/runtime.h"
@@ -78,6 +79,7 @@ Tressik& BikeTemplate::Build(const BikeTuning& tuning, const BikeSpawn& spawn) {
 
     auto& bike = root.AddComponent<Tressik>();
     root.AddComponent<RacerContact>();
+    root.AddComponent<FenceGlanceContact>();
     bike.bikeGeometry = tuning.geometry;
     bike.bikeSuspension = tuning.suspension;
     bike.bikeSettings = tuning.settings;

@@ -133,6 +133,6 @@ BikeTuningLoad BikeTuningLoader::Load(int bikeId) {
         load.tuning.id = bikeId;
         load.errors.push_back(fileName + ": missing or unreadable, using the default tuning");
     }
-    for (const auto& error : load.errors) engine::Log::Error("[BikeTuning] " + error);
+    ReportContentErrors("[BikeTuning]", load.errors);
     return load;
 }

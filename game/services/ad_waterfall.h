@@ -16,11 +16,6 @@ double SecondsSince(const engine::DateTime& since);
 // A unit id as the network takes it: without surrounding white space.
 std::string TrimmedUnitId(const std::string& id);
 
-// Unit ids are settings and stay out of the log: a unit's id shows as its place in the list.
-inline std::string UnitIdForLog(int index) {
-    return "<id #" + std::to_string(index + 1) + ">";
-}
-
 // After a whole run of failures (`failCount` at the number of ids) a capped slot asks for
 // nothing until `cappingTime` seconds have passed since its last request; then the count
 // starts again. True when a request may go out.

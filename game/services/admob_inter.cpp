@@ -28,7 +28,7 @@ void AdmobInter::LoadAdmobInter(bool reset) {
     isLoading = true;
     if (inter) inter->Destroy();
     inter = nullptr;
-    Log(" load: " + UnitIdForLog(interRetry));
+    Log(" load: " + id);
     FirebaseLogger::InterCall(Inter_name(), "");
     timeLoad = engine::CurrentClock().Now();
     std::weak_ptr<AdmobInter> weak = weak_from_this();

@@ -29,6 +29,13 @@ void SetPlainText(engine::Text& text, const std::string& value) {
     text.SetText(value);
 }
 
+// A picture with a size and all of its pixels.
+bool Usable(const engine::AdPicture& picture) {
+    return picture.width > 0 && picture.height > 0 &&
+           picture.rgba.size() >=
+               static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4;
+}
+
 int NextPictureNumber() {
     static int number = 0;
     return ++number;
@@ -67,9 +74,8 @@ void AdmobNative::LoadNativeAd(std::function<void()> OnLoaded, AdmobNativeUI* pa
     isLoading = true;
     const std::string id = native_android[static_cast<size_t>(nativeRetry)];
     const std::string name = NameOf(nativeName);
-    const std::string shown = UnitIdForLog(nativeRetry);
-    Log("Native ad " + name + " call: " + shown);
-    if (panel) panel->SetMessage("Native call " + name + " id: " + shown);
+    Log("Native ad " + name + " call: " + id);
+    if (panel) panel->SetMessage("Native call " + name + " id: " + id);
     FirebaseLogger::NativeCall(id);
 
     engine::NativeAdLoaderPtr loader = sdk->CreateNativeLoader(TrimmedUnitId(id));
@@ -83,9 +89,9 @@ void AdmobNative::LoadNativeAd(std::function<void()> OnLoaded, AdmobNativeUI* pa
         });
     };
     loader->OnNativeAdLoaded.Subscribe(
-        [later, panelRef, OnLoaded, id, shown, name](const engine::NativeAdPtr& advert) {
-            later([panelRef, OnLoaded, id, shown, name, advert](AdmobNative& unit) {
-                unit.Log("Native ads " + name + " loaded: " + shown);
+        [later, panelRef, OnLoaded, id, name](const engine::NativeAdPtr& advert) {
+            later([panelRef, OnLoaded, id, name, advert](AdmobNative& unit) {
+                unit.Log("Native ads " + name + " loaded: " + id);
                 if (panelRef) panelRef->SetMessage("Native ads " + name + " loaded");
                 FirebaseLogger::NativeReady(id);
                 unit.nativeAd = advert;
@@ -126,10 +132,17 @@ void AdmobNative::LoadNativeAd(std::function<void()> OnLoaded, AdmobNativeUI* pa
     loader->LoadAd();
 }
 
+void AdmobNative::ShowPixels(engine::Image& image, engine::RgbaPixels pixels,
+                             std::string& texture) {
+    if (!texture.empty()) engine::SpritePixels::Unregister(texture);
+    texture = "runtime/native-picture-" + std::to_string(NextPictureNumber());
+    const engine::Vector2 size(static_cast<float>(pixels.width), static_cast<float>(pixels.height));
+    engine::SpritePixels::Register(texture, std::move(pixels));
+    image.SetSprite(engine::Sprite::Create(texture, size, engine::Rect(0, 0, size.x, size.y)));
+}
+
 std::optional<engine::RgbaPixels> AdmobNative::IconPixels(const engine::AdPicture& icon) {
-    if (icon.width <= 0 || icon.height <= 0 ||
-        icon.rgba.size() < static_cast<size_t>(icon.width) * static_cast<size_t>(icon.height) * 4)
-        return std::nullopt;
+    if (!Usable(icon)) return std::nullopt;
     if (icon.width <= iconSizeW && icon.height <= iconSizeW)
         return Resize(icon, icon.width, icon.height);
     const float ratio = static_cast<float>(icon.width) / static_cast<float>(icon.height);
@@ -185,19 +198,28 @@ void AdmobNative::SetNativeAds(AdmobNativeUI* panel) {
         std::optional<engine::RgbaPixels> icon;
         if (nativeAd->icon) icon = IconPixels(*nativeAd->icon);
         if (icon) {
-            if (!iconTexture_.empty()) engine::SpritePixels::Unregister(iconTexture_);
-            iconTexture_ = "runtime/native-icon-" + std::to_string(NextPictureNumber());
-            const engine::Vector2 size(static_cast<float>(icon->width),
-                                       static_cast<float>(icon->height));
-            engine::SpritePixels::Register(iconTexture_, std::move(*icon));
-            panel->adIcon->SetSprite(
-                engine::Sprite::Create(iconTexture_, size, engine::Rect(0, 0, size.x, size.y)));
+            ShowPixels(*panel->adIcon, std::move(*icon), iconTexture_);
             panel->adIcon->SetPreserveAspect(true);
             Log("Register icon" + name + ": " +
                 result(nativeAd->RegisterPart("icon", &panel->adIcon->gameObject())));
         } else {
             panel->adIcon->SetSprite(adIconSprite);  // no icon, or one of no size
         }
+    }
+    if (panel->adImage && !nativeAd->images.empty() && Usable(nativeAd->images.front())) {
+        const engine::AdPicture& picture = nativeAd->images.front();
+        ShowPixels(*panel->adImage, Resize(picture, picture.width, picture.height), imageTexture_);
+        panel->adImage->SetPreserveAspect(true);
+        panel->adImageAspectRatio =
+            static_cast<float>(picture.width) / static_cast<float>(picture.height);
+        nativeAd->RegisterPart("images", &panel->adImage->gameObject());
+    }
+    if (panel->adChoices && nativeAd->adChoicesLogo && Usable(*nativeAd->adChoicesLogo)) {
+        const engine::AdPicture& logo = *nativeAd->adChoicesLogo;
+        ShowPixels(*panel->adChoices, Resize(logo, logo.width, logo.height), adChoicesTexture_);
+        panel->adChoices->SetPreserveAspect(true);
+        Log("Register adchoices " + name + ": " +
+            result(nativeAd->RegisterPart("adChoices", &panel->adChoices->gameObject())));
     }
     if (panel->adHeadline && !nativeAd->headline.empty()) {
         SetPlainText(*panel->adHeadline, nativeAd->headline);

@@ -59,8 +59,11 @@ public:
 private:
     static engine::RgbaPixels Resize(const engine::AdPicture& picture, int newWidth, int newHeight);
     void Log(const std::string& text) const;
+    // Puts `pixels` into `image` as a run-time picture kept in `texture`, which drops the last.
+    static void ShowPixels(engine::Image& image, engine::RgbaPixels pixels, std::string& texture);
 
-    std::string iconTexture_;  // the run-time picture now shown
+    // The run-time pictures now shown.
+    std::string iconTexture_, imageTexture_, adChoicesTexture_;
 };
 
 // A panel filled by a native advert: the home banner kind or a full-screen kind with a
@@ -72,6 +75,7 @@ public:
     engine::WeakRef<engine::Text> adHeadline, adCallToAction, adAdvertiser, adBody, adPrice,
         adStore, adMessage;
     engine::Vector2 headlineClickArea;  // the click area of the headline, in points
+    float adImageAspectRatio = 0.0f;    // the main image's width over height, once it has one
     NativeUIName nativeName = NativeUIName::Default;
     int totalCountDown = 5;
     engine::WeakRef<engine::Transform> adLoading;

@@ -86,8 +86,9 @@ void AdmobReward::ShowAdmobReward(std::function<void()> onSuccess, std::string p
         });
         return;
     }
-    FirebaseLogger::RewardShowNotReady(Reward_name(), place, controller->CurrentLevel(),
-                                       controller->CurrentMode());
+    // This one event passes the mode where the others pass the level, and the level after it.
+    FirebaseLogger::RewardShowNotReady(Reward_name(), place, controller->CurrentMode(),
+                                       controller->CurrentLevel());
     controller->RewardNotReady(rewardName);
     if (preload) LoadAdmobReward(true);
 }

@@ -6,6 +6,7 @@
 #include "game/services/ump.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/clock.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/loop/time.h"
 #include "platform/scene/game_object.h"
@@ -515,7 +516,7 @@ void AdsController::OpenGameSound() {
 }
 
 void AdsController::SetVolumeFade(float endValue, float duration) {
-    if (logDebug) engine::Log::Info("SetVolumeFade: " + std::to_string(endValue));
+    if (logDebug) engine::Log::Info("SetVolumeFade: " + engine::ToString(endValue));
     engine::Tweens::Kill(engine::TweenId("SetVolumeFade"), true);
     engine::Tweens::To<float>([] { return engine::AudioListener::volume(); },
                               [](const float& value) { engine::AudioListener::SetVolume(value); },

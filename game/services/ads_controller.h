@@ -11,6 +11,7 @@
 #include "game/services/admob_inter.h"
 #include "game/services/admob_native.h"
 #include "game/services/admob_reward.h"
+#include "game/services/ads_config.h"
 #include "game/services/mrec_banner.h"
 #include "platform/core/date_time.h"
 #include "platform/core/event.h"
@@ -150,7 +151,7 @@ public:
     void LoadSmallBanner(bool reset);
     void ShowSmallBanner();
     void HideSmallBanner();
-    void LoadMrec(MrecName name);
+    void LoadMrec(MrecName name) override;
     void ShowMrec(MrecName name, bool reload) override;
     void HideMrec(MrecName name) override;
     void HideMrec();

@@ -14,8 +14,10 @@ void AdsController::LoadSmallBanner(bool reset) {
     smallBannerLoading = true;
     if (reset) smallBannerRetry = 0;
     engine::AdvertService* sdk = Sdk();
-    if (smallBannerRetry >= static_cast<int>(small_banner_android.size()) || !sdk) {
-        smallBannerLoading = false;
+    // Past the last id the request stops with the flag still set.
+    if (smallBannerRetry >= static_cast<int>(small_banner_android.size())) return;
+    if (!sdk) {
+        smallBannerLoading = false;  // no network to ask yet: a later request starts again
         return;
     }
     const std::string id = small_banner_android[static_cast<size_t>(smallBannerRetry)];
@@ -44,13 +46,15 @@ void AdsController::LoadSmallBanner(bool reset) {
         self->ExecuteAction([self, view, id, error] {
             if (!self || self->bannerSmall.get() != view) return;
             AdsController& ads = *self;
-            FirebaseLogger::BannerCallFail(ads.small_banner, std::to_string(error.code), id);
-            ads.Log("Admob " + ads.small_banner + " load fail, message: " + error.message);
-            ads.smallBannerLoading = false;
+            // The next id is asked for first; the failure is reported after it, and the flag
+            // is cleared even while that next request runs.
             if (ads.smallBannerRetry < static_cast<int>(ads.small_banner_android.size()) - 1) {
                 ++ads.smallBannerRetry;
                 ads.LoadSmallBanner(false);
             }
+            FirebaseLogger::BannerCallFail(ads.small_banner, std::to_string(error.code), id);
+            ads.Log("Admob " + ads.small_banner + " load fail, message: " + error.message);
+            ads.smallBannerLoading = false;
         });
     });
     bannerSmall->OnAdPaid.Subscribe([self](const engine::AdPaidValue& value) {

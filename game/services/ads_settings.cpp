@@ -1,7 +1,9 @@
 #include "game/services/ads_settings.h"
 
+#include "game/app/shared/content_fields.h"
 #include "game/services/ads_controller.h"
 #include "platform/core/log.h"
+#include "platform/storage/content_faults.h"
 #include "platform/storage/resources.h"
 
 namespace Tolvane {
@@ -10,60 +12,59 @@ namespace {
 
 using nlohmann::json;
 
-class Reader {
-public:
-    explicit Reader(std::vector<std::string>& errors) : errors_(errors) {}
+constexpr const char* kFile = "services/adverts.json";
 
-    void Bool(const json& object, const char* key, bool& out, const std::string& where) {
-        if (!object.contains(key)) return;
-        if (object[key].is_boolean())
-            out = object[key].get<bool>();
-        else
-            Fail(where + key, "not true or false");
-    }
-    std::vector<std::string> Ids(const json& object, const std::string& where) {
-        std::vector<std::string> ids;
-        if (!object.contains("ids") || !object["ids"].is_array()) {
-            Fail(where + "ids", "not a list of ids");
-            return ids;
+// Each object of the list `key`, read by `read(fields)`; other items are named.
+template <class Read>
+void Entries(ContentFields& root, const char* key, const Read& read) {
+    const json* list = root.Array(key);
+    for (size_t i = 0; list && i < list->size(); ++i) {
+        const std::string path = root.Name(key) + "[" + std::to_string(i) + "]";
+        if (!(*list)[i].is_object()) {
+            root.errors().Fail(path, "expected an object");
+            continue;
         }
-        for (const json& id : object["ids"]) {
-            if (id.is_string() && !id.get<std::string>().empty())
-                ids.push_back(id.get<std::string>());
-            else
-                Fail(where + "ids", "an id that is not a text");
-        }
-        return ids;
+        ContentFields entry(&(*list)[i], path, root.errors());
+        read(entry);
     }
-    template <class Name>
-    bool NameOf(const json& object, Name& out, Name last, const std::string& where) {
-        const std::string text = object.value("name", std::string());
-        for (int value = 1; value <= static_cast<int>(last); ++value) {
-            if (Tolvane::NameOf(static_cast<Name>(value)) == text) {
-                out = static_cast<Name>(value);
-                return true;
-            }
-        }
-        Fail(where + "name", "no slot named \"" + text + "\"");
-        return false;
-    }
-    void Fail(const std::string& field, const std::string& what) {
-        errors_.push_back(field + ": " + what);
-    }
-
-private:
-    std::vector<std::string>& errors_;
-};
-
-const json& ListAt(const json& root, const char* key) {
-    static const json empty = json::array();
-    return root.contains(key) && root[key].is_array() ? root[key] : empty;
 }
 
-void ReadConsent(const json& root, AdsSettings& settings, Reader& read) {
-    if (!root.contains("consent") || !root["consent"].is_object()) return;
-    read.Bool(root["consent"], "regionNeedsConsent", settings.regionNeedsConsent, "consent.");
-    read.Bool(root["consent"], "headlessAccepts", settings.headlessAccepts, "consent.");
+// The texts of the list `key`, each a non-empty unit id.
+std::vector<std::string> Ids(ContentFields& fields, const char* key, bool required) {
+    std::vector<std::string> ids;
+    const json* list = fields.Array(key);
+    if (!list) {
+        if (required) fields.errors().Fail(fields.Name(key), "not a list of ids");
+        return ids;
+    }
+    for (const json& id : *list) {
+        if (id.is_string() && !id.get<std::string>().empty())
+            ids.push_back(id.get<std::string>());
+        else
+            fields.errors().Fail(fields.Name(key), "an id that is not a text");
+    }
+    return ids;
+}
+
+template <class Name>
+bool SlotName(ContentFields& entry, Name& out, Name last) {
+    std::string text;
+    const size_t before = entry.errors().errors.size();
+    entry.String("name", text);
+    if (entry.errors().errors.size() != before) return false;
+    for (int value = 1; value <= static_cast<int>(last); ++value) {
+        if (Tolvane::NameOf(static_cast<Name>(value)) == text) {
+            out = static_cast<Name>(value);
+            return true;
+        }
+    }
+    entry.errors().Fail(entry.Name("name"), "no slot named \"" + text + "\"");
+    return false;
+}
+
+void ReadConsent(ContentFields&& consent, AdsSettings& settings) {
+    consent.Bool("regionNeedsConsent", settings.regionNeedsConsent);
+    consent.Bool("headlessAccepts", settings.headlessAccepts);
 }
 
 }  // namespace
@@ -71,12 +72,16 @@ void ReadConsent(const json& root, AdsSettings& settings, Reader& read) {
 AdsSettings AdsSettings::Apply(const json& root, AdsController& ads,
                                std::vector<std::string>& errors) {
     AdsSettings settings;
-    Reader read(errors);
+    ContentErrors context{kFile, errors};
     if (!root.is_object()) {
-        read.Fail("(root)", "not an object");
+        context.Fail("(file)", "expected an object");
         return settings;
     }
-    const std::string mediation = root.value("mediation", std::string("ADMOB"));
+    ContentFields fields(&root, "", context);
+    std::string about;
+    fields.String("_about", about);
+    std::string mediation = "ADMOB";
+    fields.String("mediation", mediation);
     if (mediation == "ADMOB")
         ads.Mediation = AD_MEDIATION::ADMOB;
     else if (mediation == "NONE")
@@ -86,60 +91,51 @@ AdsSettings AdsSettings::Apply(const json& root, AdsController& ads,
     else if (mediation == "IRON")
         ads.Mediation = AD_MEDIATION::IRON;
     else
-        read.Fail("mediation", "not ADMOB, NONE, MAX or IRON");
-    read.Bool(root, "logDebug", ads.logDebug, "");
-    read.Bool(root, "preloadAdOpen", ads.preloadAdOpen, "");
-    read.Bool(root, "useSmallBanner", ads.useSmallBanner, "");
-    read.Bool(root, "collapseBanner", ads.collapseBanner, "");
-    read.Bool(root, "useMrecOpen", ads.useMrecOpen, "");
+        context.Fail("mediation", "not ADMOB, NONE, MAX or IRON");
+    fields.Bool("logDebug", ads.logDebug);
+    fields.Bool("preloadAdOpen", ads.preloadAdOpen);
+    fields.Bool("useSmallBanner", ads.useSmallBanner);
+    fields.Bool("collapseBanner", ads.collapseBanner);
+    fields.Bool("useMrecOpen", ads.useMrecOpen);
 
-    const json& inters = ListAt(root, "interstitials");
-    for (size_t i = 0; i < inters.size(); ++i) {
-        const std::string where = "interstitials[" + std::to_string(i) + "].";
+    Entries(fields, "interstitials", [&](ContentFields& entry) {
         auto unit = std::make_shared<AdmobInter>();
-        if (!read.NameOf(inters[i], unit->interName, InterName::Inter_Default, where)) continue;
-        read.Bool(inters[i], "preload", unit->preload, where);
-        read.Bool(inters[i], "cappingFail", unit->cappingFail, where);
-        unit->inter_android = read.Ids(inters[i], where);
-        ads.InterAds.push_back(unit);
-    }
-    const json& rewards = ListAt(root, "rewarded");
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        const std::string where = "rewarded[" + std::to_string(i) + "].";
+        // The other fields are still checked when the name is wrong.
+        const bool named = SlotName(entry, unit->interName, InterName::Inter_Default);
+        entry.Bool("preload", unit->preload);
+        entry.Bool("cappingFail", unit->cappingFail);
+        unit->inter_android = Ids(entry, "ids", true);
+        if (named) ads.InterAds.push_back(unit);
+    });
+    Entries(fields, "rewarded", [&](ContentFields& entry) {
         auto unit = std::make_shared<AdmobReward>();
-        if (!read.NameOf(rewards[i], unit->rewardName, RewardName::Reward_Default, where)) continue;
-        read.Bool(rewards[i], "preload", unit->preload, where);
-        read.Bool(rewards[i], "cappingFail", unit->cappingFail, where);
-        unit->rw_android = read.Ids(rewards[i], where);
-        ads.RewardAds.push_back(unit);
-    }
-    const json& mrecs = ListAt(root, "mediumRectangles");
-    for (size_t i = 0; i < mrecs.size(); ++i) {
-        const std::string where = "mediumRectangles[" + std::to_string(i) + "].";
+        const bool named = SlotName(entry, unit->rewardName, RewardName::Reward_Default);
+        entry.Bool("preload", unit->preload);
+        entry.Bool("cappingFail", unit->cappingFail);
+        unit->rw_android = Ids(entry, "ids", true);
+        if (named) ads.RewardAds.push_back(unit);
+    });
+    Entries(fields, "mediumRectangles", [&](ContentFields& entry) {
         auto unit = std::make_shared<MrecBanner>();
-        if (!read.NameOf(mrecs[i], unit->mrecName, MrecName::Mrec_Exit, where)) continue;
-        const std::string position = mrecs[i].value("position", std::string("BottomLeft"));
+        const bool named = SlotName(entry, unit->mrecName, MrecName::Mrec_Exit);
+        std::string position = "BottomLeft";
+        entry.String("position", position);
         for (int value = 0; value <= static_cast<int>(RectanglePosition::BottomRight); ++value)
             if (NameOf(static_cast<RectanglePosition>(value)) == position)
                 unit->mrec_pos = static_cast<RectanglePosition>(value);
-        unit->mrec_android = read.Ids(mrecs[i], where);
-        ads.mrec_banner.push_back(unit);
-    }
-    const json& natives = ListAt(root, "natives");
-    for (size_t i = 0; i < natives.size(); ++i) {
-        const std::string where = "natives[" + std::to_string(i) + "].";
+        unit->mrec_android = Ids(entry, "ids", true);
+        if (named) ads.mrec_banner.push_back(unit);
+    });
+    Entries(fields, "natives", [&](ContentFields& entry) {
         auto unit = std::make_shared<AdmobNative>();
-        if (!read.NameOf(natives[i], unit->nativeName, NativeName::Native_Exit, where)) continue;
-        unit->native_android = read.Ids(natives[i], where);
-        ads.NativeAds.push_back(unit);
-    }
-    auto texts = [&](const char* key, std::vector<std::string>& out) {
-        for (const json& id : ListAt(root, key))
-            if (id.is_string()) out.push_back(id.get<std::string>());
-    };
-    texts("appOpen", ads.openad_android);
-    texts("smallBanner", ads.small_banner_android);
-    ReadConsent(root, settings, read);
+        const bool named = SlotName(entry, unit->nativeName, NativeName::Native_Exit);
+        unit->native_android = Ids(entry, "ids", true);
+        if (named) ads.NativeAds.push_back(unit);
+    });
+    for (std::string& id : Ids(fields, "appOpen", false)) ads.openad_android.push_back(id);
+    for (std::string& id : Ids(fields, "smallBanner", false))
+        ads.small_banner_android.push_back(id);
+    ReadConsent(fields.Section("consent"), settings);
     return settings;
 }
 
@@ -147,9 +143,12 @@ AdsSettings AdsSettings::LoadConsent() {
     AdsSettings settings;
     const std::optional<nlohmann::json> json = engine::Resources::LoadJson("services/adverts");
     if (!json || !json->is_object()) return settings;
+    const auto consent = json->find("consent");
+    if (consent == json->end() || !consent->is_object()) return settings;
+    // The whole file is read, and its faults reported, when the controller loads it.
     std::vector<std::string> errors;
-    Reader read(errors);
-    ReadConsent(*json, settings, read);
+    ContentErrors context{kFile, errors};
+    ReadConsent(ContentFields(&*consent, "consent", context), settings);
     return settings;
 }
 
@@ -159,12 +158,12 @@ AdsSettings AdsSettings::Load(AdsController& controller) {
         engine::Log::Error(
             "[AdsController] services/adverts.json missing or damaged: no advert "
             "units, every advert falls back");
+        engine::ContentFaults::Report(std::string(kFile) + ": missing or damaged");
         return {};
     }
     std::vector<std::string> errors;
     const AdsSettings settings = Apply(*json, controller, errors);
-    for (const std::string& error : errors)
-        engine::Log::Error("[AdsController] services/adverts.json: " + error);
+    ReportContentErrors("[AdsController]", errors);
     return settings;
 }
 

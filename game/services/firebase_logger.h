@@ -149,11 +149,41 @@ public:
     static void OpenadsFail(const std::string& errorCode);
     static void OpenadsShowFail(const std::string& errorCode);
     static void RegularEvent(const std::string& name, int time);
+
+    // Level and screen events, kept as entry points: no part of the game sends them yet. The
+    // per-level event goes with the "Level_all_" one for levels up to `LogLevelDetail`; a win
+    // also sends the level with its stars, for every level.
+    static void LevelUp(int level_id, int car_id);
+    static void LevelStart(int mode_id, int level_id, int car_id);
+    static void LevelSuccess(int mode_id, int level_id, int car_id, int star, int time_play);
+    static void LevelFail(int mode_id, int level_id, int car_id, const std::string& fail_type);
+    static void LevelFailTimeup(int mode_id, int level_id, int car_id,
+                                const std::string& fail_type);
+    static void LevelFailCrashed(int mode_id, int level_id, int car_id,
+                                 const std::string& fail_type);
+    static void LevelRestart(int mode_id, int level_id, int car_id);
+    static void LevelRevive(int mode_id, int level_id, int car_id, const std::string& fail_type);
+    static void ScreenWinShow();
+    static void ScreenWinX3();
+    static void ScreenWinNext();
+    static void ScreenHomeClick();
+    static void ScreenGetCarAds();
+    static void ScreenFail();
+    static void ScreenFailResumeAds();
+    static void ScreenFailReplay();
+    static void ScreenFailHome();
+    static void ScreenTimeup();
+    static void ScreenTimeupContinueAds();
+    static void ScreenTimeupHome();
+    static void ScreenTimeupReplay();
     static void OnImpressAds(const AdValue& adValue, const std::string& adType);
 
 private:
     static void SendLog(const std::string& logName,
                         const std::vector<engine::AnalyticsParameter>& parameters);
+    // Sends `all` and, for a level up to `LogLevelDetail`, `perLevel` with the same parameters.
+    static void SendLevel(const char* all, const std::string& perLevel, int level_id,
+                          const std::vector<engine::AnalyticsParameter>& parameters);
 };
 
 }  // namespace Tolvane

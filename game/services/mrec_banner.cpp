@@ -44,7 +44,7 @@ void MrecBanner::LoadMrecBanner(bool reset) {
         mrecBanner->Destroy();
         mrecBanner = nullptr;
     }
-    Log(" request: " + UnitIdForLog(mrecRetry));
+    Log(" request: " + id);
     FirebaseLogger::BannerCall(Mrec_name(), "");
     mrecBanner = sdk->CreateBanner(engine::AdFormat::MediumRectangle, TrimmedUnitId(id),
                                    engine::AdPosition::BottomLeft);

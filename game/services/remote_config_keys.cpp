@@ -37,7 +37,18 @@ public:
         if (const auto value = Value(key)) Take(key, value->AsBool(), out, "a boolean");
     }
     void Text(const char* key, NullableString& out) {
-        if (const auto value = Value(key)) out = value->AsString();
+        const auto value = Value(key);
+        if (!value) return;
+        if (value->structured()) {
+            problems_.push_back(std::string(key) + ": not a text, kept the current one");
+        } else if (value->AsString().size() > RemoteConfigKeys::kMaxTextBytes) {
+            // Copied into the player record, it would make a save too large to load again.
+            problems_.push_back(std::string(key) + ": longer than " +
+                                std::to_string(RemoteConfigKeys::kMaxTextBytes) +
+                                " bytes, kept the current one");
+        } else {
+            out = value->AsString();
+        }
     }
     void Fraction(const char* key, float& out) {
         const auto value = Value(key);
@@ -54,12 +65,23 @@ public:
         std::optional<int32_t> integer;
         constexpr double kMin = std::numeric_limits<int32_t>::min();
         constexpr double kMax = std::numeric_limits<int32_t>::max();
+        bool clamped = false;
         if (const auto number = value->AsLong()) {
             integer = static_cast<int32_t>(std::clamp<int64_t>(*number, INT32_MIN, INT32_MAX));
+            clamped = *integer != *number;
         } else if (const auto real = value->AsDouble(); real && std::trunc(*real) == *real) {
             integer = static_cast<int32_t>(std::clamp(*real, kMin, kMax));  // beyond 64 bits
+            clamped = true;
         }
         Take(key, integer, out, "a whole number");
+        if (clamped)
+            problems_.push_back(std::string(key) + ": beyond 32 bits, taken as " +
+                                std::to_string(*integer));
+    }
+    // A key the service may well not define: without a value it keeps the current one
+    // quietly.
+    void OptionalFraction(const char* key, float& out) {
+        if (settings_.GetValue(key)) Fraction(key, out);
     }
 
 private:
@@ -138,8 +160,9 @@ void RemoteConfigKeys::Copy(const engine::RemoteSettingsService& settings, Remot
     read.Integer("InterStartFromLevel", r.InterStartFromLevel);
     read.Integer("InterCompletedFromLevel", r.InterCompletedFromLevel);
     read.Integer("InterCrash", r.InterCrash);
-    // Registered as "DecreaseSpeed" but read back under this name.
-    read.Fraction("decreaseSpeed", r.DecreaseSpeed);
+    // Registered as "DecreaseSpeed" but read back under this name, which has no default:
+    // unless the service sets it, the record keeps its own value.
+    read.OptionalFraction("decreaseSpeed", r.DecreaseSpeed);
     read.Fraction("BannerSizeScale", r.BannerSizeScale);
     read.Integer("BannerSize", r.BannerSize);
     read.Bool("DecreaseNativeBanner", r.DecreaseNativeBanner);

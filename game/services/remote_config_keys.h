@@ -17,9 +17,13 @@ public:
     static std::vector<std::pair<std::string, engine::RemoteValue>> Defaults(
         const RemoteConfig& record);
 
+    // The longest text a key may copy into the record.
+    static constexpr size_t kMaxTextBytes = 1024;
+
     // Reads the 26 keys, in copy order, from `settings` into `record`. A key without a value,
-    // or with one its kind cannot take, keeps the record's value and adds a line to `problems`;
-    // integers beyond 32 bits are clamped.
+    // or with one its kind cannot take (a text longer than kMaxTextBytes), keeps the record's
+    // value and adds a line to `problems`; integers beyond 32 bits are clamped with a line.
+    // "decreaseSpeed", which has no default, is quiet when the service does not set it.
     static void Copy(const engine::RemoteSettingsService& settings, RemoteConfig& record,
                      std::vector<std::string>& problems);
 };

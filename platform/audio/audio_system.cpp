@@ -29,6 +29,8 @@ AudioSystem::AudioSystem(Runtime& runtime) : runtime_(&runtime), previous_(curre
 
 AudioSystem::~AudioSystem() {
     runtime_->RemoveSystem(this);
+    recorder_.store(nullptr);
+    if (recorderOwned_) recorderOwned_->Close();
     for (AudioSource* source : sources_) {
         source->system_ = nullptr;
         source->playback_.Reset();
@@ -93,6 +95,17 @@ void AudioSystem::OnUpdate() {
 
 void AudioSystem::OnLateUpdate() {
     Publish();
+    FlushRecording();
+}
+
+void AudioSystem::StartRecording(std::unique_ptr<OutputRecorder> recorder) {
+    if (!recorder || recorderOwned_) return;
+    recorderOwned_ = std::move(recorder);
+    recorder_.store(recorderOwned_.get());
+}
+
+void AudioSystem::FlushRecording() {
+    if (recorderOwned_) recorderOwned_->Flush();
 }
 
 void AudioSystem::AddSourceParams(AudioSource& source, const SpatialListener* listener, float dt) {
@@ -162,6 +175,16 @@ void AudioSystem::Mix(float* out, int frames) {
     if (exchange_.TryTakeFrame(taken_)) mixer_.Apply(taken_);
     mixer_.Render(out, frames);
     tap_.Write(out, frames);
+    if (OutputRecorder* recorder = recorder_.load()) recorder->Write(out, frames);
+    mixer_.Report(report_);
+    exchange_.TryReport(report_);
+}
+
+void AudioSystem::Skip(int frames) {
+    if (frames <= 0) return;
+    if (exchange_.TryTakeFrame(taken_)) mixer_.Apply(taken_);
+    mixer_.Advance(frames);
+    tap_.Passed(frames);
     mixer_.Report(report_);
     exchange_.TryReport(report_);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/mix_exchange.h"
+#include "platform/audio/output_recorder.h"
 #include "platform/audio/output_tap.h"
 #include "platform/audio/spatial_audio.h"
 #include "platform/audio/voice_mixer.h"
@@ -36,6 +39,9 @@ public:
 
     // Mixing thread (one at a time): writes `frames` interleaved stereo frames at kSampleRate.
     void Mix(float* out, int frames);
+    // Mixing thread: lets `frames` frames of output go by unmixed (nobody hears them); the
+    // voices move on and end as they would have.
+    void Skip(int frames);
 
     // Main thread.
     void OnUpdate() override;
@@ -50,6 +56,13 @@ public:
     bool paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }
     const OutputTap& outputTap() const { return tap_; }
+    // From now on every mixed block also goes to `recorder` (the main thread writes it to its
+    // file after each frame); the system keeps it until it is destroyed.
+    void StartRecording(std::unique_ptr<OutputRecorder> recorder);
+    bool recording() const { return recorderOwned_ != nullptr; }
+    // Moves what was mixed to the recording's file (after each frame, and before reading it).
+    void FlushRecording();
+    OutputTap& outputTap() { return tap_; }
     // The listener that hears, or null.
     AudioListener* activeListener() const;
 
@@ -77,6 +90,8 @@ private:
     // Shared with the mixing thread.
     MixExchange exchange_;
     OutputTap tap_;
+    std::atomic<OutputRecorder*> recorder_{nullptr};
+    std::unique_ptr<OutputRecorder> recorderOwned_;
 
     // Mixing thread only.
     VoiceMixer mixer_;

@@ -37,6 +37,11 @@ void NullAudioDevice::OnFrameEnd() {
     owedFrames_ = std::min(owedFrames_ + Time::unscaledDeltaTime() * rate, rate);
     int frames = static_cast<int>(owedFrames_);
     owedFrames_ -= static_cast<float>(frames);
+    // Output nobody takes is not mixed: the voices only move on.
+    if (!system_.outputTap().heard()) {
+        system_.Skip(frames);
+        return;
+    }
     buffer_.resize(2 * kBlockFrames);
     while (frames > 0) {
         const int block = std::min(frames, kBlockFrames);

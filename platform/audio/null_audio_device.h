@@ -11,8 +11,9 @@ class AudioSystem;
 class Runtime;
 
 // Stands in for a sound device where there is none. It mixes on request into its own buffer;
-// joined to a runtime it also mixes, at the end of each frame, as much as that frame's real
-// time would have played, so sounds still end on time in headless runs.
+// joined to a runtime it also moves the voices on, at the end of each frame, as far as that
+// frame's real time would have played, so sounds still end on time in headless runs; it mixes
+// them only while the output tap is heard (a subscriber, or a recent read).
 class NullAudioDevice final : public RuntimeSystem {
 public:
     explicit NullAudioDevice(AudioSystem& system);

@@ -82,6 +82,7 @@ void VoiceMixer::Apply(const MixFrame& frame) {
 
 void VoiceMixer::RenderVoice(Voice& voice, float* out, int frames) {
     const AudioClip& clip = *voice.clip;
+    clip.Decode();
     const int64_t length = clip.samples();
     for (int i = 0; i < frames; ++i) {
         if (voice.frame >= length) {
@@ -110,14 +111,52 @@ void VoiceMixer::RenderVoice(Voice& voice, float* out, int frames) {
     }
 }
 
+void VoiceMixer::AdvanceVoice(Voice& voice, int frames) {
+    const int64_t length = voice.clip->samples();
+    voice.gain[0] = voice.target[0];
+    voice.gain[1] = voice.target[1];
+    voice.rampLeft = 0;
+    if (voice.frame >= length) {
+        if (!voice.loop) {
+            voice.ended = true;
+            return;
+        }
+        voice.frame %= length;
+    }
+    // The same steps as the rendering loop, summed: whole frames and the fraction left.
+    const float travelled = voice.fraction + voice.step * static_cast<float>(frames);
+    const float whole = std::floor(travelled);
+    voice.frame += static_cast<int64_t>(whole);
+    voice.fraction = travelled - whole;
+    // Rendering wraps a looping voice as it starts each frame, so it may end a call standing on
+    // the clip's end; so does this.
+    if (voice.loop && voice.frame > length) voice.frame = (voice.frame - 1) % length + 1;
+}
+
+void VoiceMixer::EndFinishedVoices() {
+    // A non-looping voice that reached its end ends even while it was held by pitch 0.
+    for (Voice& voice : voices_)
+        if (!voice.loop && voice.frame >= voice.clip->samples()) voice.ended = true;
+}
+
+void VoiceMixer::Advance(int frames) {
+    if (frames <= 0 || paused_) return;
+    for (Voice& voice : voices_)
+        if (!voice.paused && !voice.ended && voice.step > 0.0f) AdvanceVoice(voice, frames);
+    EndFinishedVoices();
+    if (volumeRampLeft_ > 0) {
+        volume_ = volumeTarget_;
+        volumeRampLeft_ = 0;
+    }
+    std::erase_if(voices_, [](const Voice& v) { return v.ended; });
+}
+
 void VoiceMixer::Render(float* out, int frames) {
     std::fill(out, out + 2 * static_cast<size_t>(frames), 0.0f);
     if (paused_) return;
     for (Voice& voice : voices_)
         if (!voice.paused && !voice.ended && voice.step > 0.0f) RenderVoice(voice, out, frames);
-    // A non-looping voice that reached its end ends even while it was held by pitch 0.
-    for (Voice& voice : voices_)
-        if (!voice.loop && voice.frame >= voice.clip->samples()) voice.ended = true;
+    EndFinishedVoices();
     for (int i = 0; i < frames; ++i) {
         if (volumeRampLeft_ > 0) volume_ = RampStep(volume_, volumeTarget_, volumeRampLeft_--);
         for (int channel = 0; channel < 2; ++channel) {

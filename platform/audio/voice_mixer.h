@@ -17,6 +17,9 @@ public:
     void Apply(const MixFrame& frame);
     // Writes `frames` interleaved stereo frames; silence while paused (voices then hold).
     void Render(float* out, int frames);
+    // Moves the voices on by `frames` as Render would, without making a sound: for output
+    // nobody hears. Gain and volume ramps end at their targets.
+    void Advance(int frames);
     void Report(MixStatus& status) const;
 
 private:
@@ -37,6 +40,8 @@ private:
     Voice* Find(uint32_t id);
     void RunCommand(const VoiceCommand& command);
     void RenderVoice(Voice& voice, float* out, int frames);
+    static void AdvanceVoice(Voice& voice, int frames);
+    void EndFinishedVoices();
 
     std::vector<Voice> voices_;  // by id, ascending
     uint64_t serial_ = 0;

@@ -9,9 +9,11 @@
 //   12.5f with "#0" is "13" and 2.675 with "0.00" is "2.68".
 // - Integers are exact; where a format drops digits ("E2", "G3", "0,") halves go away from zero.
 // - A negative float keeps its sign when it rounds to zero: -0.4f with "#0" is "-0".
-// - General format (empty, "G", "R") is the shortest text that reads back to the same value,
-//   switching to an exponent beyond 17 integer digits for a double (9 for a float) or below
-//   0.0001: 0.1f is "0.1", 1e-05 is "1E-05".
+// - General format of a float (empty, "G") keeps 7 significant digits: 1.2430081f is
+//   "1.243008", 1/3f is "0.3333333", switching to an exponent beyond 7 integer digits.
+// - Round-trip format ("R", and the general format of a double) is the shortest text that reads
+//   back to the same value, switching to an exponent beyond 17 integer digits for a double (9
+//   for a float's "R") or below 0.0001: 0.1f is "0.1", 1e-05 is "1E-05".
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -234,6 +236,10 @@ std::string FormatFloating(T value, std::string_view format) {
         case 'G':
             if (precision > 0)
                 return FormatStandard(SignificantDigits(value, precision), standard, 0);
+            // A float's general text keeps 7 significant digits; "R" keeps every digit.
+            if (isFloat)
+                return FormatStandard(SignificantDigits(value, FloatCustomDigits), standard,
+                                      FloatCustomDigits);
             [[fallthrough]];
         case 'R': {
             const DecimalDigits number = ShortestDigits(value);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/log.h"
+#include "platform/storage/content_faults.h"
 #include "platform/storage/resources.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+
+// As authored content bounds its numbers: no rate is larger than this.
+constexpr double kMostRate = 1.0e6;
 
 class Reader {
 public:
@@ -42,11 +46,15 @@ public:
         return it->get<std::string>();
     }
 
-    void Float(const json& item, const std::string& path, const char* key, float& out) {
+    // A number from 0 to `most`: a stray exponent must not pass as a rate or a dead zone.
+    void Float(const json& item, const std::string& path, const char* key, float& out,
+               double most) {
         const auto it = item.find(key);
         if (it == item.end()) return;
-        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0.0) {
-            Fail(path + "." + key, "expected a number of 0 or more");
+        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0.0 ||
+            it->get<double>() > most) {
+            Fail(path + "." + key,
+                 "expected a number from 0 to " + std::to_string(static_cast<long long>(most)));
             return;
         }
         out = it->get<float>();
@@ -121,9 +129,10 @@ void ReadAxes(const json& document, Reader& reader, InputBindings& bindings) {
             if (!axis.positive.empty() || !axis.negative.empty())
                 reader.Fail(path, "an entry reads keys or a gamepad axis, not both");
         }
-        reader.Float(item, path, "gravity", axis.gravity);
-        reader.Float(item, path, "sensitivity", axis.sensitivity);
-        reader.Float(item, path, "dead", axis.dead);
+        reader.Float(item, path, "gravity", axis.gravity, kMostRate);
+        reader.Float(item, path, "sensitivity", axis.sensitivity, kMostRate);
+        // A dead zone past the whole travel would leave the axis dead.
+        reader.Float(item, path, "dead", axis.dead, 1.0);
         reader.Bool(item, path, "snap", axis.snap);
         reader.Bool(item, path, "invert", axis.invert);
         if (!axis.name.empty()) bindings.axes.push_back(std::move(axis));
@@ -178,7 +187,10 @@ InputBindingsLoad InputBindingsLoader::Load(std::string_view contentPath) {
         load = Parse(*document, fileName);
     else
         load.errors.push_back(fileName + ": missing or unreadable");
-    for (const auto& error : load.errors) Log::Error("[Input] " + error);
+    for (const auto& error : load.errors) {
+        Log::Error("[Input] " + error);
+        ContentFaults::Report(error);
+    }
     return load;
 }
 

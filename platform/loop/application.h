@@ -10,6 +10,8 @@ public:
     static void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     static int vSyncCount() { return vSyncCount_; }
     static void SetVSyncCount(int count) { vSyncCount_ = count < 0 ? 0 : count; }
+    // The game's version, "major.minor.patch".
+    static const char* version() { return MC_APP_VERSION; }
 
 private:
     static inline int targetFrameRate_ = -1;

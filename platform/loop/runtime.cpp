@@ -308,6 +308,7 @@ void Runtime::DestroyComponent(Component& c) {
 
 void Runtime::DestroyGameObject(GameObject& root) {
     if (root.destroying_) return;
+    GameObject::TreeChanged(root);
     std::vector<GameObject*> hierarchy;
     CollectHierarchy(root, hierarchy);
     std::vector<bool> wasActive;

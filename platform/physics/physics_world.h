@@ -14,6 +14,18 @@ class Rigidbody;
 class Runtime;
 struct PhysicsWorldImpl;
 
+// One query as it was asked, kept for measuring (a bare world repeats the same ones).
+struct PhysicsQueryRecord {
+    enum class Kind { Ray, RayAll, Sphere, Overlap };
+    Kind kind = Kind::Ray;
+    Vector3 origin;
+    Vector3 direction;
+    float radius = 0.0f;
+    float maxDistance = 0.0f;
+    int layerMask = 0;
+    const Rigidbody* ignoreBody = nullptr;
+};
+
 // The rigid-body world, run by the loop: each fixed step pushes transforms moved by code
 // into the simulation, adds the collected forces, runs exactly one simulation step of the
 // fixed length (so a run repeats exactly for the same input), writes the bodies' poses
@@ -61,6 +73,9 @@ public:
     std::vector<Collider*> OverlapSphere(const Vector3& position, float radius, int layerMask,
                                          QueryTriggerInteraction triggers);
 
+    // While set, every query is appended to `log` (null stops it).
+    void SetQueryLog(std::vector<PhysicsQueryRecord>* log) { queryLog_ = log; }
+
     // Called by colliders and bodies as they become active, change or go.
     void Add(Collider& collider);
     void Remove(Collider& collider);
@@ -75,6 +90,7 @@ private:
     std::unique_ptr<PhysicsWorldImpl> impl_;
     Runtime* runtime_ = nullptr;
     PhysicsWorld* previous_ = nullptr;
+    std::vector<PhysicsQueryRecord>* queryLog_ = nullptr;
 };
 
 }  // namespace engine

@@ -250,6 +250,9 @@ RaycastHit PhysicsWorldImpl::MakeHit(const ColliderEntry& entry, const Vector3& 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
                            float maxDistance, int layerMask, QueryTriggerInteraction triggers,
                            const Rigidbody* ignoreBody) {
+    if (queryLog_)
+        queryLog_->push_back({PhysicsQueryRecord::Kind::Ray, origin, direction, 0.0f, maxDistance,
+                              layerMask, ignoreBody});
     if (!ValidCast(direction, maxDistance)) return false;
     impl_->Sync();
     const float length = CastLength(maxDistance);
@@ -269,6 +272,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
                                                  QueryTriggerInteraction triggers,
                                                  const Rigidbody* ignoreBody) {
     std::vector<RaycastHit> hits;
+    if (queryLog_)
+        queryLog_->push_back({PhysicsQueryRecord::Kind::RayAll, origin, direction, 0.0f,
+                              maxDistance, layerMask, ignoreBody});
     if (!ValidCast(direction, maxDistance)) return hits;
     impl_->Sync();
     const float length = CastLength(maxDistance);
@@ -290,6 +296,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
 bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
                               RaycastHit* hit, float maxDistance, int layerMask,
                               QueryTriggerInteraction triggers, const Rigidbody* ignoreBody) {
+    if (queryLog_)
+        queryLog_->push_back({PhysicsQueryRecord::Kind::Sphere, origin, direction, radius,
+                              maxDistance, layerMask, ignoreBody});
     if (!ValidCast(direction, maxDistance) || !(radius > 0.0f)) return false;
     impl_->Sync();
     const float length = CastLength(maxDistance);
@@ -313,6 +322,9 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, floa
                                                    int layerMask,
                                                    QueryTriggerInteraction triggers) {
     std::vector<Collider*> colliders;
+    if (queryLog_)
+        queryLog_->push_back({PhysicsQueryRecord::Kind::Overlap, position, Vector3::zero(), radius,
+                              0.0f, layerMask});
     if (!(radius >= 0.0f)) return colliders;
     impl_->Sync();
     btSphereShape sphere(std::max(radius, 1e-4f));

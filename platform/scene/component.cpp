@@ -1,9 +1,16 @@
 #include "platform/scene/component.h"
 
+#include <atomic>
+
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 
 namespace engine {
+
+uint32_t detail::NextComponentClassNumber() {
+    static std::atomic<uint32_t> next{1};
+    return next++;
+}
 
 Component::~Component() = default;
 
@@ -20,6 +27,7 @@ bool Component::CompareTag(const std::string& tag) const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    GameObject::TreeChanged(*gameObject_);
     gameObject_->runtime().OnComponentEnabledChanged(*this);
 }
 

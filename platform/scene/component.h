@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/scene/component_cast.h"
 #include "platform/scene/object.h"
 #include "platform/scene/weak_ref.h"
 
@@ -94,8 +95,10 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend class ComponentLifecycle;
+    friend uint32_t detail::ClassNumberOf(const Component* component);
 
     GameObject* gameObject_ = nullptr;
+    uint32_t classNumber_ = 0;  // of the class it was made as; 0 when not known
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -106,6 +109,10 @@ private:
     size_t runtimeIndex_ = 0;
     size_t hookIndex_[kComponentHookCount] = {};
 };
+
+inline uint32_t detail::ClassNumberOf(const Component* component) {
+    return component->classNumber_;
+}
 
 // Which hooks `T` overrides, found at compile time: `&T::Update` names Component's member
 // unless T or a base between overrides it. A hook T hides from view (private or protected)

@@ -41,8 +41,13 @@ void GameObject::RefreshActiveInHierarchy() {
     for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
+void GameObject::SetTreeChangeListener(TreeChangeListener listener) {
+    treeChangeListener_ = listener;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    TreeChanged(*this);
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     RefreshActiveInHierarchy();
@@ -56,7 +61,10 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     ref.hooks_ = hooks;
     ref.isTransform_ = dynamic_cast<Transform*>(&ref) != nullptr;
     components_.push_back(std::move(component));
-    if (!ref.isTransform_) runtime_->OnComponentAttached(ref);
+    if (!ref.isTransform_) {
+        TreeChanged(*this);
+        runtime_->OnComponentAttached(ref);
+    }
 }
 
 const GameObject* GameObject::ParentObject() const {
@@ -74,10 +82,15 @@ bool GameObject::IsDestroying(const Component* c) {
     return c->destroying_;
 }
 
+void GameObject::SetClassNumber(Component& c, uint32_t number) {
+    c.classNumber_ = number;
+}
+
 void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&](const auto& c) { return c.get() == component; });
     if (it != components_.end()) components_.erase(it);
+    TreeChanged(*this);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/component_cast.h"
 #include "platform/scene/object.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        SetClassNumber(ref, detail::ComponentClassNumber<T>());
         Attach(std::move(component), OverriddenHooks<T>());
         return ref;
     }
@@ -58,14 +60,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroying(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsDestroying(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroying(c.get()))
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsDestroying(c.get()))
                 found.push_back(t);
         return found;
     }
@@ -99,6 +101,15 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // One listener is told of every change to the shape of the tree at `object`: a parent or a
+    // sibling order set, an object made active or inactive or destroyed, a component added,
+    // removed, enabled or disabled; passes that redo work only after a change use it.
+    using TreeChangeListener = void (*)(const GameObject& object);
+    static void SetTreeChangeListener(TreeChangeListener listener);
+    static void TreeChanged(const GameObject& object) {
+        if (treeChangeListener_) treeChangeListener_(object);
+    }
+
 private:
     friend class Runtime;
     friend class Transform;
@@ -110,6 +121,7 @@ private:
     void Attach(std::unique_ptr<Component> component, uint8_t hooks);
     const GameObject* ParentObject() const;
     static bool IsDestroying(const Component* c);
+    static void SetClassNumber(Component& c, uint32_t number);
     std::vector<GameObject*> ChildObjects() const;
     template <class Visit>
     bool VisitHierarchy(bool includeInactive, Visit&& visit) const {
@@ -133,6 +145,7 @@ private:
     bool destroying_ = false;
     size_t runtimeIndex_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline TreeChangeListener treeChangeListener_ = nullptr;
 };
 
 }  // namespace engine

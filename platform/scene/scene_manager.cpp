@@ -54,8 +54,20 @@ bool SceneManager::SetActiveScene(Scene* scene) {
 
 Scene& SceneManager::sceneForNewObjects() {
     if (building_) return *building_;
+    if (target_ && target_->loaded_ && !target_->unloading_) return *target_;
     if (active_) return *active_;
     return *persistent_;
+}
+
+SceneManager::NewObjectsGoInto::NewObjectsGoInto(Scene* scene) {
+    if (!scene || !Runtime::HasCurrent()) return;
+    manager_ = &Runtime::Current().scenes();
+    outer_ = manager_->target_;
+    manager_->target_ = scene;
+}
+
+SceneManager::NewObjectsGoInto::~NewObjectsGoInto() {
+    if (manager_) manager_->target_ = outer_;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name,
@@ -140,6 +152,7 @@ Scene& SceneManager::Build(const std::string& name, LoadSceneMode mode) {
 void SceneManager::Unload(Scene& scene) {
     if (scene.unloading_ || &scene == persistent_.get()) return;
     scene.unloading_ = true;
+    if (target_ == &scene) target_ = nullptr;
     auto roots = scene.roots_;
     for (GameObject* root : roots) Object::DestroyImmediate(root);
     scene.loaded_ = false;

@@ -71,8 +71,24 @@ public:
     // Where objects kept across loads live.
     Scene& persistentScene() { return *persistent_; }
 
-    // Where a new object goes.
+    // Where a new object goes: the scene being built, else the scene named by the innermost
+    // NewObjectsGoInto, else the active scene.
     Scene& sceneForNewObjects();
+
+    // While it lives, objects made go into `scene`, whichever scene is active: what a scene's
+    // component makes for its scene goes with it when the scene is unloaded. Null changes
+    // nothing.
+    class NewObjectsGoInto {
+    public:
+        explicit NewObjectsGoInto(Scene* scene);
+        ~NewObjectsGoInto();
+        NewObjectsGoInto(const NewObjectsGoInto&) = delete;
+        NewObjectsGoInto& operator=(const NewObjectsGoInto&) = delete;
+
+    private:
+        SceneManager* manager_ = nullptr;
+        Scene* outer_ = nullptr;
+    };
 
     Event<Scene&, LoadSceneMode> sceneLoaded;
     Event<Scene&> sceneUnloaded;
@@ -100,6 +116,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
     Scene* building_ = nullptr;
+    Scene* target_ = nullptr;
     std::vector<Pending> pending_;
     int nextHandle_ = 1;
 };

@@ -31,6 +31,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    GameObject::TreeChanged(gameObject());
     if (parent_) {
         auto& siblings = parent_->children_;
         std::erase(siblings, this);
@@ -110,8 +111,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldRot = rotation();
         worldScale = lossyScale();
     }
+    GameObject::TreeChanged(gameObject());  // the tree it leaves
     DetachFromParent();
     AttachTo(parent, -1);
+    GameObject::TreeChanged(gameObject());  // the tree it joins
     if (worldPositionStays) {
         if (parent_) {
             localPosition_ = parent_->InverseTransformPoint(worldPos);

@@ -23,7 +23,8 @@ public:
     void FetchAndActivate(std::function<void(const RemoteFetchResult&)> onResult) override;
     std::optional<RemoteValue> GetValue(const std::string& key) const override;
 
-    // Parses the file's text into values; the text names what is wrong on failure.
+    // Parses the file's text into values: the members of one JSON object, nested at most 32
+    // deep, without NUL bytes; `error` names what is wrong on failure.
     static std::optional<std::map<std::string, RemoteValue>> Parse(const std::string& text,
                                                                    std::string& error);
 

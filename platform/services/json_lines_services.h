@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +12,9 @@
 namespace engine {
 
 // Appends one JSON object a line to a file, keeping the file under a size: past it the file
-// moves aside as "<name>.1" (replacing an older one) and a new one starts.
+// moves aside as "<name>.1" (replacing an older one) and a new one starts. Only a regular file
+// is written, opened without waiting (a FIFO in its place is refused); a line is written
+// whole or not at all. The first failure is logged.
 class JsonLinesFile {
 public:
     explicit JsonLinesFile(std::filesystem::path path, uintmax_t maxBytes = 4u << 20)
@@ -18,7 +22,12 @@ public:
     void Append(const nlohmann::json& line);
     const std::filesystem::path& path() const { return path_; }
 
+    // The whole lines of such a file that parse, in order; a torn last line is skipped.
+    static std::vector<nlohmann::json> ReadLines(const std::filesystem::path& path);
+
 private:
+    void Failed(const std::string& why);
+
     std::filesystem::path path_;
     uintmax_t maxBytes_;
     std::mutex mutex_;

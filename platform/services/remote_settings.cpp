@@ -26,6 +26,7 @@ bool IsWord(const std::string& text, std::string_view word) {
 }  // namespace
 
 std::optional<bool> RemoteValue::AsBool() const {
+    if (structured_) return std::nullopt;
     const std::string text = Trimmed(text_);
     for (const char* yes : {"true", "1", "yes", "on"})
         if (IsWord(text, yes)) return true;
@@ -35,6 +36,7 @@ std::optional<bool> RemoteValue::AsBool() const {
 }
 
 std::optional<double> RemoteValue::AsDouble() const {
+    if (structured_) return std::nullopt;
     const std::string text = Trimmed(text_);
     if (text.empty()) return std::nullopt;
     double value = 0.0;
@@ -45,6 +47,7 @@ std::optional<double> RemoteValue::AsDouble() const {
 }
 
 std::optional<int64_t> RemoteValue::AsLong() const {
+    if (structured_) return std::nullopt;
     const std::string text = Trimmed(text_);
     if (text.empty()) return std::nullopt;
     int64_t value = 0;

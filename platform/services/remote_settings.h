@@ -18,7 +18,15 @@ class RemoteValue {
 public:
     RemoteValue() = default;
     explicit RemoteValue(std::string text) : text_(std::move(text)) {}
+    // A value that is an object or a list: no reading takes it.
+    static RemoteValue Structured() {
+        RemoteValue value;
+        value.structured_ = true;
+        return value;
+    }
 
+    bool structured() const { return structured_; }
+    // The text; empty for a structured value.
     const std::string& AsString() const { return text_; }
     // "true"/"1"/"yes"/"on" and "false"/"0"/"no"/"off"/"" (case-blind).
     std::optional<bool> AsBool() const;
@@ -29,6 +37,7 @@ public:
 
 private:
     std::string text_;
+    bool structured_ = false;
 };
 
 enum class RemoteFetchStatus { Success, Failure, Pending };

@@ -70,13 +70,15 @@ public:
                 return;
             }
             self->loaded_ = true;
+            if (self->shown_) self->network_.SetBannerVisible(self.get(), true);
             self->OnBannerAdLoaded.Invoke();
             if (self->shown_) self->OnAdPaid.Invoke({script.revenueMicros, "USD"});
         });
     }
+    // A view shown before its advert has loaded stays empty until it loads, as a real one does.
     void Show() override {
         shown_ = true;
-        network_.SetBannerVisible(this, !destroyed_);
+        network_.SetBannerVisible(this, loaded_ && !destroyed_);
     }
     void Hide() override {
         shown_ = false;
@@ -131,6 +133,8 @@ public:
             ad->advertiser = "Test advertiser";
             ad->starRating = 4.5;
             ad->icon = AdPicture{64, 64, std::vector<uint8_t>(64 * 64 * 4, 200)};
+            ad->images = {AdPicture{192, 100, std::vector<uint8_t>(192 * 100 * 4, 150)}};
+            ad->adChoicesLogo = AdPicture{16, 16, std::vector<uint8_t>(16 * 16 * 4, 90)};
             OnNativeAdLoaded.Invoke(ad);
             OnNativeAdImpression.Invoke();
             ad->OnPaidEvent.Invoke({script.revenueMicros, "USD"});

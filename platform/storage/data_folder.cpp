@@ -36,12 +36,16 @@ std::optional<std::filesystem::path> ResolveDataFolder() {
     return std::nullopt;
 }
 
+std::filesystem::path DataFolderPath() {
+    // No home at all (a bare service account): keep the data beside the working folder.
+    return ResolveDataFolder().value_or(std::filesystem::path("motocircuit-data"));
+}
+
 std::filesystem::path DataFolder() {
     std::optional<std::filesystem::path> folder = ResolveDataFolder();
     if (!folder) {
-        // No home at all (a bare service account): keep the data beside the working folder.
         Log::Warning("[DataFolder] no HOME or data folder set, using ./motocircuit-data");
-        folder = std::filesystem::path("motocircuit-data");
+        folder = DataFolderPath();
     }
     std::error_code error;
     std::filesystem::create_directories(*folder, error);

@@ -17,5 +17,7 @@ void SetDataFolderOverride(const std::filesystem::path& path);
 
 // The folder the precedence rule picks, without creating it; nullopt when nothing is set.
 std::optional<std::filesystem::path> ResolveDataFolder();
+// The folder DataFolder() uses, without creating it: the rule's, else "motocircuit-data".
+std::filesystem::path DataFolderPath();
 
 }  // namespace engine

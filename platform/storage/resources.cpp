@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
+#include "platform/storage/content_faults.h"
 
 #ifndef MC_CONTENT_DIR
 #define MC_CONTENT_DIR "content"
@@ -76,13 +77,25 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     const auto file = FindResource(path);
     if (!file) return std::nullopt;
     const auto text = ReadFileText(*file);
-    if (!text) return std::nullopt;
+    if (!text) {
+        ContentFaults::Report(file->string() + ": cannot be read");
+        return std::nullopt;
+    }
+    const auto refuse = [&](const std::string& why) -> std::optional<nlohmann::json> {
+        const std::string fault = file->string() + ": not valid JSON: " + why;
+        Log::Error("[Resources] " + fault);
+        ContentFaults::Report(fault);
+        return std::nullopt;
+    };
+    // The parser stops at a NUL, which would let a damaged tail pass unseen.
+    if (const size_t nul = text->find('\0'); nul != std::string::npos)
+        return refuse("a NUL byte at offset " + std::to_string(nul));
     try {
         return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The message carries the line and column of the fault.
-        Log::Error("[Resources] cannot parse " + file->string() + ": " + error.what());
-        return std::nullopt;
+    } catch (const nlohmann::json::exception& error) {
+        // Syntax errors carry their line and column; a number too large for a double has
+        // its own kind of error.
+        return refuse(error.what());
     }
 }
 

@@ -17,7 +17,9 @@ public:
     // Tries the path with ".json", ".txt" and no extension. Paths that are absolute or climb
     // out with ".." are refused with a log line.
     static std::optional<std::string> LoadText(std::string_view path);
-    // LoadText parsed as JSON; a parse error is logged with the file and position.
+    // LoadText parsed as JSON. A file that exists but cannot be read or parsed (a syntax
+    // error, a number too large for a double, a NUL byte) is logged with the file and kept in
+    // ContentFaults.
     static std::optional<nlohmann::json> LoadJson(std::string_view path);
 
     // A plain relative path that stays inside the content folder: not absolute, no "..", no

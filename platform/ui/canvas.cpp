@@ -33,8 +33,28 @@ std::vector<Canvas*>& LiveCanvases() {
 
 }  // namespace
 
+namespace {
+
+// Set while a pass runs: what the pass writes is its result, not a change.
+bool layingOut = false;
+
+void MarkTreeOf(const GameObject& object) {
+    Canvas::MarkChanged(object);
+}
+
+}  // namespace
+
 Canvas::Canvas() {
     LiveCanvases().push_back(this);
+    GameObject::SetTreeChangeListener(&MarkTreeOf);
+}
+
+void Canvas::MarkChanged(const GameObject& object) {
+    if (layingOut) return;
+    Canvas* outermost = nullptr;
+    for (const GameObject* go = &object; go; go = ParentObject(*go))
+        if (Canvas* canvas = go->GetComponent<Canvas>()) outermost = canvas;
+    if (outermost) outermost->passesOwed_ = 2;
 }
 
 Canvas::~Canvas() {
@@ -97,13 +117,33 @@ void Canvas::FitToScreen() {
     if (t.position() != centre) t.SetPosition(centre);
 }
 
+void Canvas::LayOut() {
+    layingOut = true;
+    FitToScreen();
+    RectTransform& root = rectTransform();
+    root.Apply();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    layingOut = false;
+}
+
 void Canvas::ForceUpdateCanvases() {
     if (!Runtime::HasCurrent()) return;
     for (Canvas* canvas : RootCanvasesInDrawOrder()) {
-        canvas->FitToScreen();
-        RectTransform& root = canvas->rectTransform();
-        root.Apply();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+        canvas->LayOut();
+        canvas->passesOwed_ = 0;
+    }
+}
+
+void Canvas::UpdateCanvases(bool everyCanvas) {
+    if (!Runtime::HasCurrent()) return;
+    static Vector2 lastScreen;
+    const Vector2 screen = Screen::size();
+    const bool resized = screen != lastScreen;
+    lastScreen = screen;
+    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
+        if (!everyCanvas && !resized && canvas->passesOwed_ <= 0) continue;
+        canvas->LayOut();
+        canvas->passesOwed_ = std::max(canvas->passesOwed_ - 1, 0);
     }
 }
 

@@ -43,13 +43,25 @@ public:
     void FitToScreen();
 
     // Lays out and positions every canvas tree now: screen fit, layout groups and fitters,
-    // then rectangles (the pass that also runs once per frame).
+    // then rectangles.
     static void ForceUpdateCanvases();
+    // The pass once per frame: every canvas with `everyCanvas`, else only those that changed
+    // since they were last laid out (and all of them when the screen size changed).
+    static void UpdateCanvases(bool everyCanvas);
+    // Marks the canvas tree `object` is in for the next pass. Rectangles, texts, images and the
+    // shape of the tree mark it themselves; a layout group's, fitter's or layout element's
+    // fields written later want this (or a forced update).
+    static void MarkChanged(const GameObject& object);
     // Active root canvases, in draw order.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
 private:
+    void LayOut();
+
     WeakRef<Camera> worldCamera_;
+    // Passes still owed: a change is laid out in the next pass and checked once more in the
+    // one after, so a layout that settles in two passes settles.
+    int passesOwed_ = 2;
 };
 
 // The canvas an object draws on: the nearest one in its parents (itself included).

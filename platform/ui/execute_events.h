@@ -17,7 +17,7 @@ template <class Handler>
 bool CanHandle(const GameObject* object) {
     if (!object) return false;
     for (const auto& c : object->components())
-        if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (ComponentCast<Handler>(c.get()) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -40,12 +40,12 @@ bool Execute(GameObject* object, PointerEventData& data,
     if (!object) return false;
     std::vector<WeakRef<Component>> targets;
     for (const auto& c : object->components())
-        if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled())
+        if (ComponentCast<Handler>(c.get()) && c->isActiveAndEnabled())
             targets.emplace_back(c.get());
     for (const auto& target : targets) {
         Component* c = target.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        (dynamic_cast<Handler*>(c)->*method)(data);
+        (ComponentCast<Handler>(c)->*method)(data);
     }
     return !targets.empty();
 }

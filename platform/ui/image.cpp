@@ -1,5 +1,6 @@
 #include "platform/ui/image.h"
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
@@ -50,6 +51,23 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     geometry.preserveAspect = preserveAspect_;
     geometry.color = color();
     BuildImageMesh(geometry, vh);
+}
+
+// The preferred size follows the sprite: the canvas lays out again.
+void Image::SetSprite(SpritePtr sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    Canvas::MarkChanged(gameObject());
+}
+
+void Image::SetType(ImageType type) {
+    type_ = type;
+    Canvas::MarkChanged(gameObject());
+}
+
+void Image::SetPreserveAspect(bool keep) {
+    preserveAspect_ = keep;
+    Canvas::MarkChanged(gameObject());
 }
 
 }  // namespace engine

@@ -11,9 +11,9 @@ namespace engine {
 class Image : public Graphic, public ILayoutElement {
 public:
     const SpritePtr& sprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(SpritePtr sprite);
     ImageType type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    void SetType(ImageType type);
 
     FillMethod fillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
@@ -28,7 +28,7 @@ public:
     bool fillCenter() const { return fillCenter_; }
     void SetFillCenter(bool fill) { fillCenter_ = fill; }
     bool preserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool keep) { preserveAspect_ = keep; }
+    void SetPreserveAspect(bool keep);
 
     // Gives the rectangle the sprite's own size (anchors joined at anchorMin).
     void SetNativeSize();

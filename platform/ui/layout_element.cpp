@@ -15,7 +15,7 @@ float LayoutProperty(const RectTransform& rect, float fallback, Property&& prope
     float value = fallback;
     int bestPriority = INT_MIN;
     for (const auto& c : rect.gameObject().components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+        const auto* element = ComponentCast<const ILayoutElement>(c.get());
         if (!element || !c->enabled()) continue;
         const int priority = element->layoutPriority();
         if (priority < bestPriority) continue;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/canvas.h"
 
 namespace engine {
 
@@ -144,6 +145,7 @@ Rect RectTransform::parentRect() const {
 }
 
 void RectTransform::Apply() {
+    Canvas::MarkChanged(gameObject());
     ApplySelf();
     for (Transform* child : transform().children())
         if (auto* rect = child->gameObject().GetComponent<RectTransform>()) rect->Apply();
@@ -160,6 +162,7 @@ void RectTransform::SyncFromTransform() const {
 }
 
 void RectTransform::ApplySelf() {
+    Canvas::MarkChanged(gameObject());
     SyncFromTransform();
     const Vector2 p = RectMath::PivotPositionInParent(layout_, parentRect());
     const Vector3 local = transform().localPosition();

@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
@@ -39,6 +40,66 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
         };
         vh.AddUIVertexQuad(quad);
     }
+}
+
+void Text::Changed() {
+    Canvas::MarkChanged(gameObject());
+}
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Changed();
+}
+
+void Text::SetFontSize(int size) {
+    settings_.fontSize = size;
+    Changed();
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+    settings_.alignment = alignment;
+    Changed();
+}
+
+void Text::SetSupportRichText(bool value) {
+    settings_.richText = value;
+    Changed();
+}
+
+void Text::SetLineSpacing(float spacing) {
+    settings_.lineSpacing = spacing;
+    Changed();
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    settings_.horizontalOverflow = mode;
+    Changed();
+}
+
+void Text::SetVerticalOverflow(VerticalWrapMode mode) {
+    settings_.verticalOverflow = mode;
+    Changed();
+}
+
+void Text::SetResizeTextForBestFit(bool value) {
+    settings_.bestFit = value;
+    Changed();
+}
+
+void Text::SetResizeTextMinSize(int size) {
+    settings_.bestFitMinSize = size;
+    Changed();
+}
+
+void Text::SetResizeTextMaxSize(int size) {
+    settings_.bestFitMaxSize = size;
+    Changed();
+}
+
+void Text::SetFont(std::shared_ptr<const Font> font) {
+    font_ = std::move(font);
+    Changed();
 }
 
 }  // namespace engine

@@ -14,30 +14,30 @@ namespace engine {
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
     int fontSize() const { return settings_.fontSize; }
-    void SetFontSize(int size) { settings_.fontSize = size; }
+    void SetFontSize(int size);
     TextAnchor alignment() const { return settings_.alignment; }
-    void SetAlignment(TextAnchor alignment) { settings_.alignment = alignment; }
+    void SetAlignment(TextAnchor alignment);
     bool supportRichText() const { return settings_.richText; }
-    void SetSupportRichText(bool value) { settings_.richText = value; }
+    void SetSupportRichText(bool value);
     float lineSpacing() const { return settings_.lineSpacing; }
-    void SetLineSpacing(float spacing) { settings_.lineSpacing = spacing; }
+    void SetLineSpacing(float spacing);
     HorizontalWrapMode horizontalOverflow() const { return settings_.horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { settings_.horizontalOverflow = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode);
     VerticalWrapMode verticalOverflow() const { return settings_.verticalOverflow; }
-    void SetVerticalOverflow(VerticalWrapMode mode) { settings_.verticalOverflow = mode; }
+    void SetVerticalOverflow(VerticalWrapMode mode);
     // Best fit: the largest size from the maximum down to the minimum at which the text fits
     // its rectangle; the font size is then unused.
     bool resizeTextForBestFit() const { return settings_.bestFit; }
-    void SetResizeTextForBestFit(bool value) { settings_.bestFit = value; }
+    void SetResizeTextForBestFit(bool value);
     int resizeTextMinSize() const { return settings_.bestFitMinSize; }
-    void SetResizeTextMinSize(int size) { settings_.bestFitMinSize = size; }
+    void SetResizeTextMinSize(int size);
     int resizeTextMaxSize() const { return settings_.bestFitMaxSize; }
-    void SetResizeTextMaxSize(int size) { settings_.bestFitMaxSize = size; }
+    void SetResizeTextMaxSize(int size);
     // Null uses the default font.
     const std::shared_ptr<const Font>& font() const { return font_; }
-    void SetFont(std::shared_ptr<const Font> font) { font_ = std::move(font); }
+    void SetFont(std::shared_ptr<const Font> font);
 
     // The laid-out glyphs in the rectangle's local space.
     TextLayout Layout() const;
@@ -51,6 +51,8 @@ protected:
 
 private:
     TextSettings EffectiveSettings() const;
+    // Its size may have changed: the canvas lays out again.
+    void Changed();
 
     std::string text_;
     TextSettings settings_;

@@ -11,7 +11,7 @@ void UISystem::OnFrameInput() {
 }
 
 void UISystem::OnLateUpdate() {
-    Canvas::ForceUpdateCanvases();
+    Canvas::UpdateCanvases(layOutEveryFrame_);
 }
 
 // Reads the newest input sample; when the input system samples after this one in the frame,

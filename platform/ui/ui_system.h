@@ -17,11 +17,16 @@ public:
     void OnFrameInput() override;
     void OnLateUpdate() override;
 
+    // Where canvases are drawn every frame, every one is laid out every frame; otherwise only
+    // those that changed.
+    void SetLayOutEveryFrame(bool every) { layOutEveryFrame_ = every; }
+
 private:
     void ForwardInput();
 
     EventSystem events_;
     Vector2 lastMouse_;
+    bool layOutEveryFrame_ = false;
 };
 
 }  // namespace engine

@@ -42,6 +42,7 @@
 #include "platform/render/quality_settings.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/dialog_consent.h"
+#include "platform/services/json_lines_services.h"
 #include "platform/services/simulated_ad_network.h"
 #include "platform/services/simulated_ad_overlay.h"
 #include "platform/storage/data_folder.h"
@@ -250,23 +251,16 @@ float LoadingFill() {
 // Events of the analytics log from line `from` on.
 std::vector<std::string> EventsFrom(const fs::path& log, size_t from) {
     std::vector<std::string> events;
-    std::ifstream in(log);
-    std::string line;
-    for (size_t index = 0; std::getline(in, line); ++index) {
-        if (index < from) continue;
-        const auto parsed = nlohmann::json::parse(line, nullptr, false);
-        if (parsed.is_object() && parsed.contains("event"))
-            events.push_back(parsed["event"].get<std::string>());
-    }
+    const std::vector<nlohmann::json> lines = engine::JsonLinesFile::ReadLines(log);
+    for (size_t index = from; index < lines.size(); ++index)
+        if (lines[index].is_object() && lines[index].contains("event") &&
+            lines[index]["event"].is_string())
+            events.push_back(lines[index]["event"].get<std::string>());
     return events;
 }
 
 size_t LineCount(const fs::path& file) {
-    std::ifstream in(file);
-    size_t lines = 0;
-    std::string line;
-    while (std::getline(in, line)) ++lines;
-    return lines;
+    return engine::JsonLinesFile::ReadLines(file).size();
 }
 
 // Splash, then the loading bar filling; then the consent dialog, answered with a click.

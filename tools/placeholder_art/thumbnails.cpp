@@ -151,14 +151,15 @@ RgbaPixels MapThumbnail(const ArtFonts& fonts, int index, const std::string& nam
     struct Palette {
         Color skyTop, skyBottom, hills, ground;
     };
+    // In map order, each in the look of its track.
     static constexpr Palette kMaps[] = {
-        {Rgb(0x5BA4E6), Rgb(0xF7D9A6), Rgb(0xC9783A), Rgb(0xE3B36B)},  // desert
-        {Rgb(0x7FB2D9), Rgb(0xD6E6F0), Rgb(0x5E6B78), Rgb(0x3E5C74)},  // harbour
-        {Rgb(0x78B8E0), Rgb(0xDDEFD0), Rgb(0x2F6B3A), Rgb(0x4E8F3E)},  // forest
-        {Rgb(0xE0A774), Rgb(0xF5E0C0), Rgb(0x8A5A3C), Rgb(0xB58B62)},  // old town
-        {Rgb(0x4F86C6), Rgb(0xE8F0F8), Rgb(0x8C96A3), Rgb(0xD8DEE6)},  // mountain
-        {Rgb(0x0D1530), Rgb(0x3A2F6B), Rgb(0x1A1F3A), Rgb(0x2A2E45)},  // night city
-        {Rgb(0x5CC3E8), Rgb(0xCDEFF7), Rgb(0x1F8FA8), Rgb(0xE9D8A8)},  // coast
+        {Rgb(0x78B8E0), Rgb(0xDDEFD0), Rgb(0x3F8A3A), Rgb(0x5FA83E)},  // green valley
+        {Rgb(0x5BA4E6), Rgb(0xF7D9A6), Rgb(0xC9783A), Rgb(0xE3B36B)},  // desert canyon
+        {Rgb(0x7FB2D9), Rgb(0xE2EAF0), Rgb(0x6E7886), Rgb(0x8E9093)},  // downtown
+        {Rgb(0x4F86C6), Rgb(0xE8F0F8), Rgb(0x8C96A3), Rgb(0xD8DEE6)},  // mountain pass
+        {Rgb(0x5CC3E8), Rgb(0xCDEFF7), Rgb(0x1F8FA8), Rgb(0xE9D8A8)},  // harbour docks
+        {Rgb(0x78B8E0), Rgb(0xF5E0C0), Rgb(0xB8562A), Rgb(0xA8743A)},  // autumn woods
+        {Rgb(0x5BA4E6), Rgb(0xDCEAF5), Rgb(0xB8A055), Rgb(0xBFA660)},  // speedway
     };
     const Palette& m = kMaps[(index - 1 + 7) % 7];
     constexpr int kWidth = 384;
@@ -167,13 +168,14 @@ RgbaPixels MapThumbnail(const ArtFonts& fonts, int index, const std::string& nam
     const float h = static_cast<float>(kHeight);
     Painter p(kWidth, kHeight);
     p.VerticalGradient(m.skyTop, m.skyBottom);
-    if (index == 6)
+    if (index == 3)  // the city's tower blocks
         for (int i = 0; i < 9; ++i) {
             const float x = w * (0.05f + 0.11f * static_cast<float>(i));
             const float top = h * (0.5f + 0.08f * static_cast<float>((i * 5) % 4));
-            p.RoundedRect(x, h * 0.3f, x + w * 0.08f, top, 2.0f, Rgb(0x222844));
+            p.RoundedRect(x, h * 0.3f, x + w * 0.08f, top, 2.0f,
+                          i % 3 == 1 ? Rgb(0xB0503A) : Rgb(0x9AA3AE));
             for (float y = h * 0.34f; y < top - 8.0f; y += 12.0f)
-                p.RoundedRect(x + 6.0f, y, x + 12.0f, y + 5.0f, 1.0f, Rgb(0xF5D76E));
+                p.RoundedRect(x + 4.0f, y, x + w * 0.08f - 4.0f, y + 4.0f, 1.0f, Rgb(0x2E3B55));
         }
     else
         p.Circle({w * 0.82f, h * 0.78f}, h * 0.09f, Color(1.0f, 0.97f, 0.85f, 0.9f));

@@ -1,4 +1,5 @@
-// Makes the game's music and sound effects from code and writes them into the content folder;
+// Makes the game's music, sound effects and bike engines from code and writes them into the content
+// folder;
 // `--check` reads them back and reports what can be told without hearing them.
 //
 //   soundsynth <content folder>            write every clip
@@ -13,6 +14,7 @@
 #include "platform/storage/resources.h"
 #include "tools/soundsynth/analysis.h"
 #include "tools/soundsynth/effects.h"
+#include "tools/soundsynth/engine_sounds.h"
 #include "tools/soundsynth/music.h"
 #include "tools/soundsynth/sound_files.h"
 #include "tools/soundsynth/spectrogram.h"
@@ -32,6 +34,23 @@ bool Write(const std::filesystem::path& content) {
             ok = false;
         }
     }
+    for (const synth::EngineSet& set : synth::MakeEngineSets()) {
+        for (const synth::EngineClip& clip : set.clips) {
+            const std::filesystem::path file = content / (clip.path + ".wav");
+            std::filesystem::create_directories(file.parent_path());
+            if (!synth::WriteWav(file, clip.samples, synth::kEngineRate)) {
+                std::fprintf(stderr, "cannot write %s\n", file.c_str());
+                ok = false;
+            }
+        }
+        if (set.descriptionPath.empty()) continue;
+        std::FILE* out = std::fopen((content / set.descriptionPath).c_str(), "w");
+        if (!out || std::fputs(set.description.c_str(), out) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", set.descriptionPath.c_str());
+            ok = false;
+        }
+        if (out) std::fclose(out);
+    }
     for (const synth::MusicTrack& track : synth::MakeMusic()) {
         const std::filesystem::path file = content / (track.path + ".ogg");
         std::filesystem::create_directories(file.parent_path());
@@ -46,7 +65,7 @@ bool Write(const std::filesystem::path& content) {
 bool Check(const std::filesystem::path& content) {
     engine::Resources::SetContentFolder(content);
     bool ok = true;
-    for (const char* folder : {"Sounds", "MusicTrack"}) {
+    for (const char* folder : {"Sounds", "MusicTrack", "EngineSounds"}) {
         for (const engine::AudioClipPtr& clip : engine::LoadAllAudioClips(folder)) {
             const synth::ClipReport report = synth::Analyse(*clip);
             std::printf("%s\n",

@@ -1,27 +1,16 @@
 #include "game/app/data/data_manager.h"
 
 #include "game/app/data/table_loader.h"
+#include "game/app/data/version_info.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/loop/application.h"
+#include "platform/loop/runtime.h"
+#include "platform/storage/content_faults.h"
 #include "platform/storage/preferences.h"
 
 DataManager* DataManager::Instance = nullptr;
-
-namespace {
-
-// What the player is shown: the first fault in full, and how many more the log holds.
-std::string ContentErrorText(const std::vector<std::string>& errors) {
-    std::string text =
-        "The game's content is damaged; progress is not saved until it is "
-        "repaired or reinstalled.\n" +
-        errors.front();
-    if (errors.size() > 1)
-        text += "\n(and " + std::to_string(errors.size() - 1) + " more in the log)";
-    return text;
-}
-
-}  // namespace
 
 DataManager::DataManager()
     : GameData(static_cast<RecordStore&>(*this), engine::CurrentClock(), engine::GlobalRandom(),
@@ -35,12 +24,22 @@ void DataManager::Awake() {
     if (Instance == nullptr) Instance = this;
     DataManagerBase::Awake();
     DrawPercent();
+    // Every content file is read once first, so a damaged one refuses saving from the start
+    // and not only from when it is first used.
+    engine::ContentFaults::CheckAllJsonOnce();
     TableLoadResult tables = LoadTableAssets();
-    for (const auto& error : tables.errors) engine::Log::Error("[DataManager] " + error);
-    if (!tables.ok()) SetContentError(ContentErrorText(tables.errors));
+    for (const auto& error : tables.errors) {
+        engine::Log::Error("[DataManager] " + error);
+        engine::ContentFaults::Report(error);
+    }
+    SetContentError(ContentErrorText(engine::ContentFaults::All()));
     tableAssets = std::move(tables.tables);
     bundleVersion = tableAssets.bundleVersion;
     aiFakeFlag = tableAssets.aiFakeFlag;
+}
+
+std::vector<std::string> DataManager::ContentFaultsFound() const {
+    return engine::ContentFaults::All();
 }
 
 void DataManager::OnDestroy() {
@@ -54,4 +53,13 @@ void DataManager::OnApplicationQuit() {
 engine::Routine DataManager::DoLoadData() {
     LoadData();
     co_await engine::WaitForEndOfFrame();
+}
+
+void DataManager::UpdateVersionInfo() {
+    if (versions.empty())
+        for (VersionInfo* label : engine::Runtime::Current().FindObjectsOfType<VersionInfo>(true))
+            versions.emplace_back(label);
+    const std::string text = VersionInfo::Describe(engine::Application::version(), bundleVersion);
+    for (const auto& label : versions)
+        if (label) label->SetText(text);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "game/app/data/data_manager_base.h"
 #include "game/app/data/game_data.h"
 #include "platform/loop/routine.h"
+#include "platform/scene/weak_ref.h"
+
+class VersionInfo;
 
 // The main scene's owner of tables, records and settings for the whole run, over the save
 // files, the system clock, the global generator and the app's preferences. The rules live in
@@ -26,6 +31,14 @@ public:
     // The start-up load, then one wait for the end of the frame.
     engine::Routine DoLoadData();
 
+    // The version labels of the loaded scenes, found on the first refresh.
+    std::vector<engine::WeakRef<VersionInfo>> versions;
+    // Every label shows "VERSION <version> [<build>]".
+    void UpdateVersionInfo() override;
+
     // The instance's build number, 0 without one.
     static int32_t BundleVersion() { return Instance ? Instance->bundleVersion : 0; }
+
+protected:
+    std::vector<std::string> ContentFaultsFound() const override;
 };

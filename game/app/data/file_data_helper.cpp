@@ -103,6 +103,12 @@ void FileDataHelper::Save(const std::string& fileName, const T& data, const Erro
         std::error_code existsError;
         const bool existed = fs::exists(path, existsError);
         const auto bytes = WriteSaveStream(data);
+        // Load refuses a file this large; writing it would lose the progress it replaces.
+        if (bytes.size() > engine::kMaxSaveFileBytes)
+            throw std::runtime_error("IOException: " + path.string() + " would take " +
+                                     std::to_string(bytes.size()) + " bytes, more than the " +
+                                     std::to_string(engine::kMaxSaveFileBytes) +
+                                     " a save may hold; the saved file is kept");
         if (!engine::ReplaceFileAtomically(path, bytes))
             throw std::runtime_error("IOException: cannot write " + path.string());
         if (existed)

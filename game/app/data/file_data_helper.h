@@ -21,7 +21,8 @@ public:
     static std::optional<T> Load(const std::string& fileName, SaveLoadNotes* notes = nullptr);
 
     // Replaces the file atomically, so an interrupted save leaves the previous one loadable.
-    // A failure is logged and passed to `error` when given.
+    // A record larger than Load takes (engine::kMaxSaveFileBytes) is not written. A failure
+    // is logged and passed to `error` when given.
     template <SaveRoot T>
     static void Save(const std::string& fileName, const T& data, const ErrorCallback& error = {});
 

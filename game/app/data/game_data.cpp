@@ -120,7 +120,19 @@ void GameData::SetContentError(std::string text) {
     refusalLogged_ = false;
 }
 
+std::string GameData::ContentErrorText(const std::vector<std::string>& faults) {
+    if (faults.empty()) return {};
+    std::string text =
+        "The game's content is damaged; progress is not saved until it is "
+        "repaired or reinstalled.\n" +
+        faults.front();
+    if (faults.size() > 1)
+        text += "\n(and " + std::to_string(faults.size() - 1) + " more in the log)";
+    return text;
+}
+
 bool GameData::SavingRefused() {
+    if (contentError_.empty()) SetContentError(ContentErrorText(ContentFaultsFound()));
     if (contentError_.empty()) return false;
     if (!refusalLogged_)
         engine::Log::Error(

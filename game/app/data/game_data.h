@@ -114,11 +114,19 @@ public:
     // player's progress. The text names file and field for the front end to show.
     void SetContentError(std::string text);
     const std::string& contentError() const { return contentError_; }
+    // What the player is shown for these faults: the first in full, and how many more the
+    // log holds.
+    static std::string ContentErrorText(const std::vector<std::string>& faults);
 
     // The local player's standings row, made on first use and kept for the run.
     static FakePlayerData& FakeInfo();
     // The player's flag picture for that row; set by whoever shows the player's flag.
     static std::function<std::string()> playerFlagPicture;
+
+protected:
+    // Content faults found since the start (a track or a bike read when first raced): they
+    // refuse saving as a table fault does. None here; the component asks the run's list.
+    virtual std::vector<std::string> ContentFaultsFound() const { return {}; }
 
 private:
     void CopyTables();

@@ -122,6 +122,10 @@ std::vector<std::string> CheckTableAssets(const TableAssets& tables) {
         check.Expect(EnumNumber(modes[m].modeType) == static_cast<int32_t>(m), kLevels,
                      modePath + ".modeType", "expected modes in MODETYPE order");
         check.ExpectIdsArePositions(modes[m].listLevel, kLevels, modePath + ".listLevel");
+        // An empty mode would save as an empty list over that mode's stars and times.
+        if (m > 0)
+            check.Expect(!modes[m].listLevel.empty(), kLevels, modePath + ".listLevel",
+                         "expected at least one level");
         for (size_t j = 0; j < modes[m].listLevel.size(); ++j) {
             const auto difficulty =
                 static_cast<size_t>(EnumNumber(modes[m].listLevel[j].difficultyID));

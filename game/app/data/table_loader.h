@@ -15,7 +15,8 @@ struct TableLoadResult {
 // Reads every table from content/tables/ through the resource layer and checks what the game
 // relies on (ids equal to positions, four upgrade items per bike, one mode per MODETYPE in
 // order, a reward for every difficulty a mode uses, at least one bike and one wheel, four
-// Easy levels). A file that fails leaves its table empty; each error names file and field.
+// Easy levels and at least one level in every other mode). A file that fails leaves its table
+// empty; each error names file and field.
 TableLoadResult LoadTableAssets();
 
 // The checks alone, for tables built in code.

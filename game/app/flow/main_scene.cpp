@@ -4,6 +4,7 @@
 #include "game/app/flow/route_controller.h"
 #include "game/app/flow/scene_helper.h"
 #include "game/app/flow/splash_scene.h"
+#include "game/frontend/kit/debug_manager.h"
 #include "game/frontend/kit/sound/input_receive_manager.h"
 #include "game/frontend/kit/sound/sound_players.h"
 #include "game/frontend/screens/main/main_ui_builder.h"
@@ -54,6 +55,8 @@ void BuildMainScene() {
     BuildSoundPlayers();
     // Tap feedback, and whether a tap began on the UI, which the garage camera asks.
     GameObject::Create("InputReceiveManager").AddComponent<InputReceiveManager>();
+    // The debug overlay: its panels are not built, so switching it on shows nothing.
+    GameObject::Create("DebugManager").AddComponent<DebugManager>();
 
     const MainUI ui = BuildMainUI();
 

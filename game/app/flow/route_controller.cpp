@@ -19,6 +19,7 @@
 #include "game/frontend/screens/ui_manager.h"
 #include "game/services/admob_native.h"
 #include "game/services/ads_controller.h"
+#include "game/services/firebase_logger.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/ump.h"
 #include "platform/core/clock.h"
@@ -184,9 +185,13 @@ bool RouteController::OnRace(EventsType typeEvent) {
         return false;
     }
     if (_isOnRace) return false;
+    // The waits below run on game time, which a pause left behind would hold at 0.
+    if (uiManager) uiManager->ReleasePausedTime();
     raceFirstTime = false;
     _isOnRace = true;
-    if (dataManager && dataManager->_player) lastLevel = dataManager->_player->playerLevel;
+    // A rise not yet shown (the player raced on first) stays due for the next menu.
+    if (dataManager && dataManager->_player && !LevelRose())
+        lastLevel = dataManager->_player->playerLevel;
     if (uiManager) uiManager->HideTopBar();
     if (loadingUI) loadingUI->ShowLoading({}, 10.0f, 0.8f, "", false);
     StartCoroutine(RaceLoad());
@@ -254,6 +259,7 @@ void RouteController::OnShowEvent() {
 void RouteController::GoToMenu(Menu menu, bool playAnimMode) {
     if (!_isOnRace) return;
     _isOnRace = false;
+    if (uiManager) uiManager->ReleasePausedTime();
     PointListenerAtRouter();
     if (loadingUI) loadingUI->ShowLoading({}, 2.0f, 1.0f, "", false);
     StartCoroutine(BackToMenu(menu, playAnimMode));
@@ -318,6 +324,10 @@ bool RouteController::LevelRose() const {
 }
 
 void RouteController::ShowLevelUp(std::function<void()> onClosed) {
+    // The menu's wait can end after the player has gone into another race: the popup waits
+    // for the next menu rather than open over the race.
+    if (_isOnRace) return;
+    if (dataManager && dataManager->_player) lastLevel = dataManager->_player->playerLevel;
     if (!uiManager || !uiManager->popupLevelUp) {
         if (onClosed) onClosed();
         return;
@@ -357,6 +367,13 @@ void RouteController::OnCompleteLevel(std::vector<FakePlayerData> sortedList, in
 
 void RouteController::OnBuyCar(const CarData& carmodel) {
     if (dataManager && dataManager->_player) dataManager->_player->currentCarIndex = carmodel.id;
+}
+
+void RouteController::LogLevelUp() {
+    if (!dataManager) return;
+    const ModeLevelData* mode = dataManager->currentMode();
+    const CarData* car = dataManager->currentCar();
+    Tolvane::FirebaseLogger::LevelUp(mode ? mode->currentLevelIndex : 0, car ? car->id : 0);
 }
 
 void RouteController::StartUIStup() {

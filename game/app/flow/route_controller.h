@@ -66,6 +66,8 @@ public:
     void OnBuyCar(const CarData& carmodel) override;
     void WinRewardScale(float /*scaleValue*/) {}
     void LogOnLose(int /*failLocation*/) override {}
+    // The analytics level-up event with the current level and bike; nothing calls it yet.
+    void LogLevelUp();
 
     // The scene of the next race; moves the suffix rotation.
     std::string raceScene();

@@ -6,7 +6,17 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/core/log.h"
+#include "platform/storage/content_faults.h"
+
 using nlohmann::json;
+
+void ReportContentErrors(const std::string& logPrefix, const std::vector<std::string>& errors) {
+    for (const std::string& error : errors) {
+        engine::Log::Error(logPrefix + " " + error);
+        engine::ContentFaults::Report(error);
+    }
+}
 
 void ContentErrors::Fail(const std::string& field, const std::string& what) {
     errors.push_back(fileName + ": " + field + ": " + what);

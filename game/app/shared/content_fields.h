@@ -22,6 +22,10 @@ struct ContentErrors {
     void Fail(const std::string& field, const std::string& what);
 };
 
+// Logs each error of a content file under `logPrefix` ("[Track]") and keeps it in
+// engine::ContentFaults, so the run saves no progress.
+void ReportContentErrors(const std::string& logPrefix, const std::vector<std::string>& errors);
+
 // The fields of one JSON object; reports the fields it was not asked for when it goes.
 class ContentFields {
 public:

@@ -22,6 +22,8 @@ public:
     virtual void HideMrec(Tolvane::MrecName /*name*/) {}
     // The earned-reward event that reward screens subscribe to while shown; null without one.
     virtual engine::Event<Tolvane::ADTYPE>* RewardCompleted() { return nullptr; }
+    // A medium rectangle slot loaded ahead of the screen that shows it.
+    virtual void LoadMrec(Tolvane::MrecName /*name*/) {}
     // A medium rectangle slot shown, reloading it when asked.
     virtual void ShowMrec(Tolvane::MrecName /*name*/, bool /*reload*/) {}
 

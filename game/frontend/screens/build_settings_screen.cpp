@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/app/data/version_info.h"
 #include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/screens/menu_screens.h"
@@ -148,5 +149,9 @@ UISetting& BuildSettingsScreen(Transform& root) {
     ControlRow(Row(face.transform(), 2, "Controls", "controller"));
     QualityRow(Row(face.transform(), 3, "Graphics", "graphic"));
     LanguageRow(Row(face.transform(), 4, "Language", "language"));
+    engine::Text& version =
+        menu::Label("Version", object.transform(), menu::At({0.5f, 0.0f}, {0, 28}, {600, 32}), "",
+                    {20, engine::TextAnchor::MiddleCenter, menu::colors::kText, false});
+    version.gameObject().AddComponent<VersionInfo>();
     return setting;
 }

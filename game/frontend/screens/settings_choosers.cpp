@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/data/data_manager.h"
+#include "game/app/shared/content_fields.h"
 #include "game/frontend/kit/button_binding.h"
 #include "platform/core/log.h"
 #include "platform/localization/localization.h"
@@ -124,22 +125,39 @@ void QualityManager::Refresh() {
 // --- Language ---
 
 LanguageData LanguageData::Load() {
+    constexpr const char* kFile = "tables/languages.json";
     LanguageData data;
+    std::vector<std::string> errors;
+    ContentErrors context{kFile, errors};
     const std::optional<nlohmann::json> json = engine::Resources::LoadJson("tables/languages");
-    if (!json || !json->contains("listLanguage") || !(*json)["listLanguage"].is_array()) {
-        engine::Log::Error("[LanguageManager] tables/languages.json: no list of languages");
-        return data;
+    const nlohmann::json* list = nullptr;
+    if (!json || !json->is_object()) {
+        context.Fail("(file)", "missing, or not an object with a list of languages");
+    } else {
+        ContentFields root(&*json, "", context);
+        list = root.Array("listLanguage");
+        if (!list) context.Fail("listLanguage", "expected a list of languages");
     }
-    for (const auto& entry : (*json)["listLanguage"]) {
-        if (!entry.is_object() || !entry.contains("language") || !entry["language"].is_string())
+    for (size_t i = 0; list && i < list->size(); ++i) {
+        const std::string path = "listLanguage[" + std::to_string(i) + "]";
+        const nlohmann::json& entry = (*list)[i];
+        if (!entry.is_object()) {
+            context.Fail(path, "expected an object");
             continue;
+        }
         LanguageModel model;
-        model.language = entry["language"].get<std::string>();
-        model.ID = entry.value("ID", 0);
-        model.name = entry.value("name", model.language);
-        model.thumb = entry.value("thumb", std::string());
-        data.listLanguage.push_back(model);
+        ContentFields fields(&entry, path, context);
+        fields.String("language", model.language);
+        fields.Int("ID", model.ID);
+        model.name = model.language;
+        fields.String("name", model.name);
+        fields.String("thumb", model.thumb);
+        if (model.language.empty())
+            context.Fail(path + ".language", "expected the localisation code");
+        else
+            data.listLanguage.push_back(std::move(model));
     }
+    ReportContentErrors("[LanguageManager]", errors);
     return data;
 }
 

@@ -14,6 +14,7 @@
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_loading.h"
+#include "game/frontend/screens/ui_pause.h"
 #include "game/frontend/screens/ui_popup_buy_car.h"
 #include "game/frontend/screens/ui_popup_level_up.h"
 #include "game/frontend/screens/ui_popup_select_map.h"
@@ -224,6 +225,12 @@ engine::Routine UIManager::ResultSequence() {
         ads->ShowInter("Complete", showResult);
     else
         showResult();
+}
+
+void UIManager::ReleasePausedTime() {
+    const auto found = gameStatesUI.find(UIGameState::Pause);
+    if (found == gameStatesUI.end() || !found->second) return;
+    if (auto* pause = dynamic_cast<UIPause*>(found->second.get())) pause->ReleaseTime();
 }
 
 void UIManager::OnPauseGame(bool _isPause) {

@@ -151,6 +151,8 @@ public:
     // True shows the pause screen; false goes back to the race screen when a race display
     // exists, and does nothing otherwise.
     void OnPauseGame(bool _isPause) override;
+    // A route leaving the race starts: the pause screen, when up, gives the time back first.
+    void ReleasePausedTime();
 
 protected:
     engine::RectTransform* rootRect() const override { return RootRectTransform(); }

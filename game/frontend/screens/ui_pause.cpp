@@ -59,10 +59,13 @@ void UIPause::OnContinueClick() {
 
 void UIPause::OnQuitBtnClick() {
     Click();
+    // The router's loading waits run on game time.
+    ReleaseTime();
     if (RouteFlowLink* router = RouteFlowLink::Current()) router->ShowHome();
 }
 
 void UIPause::OnRestartClick() {
     Click();
+    ReleaseTime();
     if (RouteFlowLink* router = RouteFlowLink::Current()) router->OnRestartGame();
 }

@@ -20,13 +20,15 @@ public:
     void _OnHideStart() override;
 
     bool holdsTime() const { return holdsTime_; }
+    // Gives back the time scale held since the pause; nothing when none is held. Every way
+    // out of the pause runs it before anything waits on game time.
+    void ReleaseTime();
 
 private:
     void OnContinueClick();
     void OnQuitBtnClick();
     void OnRestartClick();
     void HoldTime();
-    void ReleaseTime();
 
     bool holdsTime_ = false;
     float heldTimeScale_ = 1.0f;

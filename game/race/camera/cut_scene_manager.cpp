@@ -1,5 +1,6 @@
 #include "game/race/camera/cut_scene_manager.h"
 
+#include "game/bike/effects/car_fake_animation.h"
 #include "game/race/core/car_prop_manager.h"
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
@@ -90,6 +91,10 @@ engine::Routine CutSceneManager::PlayCutScene(std::vector<CarPropManager*> ai,
         if (i > 0 && list && i - 1 < list->numbersObj.size())
             marker = list->numbersObj[i - 1].get();
         if (marker) marker->SetActive(true);
+        // Each racer starts its engine as the camera comes to it.
+        if (i > 0 && i - 1 < racers.size())
+            if (CarPropManager* racer = racers[i - 1].get(); racer && racer->m_fakeAnim)
+                racer->m_fakeAnim->PlayStartEngine(false);
         countingDown_ = i + 1 == paths.size();
         shownCountdown_ = -1;
         const engine::RoutineHandle fly = StartCoroutine(TelePoitToPoint(paths[i]));

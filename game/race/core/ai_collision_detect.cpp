@@ -1,5 +1,6 @@
 #include "game/race/core/ai_collision_detect.h"
 
+#include "game/bike/effects/kart_effects.h"
 #include "game/bike/tressik.h"
 #include "game/race/core/car_prop_manager.h"
 #include "game/race/core/race_sounds.h"
@@ -22,6 +23,7 @@ void AICollisionDetect::TakeDame(const Vector3& pos, const Vector3& realativeVel
     if (!hub || isDead) return;
     RaceSounds::Destroy();
     isDead = true;
+    if (hub->m_effects) hub->m_effects->PlayBrokenParticles(pos);
     if (Tressik* bike = hub->m_controller.get()) bike->SetEnabled(false);
     if (hub->m_input) hub->m_input->SetEnabled(false);
     if (engine::Rigidbody* body = hub->m_rigidbody.get()) {

@@ -2,8 +2,8 @@
 
 #include "game/bike/tressik.h"
 #include "game/race/core/car_prop_manager.h"
+#include "game/race/core/opponent_steering.h"
 #include "game/race/core/ragdoll_activator.h"
-#include "game/race/drivers/route_steering.h"
 #include "game/race/route/basic_waypoint.h"
 #include "game/race/route/way_point_controller.h"
 #include "game/race/rules/rubber_band.h"
@@ -71,12 +71,11 @@ void AIController::Decide(float speed) {
         targetDir.magnitude() < 0.00001f ? Vector3::zero() : Vector3::Normalize(targetDir);
     rightDot = Vector3::Dot(u, BikeRight());
     forwardDot = Vector3::Dot(u, BikeForward());
-    targetAccel = Mathf::Clamp(forwardDot, minAccel, 1.0f);
-    const Ferrowin::SteerDecision decision =
-        Ferrowin::RouteSteering::Decide(rightDot, forwardDot, speed, steerAmount.Evaluate(speed));
-    targetBrake = decision.brake ? 1.0f : 0.0f;
+    const Ferrowin::OpponentDecision decision = Ferrowin::OpponentSteering::Decide(
+        rightDot, forwardDot, speed, steerAmount.Evaluate(speed), minAccel);
+    targetAccel = decision.targetAccel;
+    targetBrake = decision.targetBrake;
     targetSteer = decision.targetSteer;
-    if (targetBrake > 0.0f) targetAccel = 0.0f;
     if (useSensor) Sense(speed);
 }
 

@@ -1,5 +1,9 @@
 #include "game/race/core/car_prop_manager.h"
 
+#include "game/bike/effects/car_fake_animation.h"
+#include "game/bike/effects/kart_effects.h"
+#include "game/bike/engine/car_audio.h"
+#include "game/bike/engine/kart_audio.h"
 #include "game/bike/tressik.h"
 #include "game/race/core/ai_collision_detect.h"
 #include "game/race/core/ai_controller.h"
@@ -25,11 +29,33 @@ void CarPropManager::LoadPop() {
     if (!m_rigidbody) m_rigidbody = GetComponent<engine::Rigidbody>();
     if (!rigidbodyPause) rigidbodyPause = GetComponent<RigidbodyPause>();
     if (!fakePlayer) fakePlayer = GetComponentInChildren<UIFakePlayer>(true);
+    if (!m_audio) m_audio = GetComponent<CarAudio>();
+    if (!m_effects) m_effects = GetComponent<Ferrowin::KartEffects>();
+    if (!kartAudio) kartAudio = GetComponent<Ferrowin::KartAudio>();
+    if (!m_fakeAnim) m_fakeAnim = GetComponent<CarFakeAnimation>();
+    // The bike's sound and effects ask the hub whether the racer is down.
+    const engine::WeakRef<CarPropManager> self(this);
+    const auto wrecked = [self] {
+        const CarPropManager* hub = self.get();
+        return hub && hub->collisionDetect && hub->collisionDetect->isDead;
+    };
+    if (CarAudio* audio = m_audio.get())
+        audio->racerDown = [self, wrecked] {
+            const CarPropManager* hub = self.get();
+            return wrecked() ||
+                   (hub && hub->ragdollActivator && hub->ragdollActivator->isRagdollActivated);
+        };
+    if (Ferrowin::KartAudio* sounds = kartAudio.get()) sounds->isWrecked = wrecked;
+    if (Ferrowin::KartEffects* effects = m_effects.get()) {
+        const engine::WeakRef<Ferrowin::KartInput> input = m_input;
+        effects->targetAccel = [input] { return input ? input->targetAccel : 0.0f; };
+    }
 }
 
 void CarPropManager::OnStartRace() {
     if (m_input) m_input->StartRace();
     if (fakePlayer) fakePlayer->OnStartRace();
+    if (m_audio) m_audio->OnStartRace();
 }
 
 void CarPropManager::ActiveLight(bool isUse) {

@@ -5,14 +5,18 @@
 #include "platform/scene/weak_ref.h"
 
 class AICollisionDetect;
+class CarAudio;
+class CarFakeAnimation;
 class HealthManager;
 class RagdollActivator;
 class RigidbodyPause;
 class Tressik;
 class UIFakePlayer;
 namespace Ferrowin {
+class KartAudio;
+class KartEffects;
 class KartInput;
-}
+}  // namespace Ferrowin
 namespace engine {
 class GameObject;
 class Rigidbody;
@@ -30,6 +34,10 @@ public:
     engine::WeakRef<Tressik> m_controller;
     engine::WeakRef<Ferrowin::KartInput> m_input;
     engine::WeakRef<engine::Rigidbody> m_rigidbody;
+    engine::WeakRef<CarAudio> m_audio;
+    engine::WeakRef<Ferrowin::KartEffects> m_effects;
+    engine::WeakRef<Ferrowin::KartAudio> kartAudio;
+    engine::WeakRef<CarFakeAnimation> m_fakeAnim;
     engine::WeakRef<HealthManager> m_healthManager;
     engine::WeakRef<RigidbodyPause> rigidbodyPause;
     engine::WeakRef<UIFakePlayer> fakePlayer;

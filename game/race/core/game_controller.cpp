@@ -4,7 +4,11 @@
 #include "game/app/shared/helpers.h"
 #include "game/app/shared/utils.h"
 #include "game/bike/car_gara_manager.h"
+#include "game/bike/effects/kart_effects.h"
+#include "game/bike/engine/car_audio.h"
+#include "game/bike/engine/kart_audio.h"
 #include "game/bike/tressik.h"
+#include "game/frontend/kit/sound/audio_listener_target.h"
 #include "game/race/core/ai_controller.h"
 #include "game/race/core/car_prop_manager.h"
 #include "game/race/core/finish_trigger.h"
@@ -17,12 +21,14 @@
 #include "game/race/drivers/car_input.h"
 #include "game/race/route/way_point_controller.h"
 #include "game/race/rules/heading_warnings.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
 #include "platform/device/vibration.h"
 #include "platform/loop/runtime.h"
 #include "platform/loop/time.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"
 
 using engine::GameObject;
@@ -41,9 +47,14 @@ Tressik* BikeOf(const CarPropManager* racer) {
 void GameController::SetIsRace(bool value) {
     _isRace = value;
     if (!player) return;
-    if (player->m_input) player->m_input->isRace = value;
+    const auto push = [value](CarPropManager& racer) {
+        if (racer.m_audio) racer.m_audio->isRace = value;
+        if (racer.m_input) racer.m_input->isRace = value;
+        if (racer.kartAudio) racer.kartAudio->isRace = value;
+    };
+    push(*player);
     for (const auto& racer : aIControllers)
-        if (racer && racer->m_input) racer->m_input->isRace = value;
+        if (racer) push(*racer);
 }
 
 void GameController::SetCurrentBoostAmount(float value) {
@@ -54,8 +65,11 @@ void GameController::SetCurrentBoostAmount(float value) {
 void GameController::SetIsBoosting(bool value) {
     _isBoosting = value;
     if (!player) return;
+    if (player->m_effects) player->m_effects->isBoosting = value;
+    if (player->kartAudio) player->kartAudio->isBoosting = value;
     if (Tressik* bike = BikeOf(player.get()))
         bike->bikeSettings.maxSpeed = value ? maxSpeedBase * 1.2f : maxSpeedBase;
+    if (player->m_audio) player->m_audio->OnUseNitro(value);
 }
 
 void GameController::SetCoinCollected(int value) {
@@ -143,6 +157,7 @@ engine::Routine GameController::SetUp() {
 
     // 6. Freeze the grid while the fly-by shows two opponents and the player.
     freezeRoutine_ = StartCoroutine(FreezeLater());
+    PointListenerAtCamera();
     std::vector<CarPropManager*> opponents;
     for (const auto& racer : aIControllers)
         if (racer) opponents.push_back(racer.get());
@@ -174,6 +189,18 @@ engine::Routine GameController::SetUp() {
     }
 }
 
+void GameController::PointListenerAtCamera() {
+    engine::Transform* eye = raceCameraTransform.get();
+    // A camera with a listener of its own (a race without the main scene) already hears.
+    if (!eye || eye->gameObject().GetComponent<engine::AudioListener>()) return;
+    if (!AudioListenerTarget::IsExist()) return;
+    try {
+        AudioListenerTarget::LookTarget(eye, false);
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string(kLog) + "audio listener: " + error.what());
+    }
+}
+
 engine::Routine GameController::FreezeLater() {
     co_await engine::WaitForSeconds(kFreezeDelay);
     IdlePlayer();
@@ -199,6 +226,9 @@ GameObject* GameController::MakeRacer(const CarData& bike, bool isAI, int slot) 
 }
 
 void GameController::SpawnPLayer() {
+    // The racers belong to the race scene even while the main scene is still the active one,
+    // so they go when the race scene is unloaded.
+    engine::SceneManager::NewObjectsGoInto racersHere(gameObject().scene());
     DataManager* data = dataManager;
     CarData* current = data ? data->currentCar() : nullptr;
     if (!current) {
@@ -252,6 +282,7 @@ void GameController::SpawnPLayer() {
         input->SetCarStats(current->valueSpeed(upgrade), valueAccel, valueHandling, valueBrake,
                            speedMultiplier);
     if (Tressik* bike = BikeOf(hub)) maxSpeedBase = bike->bikeSettings.maxSpeed;
+    if (hub->m_audio) hub->m_audio->InitForEngine(1.0f, true);
     if (auto* carInput = dynamic_cast<CarInput*>(input))
         carInput->lapAdded.Subscribe([this](int) { CheckTopLap(); });
     lstRacer.emplace_back(hub);
@@ -301,12 +332,17 @@ void GameController::SpawnPLayer() {
             driver->SetCarStats(k * opponentSpeed, k * valueAccel, k * valueHandling,
                                 k * valueBrake, speedMultiplier);
         }
+        if (racer->m_audio) racer->m_audio->InitForEngine(0.9f, true);
         aIControllers.emplace_back(racer);
         lstRacer.emplace_back(racer);
         auto row = std::make_shared<FakePlayerData>();
         row->isPlayer = false;
-        row->name =
-            spawnPlan.namesMissing ? "Rider " + std::to_string(j + 1) : Utils::GetRandomName();
+        if (spawnPlan.namesMissing)
+            row->name = "Rider " + std::to_string(j + 1);
+        else if (j < static_cast<int>(drawn.size()))
+            row->name = drawn[static_cast<size_t>(j)];
+        else
+            row->name = Utils::GetRandomName();
         if (!flags.empty()) row->avatar = Helpers::PickRandom(flags);
         row->carName = bike.name;
         if (racer->fakePlayer) racer->fakePlayer->FillData(row, true);

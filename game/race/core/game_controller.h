@@ -113,6 +113,8 @@ public:
     void StartRace();
     void PlayerBurnOut();
     void IdlePlayer();
+    // The race is heard from its camera.
+    void PointListenerAtCamera();
     void PauseRigidbody(bool _isActive, bool _addForce, bool _setAll);
     void PauseGame(bool _isPause);
     void OnResume();

@@ -1,3 +1,4 @@
+#include "game/bike/effects/kart_effects.h"
 #include "game/bike/tressik.h"
 #include "game/race/core/car_prop_manager.h"
 #include "game/race/core/game_controller.h"
@@ -7,7 +8,7 @@
 
 using engine::Vector3;
 
-bool GameController::DeadAction(const Vector3& /*forDir*/, const Vector3& /*pos*/) {
+bool GameController::DeadAction(const Vector3& /*forDir*/, const Vector3& pos) {
     if (!_isRace) return false;
     RaceSounds::Crash();
     CamVibrate(Vector3::zero(), 200, 0.0f, true);
@@ -15,6 +16,7 @@ bool GameController::DeadAction(const Vector3& /*forDir*/, const Vector3& /*pos*
     SetIsRace(false);
     isDead = true;
     PauseRigidbody(true, true, false);
+    if (player && player->m_effects) player->m_effects->PlayBrokenParticles(pos);
     if (RaceCamera* camera = cameraController.get()) camera->OnDead();
     if (routeController) {
         const Tressik* bike = player ? player->m_controller.get() : nullptr;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/bike/tressik.h"
+#include "game/frontend/kit/ads_gateway.h"
 #include "game/race/core/car_prop_manager.h"
 #include "game/race/core/game_controller.h"
 #include "game/race/core/race_sounds.h"
@@ -69,6 +70,8 @@ void GameController::CheckTopLap() {
 
 void GameController::OnComplete() {
     if (isComplete) return;
+    // The result screen's medium rectangle loads while the finish plays out.
+    if (AdsGateway* ads = AdsGateway::Current()) ads->LoadMrec(Tolvane::MrecName::Mrec_End_Level);
     RaceSounds::Complete();
     SetIsRace(false);
     isComplete = true;

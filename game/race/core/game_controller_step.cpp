@@ -1,6 +1,8 @@
 #include <cmath>
 #include <exception>
 
+#include "game/bike/effects/kart_effects.h"
+#include "game/bike/engine/car_audio.h"
 #include "game/bike/tressik.h"
 #include "game/race/core/ai_controller.h"
 #include "game/race/core/car_prop_manager.h"
@@ -52,8 +54,7 @@ void GameController::RaceStep() {
     // 2-3. Speed display and camera effects.
     const float velMag = bike ? bike->velMag : 0.0f;
     uiGameplay->UpdateSpeed(speedMultiplier * velMag);
-    uiGameplay->SetSpeedBar(
-        bike && bike->bikeSettings.maxSpeed > 0.0f ? velMag / bike->bikeSettings.maxSpeed : 0.0f);
+    uiGameplay->SetSpeedBar(player->m_audio ? player->m_audio->simulatedGearRatio : 0.0f);
     if (RaceCamera* camera = cameraController.get())
         camera->UpdateCamEffect(
             input && input->maxSpeedBase > 0.0f ? velMag / input->maxSpeedBase : 0.0f,
@@ -125,7 +126,8 @@ void GameController::HeadingStep() {
     uiGameplay->ShowDirection(r.showDirection, r.showDirection ? r.turnLeft : true);
 }
 
-void GameController::OnItemTrigger(ItemType type, float value, const Vector3& /*pos*/) {
+void GameController::OnItemTrigger(ItemType type, float value, const Vector3& pos) {
+    if (player && player->m_effects) player->m_effects->OnTriggerItem(static_cast<int>(type), pos);
     if (!_isRace) return;
     const PickupGain gain = PickupRules::Gain(type, value);
     if (type == ItemType::NITRO) {

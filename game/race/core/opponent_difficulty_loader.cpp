@@ -66,6 +66,6 @@ OpponentDifficultyLoad OpponentDifficultyLoader::Load() {
         load = Parse(*json, fileName);
     else
         load.errors.push_back(fileName + ": missing or unreadable");
-    for (const auto& error : load.errors) engine::Log::Error("[AIGameLevel] " + error);
+    ReportContentErrors("[AIGameLevel]", load.errors);
     return load;
 }

@@ -6,6 +6,7 @@
 #include "game/bike/bike_template.h"
 #include "game/bike/bike_templates.h"
 #include "game/bike/bike_tuning_loader.h"
+#include "game/bike/effects/bike_voice.h"
 #include "game/bike/tressik.h"
 #include "game/race/core/ai_collision_detect.h"
 #include "game/race/core/ai_controller.h"
@@ -49,7 +50,8 @@ const DriverTuning& Tuning() {
 }  // namespace
 
 void RacerTemplate::RegisterBikeTemplates(const CarDatas& bikes, bool autopilot) {
-    BikeTemplates::Register(bikes, [autopilot](GameObject& root, BikeRole role, int /*bikeId*/) {
+    BikeTemplates::Register(bikes, [autopilot](GameObject& root, BikeRole role, int bikeId) {
+        BikeVoice::Attach(root, bikeId, role != BikeRole::Opponent);
         if (role != BikeRole::Garage) AddParts(root, role == BikeRole::Opponent, autopilot);
     });
 }
@@ -73,6 +75,7 @@ GameObject& RacerTemplate::Build(const CarData& data, bool isAI, const Vector3& 
         spawn.heading = rotation.eulerAngles().y;
         Tressik& bike = BikeTemplate::Build(tuning, spawn);
         BikeModel::Dress(bike, tuning);
+        BikeVoice::Attach(bike.gameObject(), data.id, !isAI);
         AddParts(bike.gameObject(), isAI, autopilot);
         root = &bike.gameObject();
     }

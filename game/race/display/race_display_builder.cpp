@@ -248,6 +248,9 @@ void BuildDriveButtons(UIGameplay& ui, Transform& root) {
     // The icon is first so the display can dim it; the trigger dims the backing.
     auto& trigger = nitro.AddComponent<CustomButtonTrigger>();
     trigger.buttonImage = nitro.GetComponent<engine::Image>();
+    nitro.GetComponent<DriveButton>()->keyButton = "Boost";
+    LabelNode("Key", nitro.transform(), {0.5f, 0}, kTop, {0, -4}, {112, 24}, "SHIFT", 15,
+              engine::TextAnchor::MiddleCenter, kDim);
     ui.nitroGroup = &nitro;
     ui.nitroBtn = nitro.GetComponent<engine::RectTransform>();
 }

@@ -29,7 +29,7 @@ DriverTuningLoad DriverTuningLoader::Load(std::string_view name) {
         load = Parse(*json, fileName);
     else
         load.errors.push_back(fileName + ": missing or unreadable");
-    for (const auto& error : load.errors) engine::Log::Error("[Driver] " + error);
+    ReportContentErrors("[Driver]", load.errors);
     return load;
 }
 

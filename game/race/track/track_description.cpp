@@ -239,6 +239,6 @@ TrackDescriptionLoad TrackDescriptionLoader::Load(std::string_view trackName) {
     else
         load.errors.push_back(fileName + ": missing or unreadable");
     if (load.track.name.empty()) load.track.name = std::string(trackName);
-    for (const auto& error : load.errors) engine::Log::Error("[Track] " + error);
+    ReportContentErrors("[Track]", load.errors);
     return load;
 }

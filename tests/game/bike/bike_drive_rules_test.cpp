@@ -126,6 +126,26 @@ TEST(BikeDriveRules, GripTakesHalfTheSlideAwayEachStepAtLowLateralSpeed) {
     }
 }
 
+// A shorter physics step takes away, over the same time, what one 0.02 s step takes.
+TEST(BikeDriveRules, GripOverTimeDoesNotDependOnTheStep) {
+    const BikeCurves curves;
+    BikeSettings settings;
+    settings.maxSpeed = 0;  // a flat FrictionCurve: each step's share is the same
+    for (const bool handBrake : {false, true}) {
+        const float once =
+            8 + BikeDriveRules::GripAcceleration(8, handBrake, settings, curves, kStep) * kStep;
+        for (const int steps : {5, 10}) {
+            const float step = kStep / static_cast<float>(steps);
+            float lateral = 8;
+            for (int i = 0; i < steps; ++i)
+                lateral +=
+                    BikeDriveRules::GripAcceleration(lateral, handBrake, settings, curves, step) *
+                    step;
+            EXPECT_NEAR(lateral, once, 1e-3f) << steps << " steps, handbrake " << handBrake;
+        }
+    }
+}
+
 TEST(BikeDriveRules, BrakingTowardStandstillNeverPushesBack) {
     const engine::Vector3 forward(0, 0, 1);
     struct Case {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/game/services/ads_fixture.h"
 
@@ -68,6 +69,31 @@ TEST_F(AdmobNativeTest, TheHomeBannerFillsItsPanelWithPlainTexts) {
     ads.RequestNative(NativeName::Native_Banner, &panel);
     RunFor(0.2f);
     EXPECT_EQ(panel.headlineClickArea, engine::Vector2(2500.0f, 120.0f));
+}
+
+// A panel with a main image and an AdChoices place gets both, the image's ratio kept.
+TEST_F(AdmobNativeTest, TheMainImageAndTheAdChoicesLogoAreShownAndRegistered) {
+    AdsController& ads = MakeController();
+    ads.logDebug = true;
+    ads.InitGoogleAds();
+    RunFor(0.2f);
+    auto& panelObject = engine::GameObject::Create("Native panel");
+    auto& panel = panelObject.AddComponent<AdmobNativeUI>();
+    panel.adImage = &engine::GameObject::Create("Image").AddComponent<engine::Image>();
+    panel.adChoices = &engine::GameObject::Create("AdChoices").AddComponent<engine::Image>();
+
+    ads.RequestNative(NativeName::Native_Age, &panel);
+    RunFor(0.2f);
+    ASSERT_TRUE(panel.adImage->sprite());
+    EXPECT_EQ(panel.adImage->sprite()->size(), engine::Vector2(192.0f, 100.0f));
+    EXPECT_FLOAT_EQ(panel.adImageAspectRatio, 1.92f);
+    EXPECT_TRUE(panel.adImage->preserveAspect());
+    ASSERT_TRUE(panel.adChoices->sprite());
+    EXPECT_EQ(panel.adChoices->sprite()->size(), engine::Vector2(16.0f, 16.0f));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Info,
+                              "[AdsController] Register adchoices Native_Age: True"));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Info,
+                              "[AdsController] Native ad Native_Age call: native-Native_Age"));
 }
 
 }  // namespace

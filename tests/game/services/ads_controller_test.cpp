@@ -103,6 +103,7 @@ TEST_F(AdsControllerTest, ASecondShowWhileOneIsOnScreenKeepsTheFirst) {
 
 TEST_F(AdsControllerTest, TheTimeScaleComesBackAsItWas) {
     AdsController& ads = Started();
+    ads.logDebug = true;
     RunFor(2.0f);
     engine::Time::SetTimeScale(0.2f);  // a slowed replay under way
     ads.ShowAdmobInter({}, InterName::Inter_Default);
@@ -115,6 +116,13 @@ TEST_F(AdsControllerTest, TheTimeScaleComesBackAsItWas) {
     EXPECT_EQ(engine::Time::timeScale(), 0.2f);
     RunFor(1.2f);
     EXPECT_FALSE(ads.ShowAds);
+    // The fades' lines print their end values as the game's numbers print.
+    std::vector<std::string> fades;
+    for (const auto& line : log_.Lines())
+        if (line.text.starts_with("SetVolumeFade")) fades.push_back(line.text);
+    ASSERT_FALSE(fades.empty());
+    EXPECT_EQ(fades.front(), "SetVolumeFade: 0");
+    EXPECT_EQ(fades.back(), "SetVolumeFade: 1");
 }
 
 TEST_F(AdsControllerTest, RewardsReachEverySubscriberOnceWithTheirReason) {
@@ -290,6 +298,57 @@ TEST_F(AdsControllerTest, MediumRectanglesShowWhenLoadedAndExpire) {
     ads.LoadMrec(MrecName::Mrec_End_Level);
     EXPECT_EQ(network_.requests.size(), requests + 1);
     EXPECT_TRUE(end.isLoading);
+}
+
+}  // namespace
+
+namespace {
+
+// A banner or medium rectangle shown while its advert still loads stays hidden until it loads.
+TEST_F(AdsControllerTest, BannersShownWhileLoadingAppearOnlyOnceLoaded) {
+    network_.scripts["mrec-Mrec_Default"].latencySeconds = 1.0f;
+    network_.scripts["banner-1"].latencySeconds = 1.0f;
+    AdsController& ads = Started();
+    ads.small_banner_android = {"banner-1"};
+    ads.LoadSmallBanner(true);
+    ads.ShowSmallBanner();
+    ads.ShowMrec(MrecName::Mrec_Default, true);
+    RunFor(0.5f);
+    EXPECT_TRUE(network_.visibleBanners().empty());
+    RunFor(1.0f);
+    EXPECT_EQ(network_.visibleBanners().size(), 2u);
+}
+
+// The small banner's walk: an empty list stops with the request still marked; with the first of
+// two ids failing, the next is asked for before the failure is reported, and the mark is
+// cleared while that next request runs.
+TEST_F(AdsControllerTest, TheSmallBannerWalksItsIdsAndReportsAFailureAfterTheNextCall) {
+    AdsController& ads = Started();
+    ads.small_banner_android = {};
+    const size_t requests = network_.requests.size();
+    ads.LoadSmallBanner(true);
+    EXPECT_TRUE(ads.smallBannerLoading);
+    EXPECT_EQ(network_.requests.size(), requests);
+
+    network_.scripts["banner-1"].fills = false;
+    network_.scripts["banner-2"].latencySeconds = 1.0f;
+    ads.small_banner_android = {"banner-1", "banner-2"};
+    ads.smallBannerLoading = false;
+    analytics_.events.clear();
+    ads.LoadSmallBanner(true);
+    RunFor(0.2f);
+    std::vector<std::string> seen;
+    for (const auto& e : analytics_.events) {
+        const auto* kind =
+            e.parameters.empty() ? nullptr : std::get_if<std::string>(&e.parameters[0].value);
+        if (kind && *kind == "small_banner") seen.push_back(e.name);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ad_banner_call", "Ad_banner_call",
+                                              "Ad_banner_call_fail"}));
+    EXPECT_FALSE(ads.smallBannerLoading);
+    EXPECT_EQ(ads.smallBannerRetry, 1);
+    RunFor(1.0f);
+    EXPECT_EQ(Count("Ad_banner_ready"), 1);
 }
 
 }  // namespace

@@ -40,10 +40,11 @@ TEST(AdsSettingsTest, BadEntriesAreNamedAndLeftOut) {
     })"),
                        ads, errors);
     EXPECT_EQ(errors,
-              (std::vector<std::string>{"mediation: not ADMOB, NONE, MAX or IRON",
-                                        "interstitials[0].name: no slot named \"Inter_Nowhere\"",
-                                        "interstitials[1].preload: not true or false",
-                                        "interstitials[1].ids: an id that is not a text"}));
+              (std::vector<std::string>{
+                  "services/adverts.json: mediation: not ADMOB, NONE, MAX or IRON",
+                  "services/adverts.json: interstitials[0].name: no slot named \"Inter_Nowhere\"",
+                  "services/adverts.json: interstitials[1].preload: expected true or false",
+                  "services/adverts.json: interstitials[1].ids: an id that is not a text"}));
     ASSERT_EQ(ads.InterAds.size(), 1u);
     EXPECT_EQ(ads.InterAds[0]->inter_android, std::vector<std::string>{"a"});
 }

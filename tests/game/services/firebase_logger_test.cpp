@@ -138,4 +138,39 @@ TEST_F(FirebaseLoggerTest, TheRevenueModuleStartsOncePerRun) {
     ATTHelper::isAppsFlyerAdRevenueStarted = false;
 }
 
+// The per-level events go with the "Level_all_" ones up to level 10; a win's stars go for any.
+TEST_F(FirebaseLoggerTest, LevelEventsAddTheirPerLevelNamesUpToTheDetailLevel) {
+    struct Case {
+        std::function<void()> send;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {[] { FirebaseLogger::LevelStart(0, 7, 2); }, {"Level_all_start", "Level_07_start"}},
+        {[] { FirebaseLogger::LevelStart(1, 11, 2); }, {"Level_all_start"}},
+        {[] { FirebaseLogger::LevelSuccess(0, 10, 1, 3, 95); },
+         {"Level_all_win", "Level_10_win", "Level_10_03"}},
+        {[] { FirebaseLogger::LevelSuccess(2, 12, 1, 2, 80); }, {"Level_all_win", "Level_12_02"}},
+        {[] { FirebaseLogger::LevelFailCrashed(0, 3, 1, "crash"); },
+         {"Level_all_failed_crashed", "Level_03_failed_crashed"}},
+        {[] { FirebaseLogger::LevelRevive(0, 4, 1, "crash"); },
+         {"Level_all_revive", "Level_004_revive_crash"}},
+        {[] { FirebaseLogger::ScreenWinShow(); }, {"Screen_win_show"}},
+    };
+    for (const Case& c : cases) {
+        analytics_.events.clear();
+        c.send();
+        std::vector<std::string> seen;
+        for (const auto& e : analytics_.events) seen.push_back(e.name);
+        EXPECT_EQ(seen, c.events) << c.events.front();
+    }
+    analytics_.events.clear();
+    FirebaseLogger::LevelSuccess(1, 2, 5, 3, 61);
+    EXPECT_EQ(analytics_.events.front().parameters,
+              (std::vector<AnalyticsParameter>{{"mode_id", "1"},
+                                               {"level_id", "2"},
+                                               {"car_id", "5"},
+                                               {"star", "3"},
+                                               {"time_play", "61"}}));
+}
+
 }  // namespace

@@ -82,8 +82,8 @@ TEST_F(FirebaseManagerTest, ASuccessfulFetchPublishesOneRecordAndContinuesOnce) 
     ASSERT_EQ(analytics_.events.size(), 1u);
     EXPECT_EQ(analytics_.events[0].name, "Fetch_remote_success");
     EXPECT_EQ(analytics_.events[0].parameters[0].name, "time_wait");
-    EXPECT_TRUE(
-        log_.Contains(engine::LogLevel::Warning, "[Firebase Remote] decreaseSpeed: no value"));
+    // "decreaseSpeed" has no default of its name: its absence is the rule, not news.
+    EXPECT_FALSE(log_.Contains("decreaseSpeed"));
 }
 
 TEST_F(FirebaseManagerTest, FailedOrPendingFetchesKeepTheSavedSettings) {

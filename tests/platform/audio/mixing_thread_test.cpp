@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -62,6 +63,50 @@ TEST_F(AudioTest, NullDeviceOnTheLoopClockLetsSoundsEndOnTime) {
     EXPECT_FALSE(shot.isPlaying());
     EXPECT_NEAR(loop.time(), 0.55f, 2 * kFrame);
     EXPECT_EQ(device.Render(16).size(), 32u);
+}
+
+// Output nobody takes is not mixed, yet every voice moves on as if it were: the same place
+// and the same ends, at any pitch. Once the tap is read or subscribed to, the output is mixed.
+TEST_F(AudioTest, UnheardOutputIsSkippedWithTheVoicesWhereMixingWouldLeaveThem) {
+    NullAudioDevice device(audio, runtime);
+    struct Run {
+        AudioSource* loop;
+        AudioSource* shot;
+    };
+    const auto start = [&](float pitch) {
+        Run run{&Source(Ramp(48000)), &Source(nullptr)};
+        run.loop->loop = true;
+        run.loop->pitch = pitch;
+        run.loop->Play();
+        run.shot->pitch = pitch;
+        run.shot->PlayOneShot(Constant(0.5f, 9600));  // 0.2 s at pitch 1
+        return run;
+    };
+    for (const float pitch : {0.5f, 1.0f, 1.37f, 2.0f}) {
+        SCOPED_TRACE(pitch);
+        const Run skipped = start(pitch);
+        runtime.Run(0.5f);
+        const bool shotSkipped = skipped.shot->isPlaying();
+        const float loopSkipped = skipped.loop->time();
+        EXPECT_FALSE(audio.outputTap().heard());
+        skipped.loop->Stop();
+
+        audio.outputTap().Subscribe();
+        const Run mixed = start(pitch);
+        runtime.Run(0.5f);
+        EXPECT_EQ(mixed.shot->isPlaying(), shotSkipped);
+        EXPECT_NEAR(mixed.loop->time(), loopSkipped, 1e-3f);
+        std::vector<float> heard(4800);
+        audio.outputTap().Read(heard, 0);
+        EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.1f);
+        mixed.loop->Stop();
+        audio.outputTap().Unsubscribe();
+        // The read keeps the output mixed for a while after it.
+        runtime.Run(0.1f);
+        EXPECT_TRUE(audio.outputTap().heard());
+        runtime.Run(2.5f);
+        EXPECT_FALSE(audio.outputTap().heard());
+    }
 }
 
 }  // namespace

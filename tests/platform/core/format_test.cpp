@@ -70,17 +70,24 @@ TEST(FormatTest, MalformedPatternsKeepTheirTextAndLogOnce) {
     EXPECT_FALSE(log.Contains("a{5}b"));
 }
 
-TEST(FormatTest, GeneralFormatIsTheShortestRoundTrip) {
+// A float's general text keeps 7 significant digits; "R", and a double's general text, are the
+// shortest that reads back.
+TEST(FormatTest, GeneralFormatKeepsSevenDigitsOfAFloatAndRoundTripKeepsThemAll) {
     ExpectAll({
         {ToString(0.1f), "0.1"},
-        {ToString(1.0f / 3.0f), "0.33333334"},
+        {ToString(1.0f / 3.0f), "0.3333333"},
+        {ToString(1.0f / 3.0f, "R"), "0.33333334"},
+        {ToString(2000.0f / 1609.0f), "1.243008"},
+        {ToString(2000.0f / 1609.0f, "R"), "1.2430081"},
         {ToString(12.5f), "12.5"},
         {ToString(-60.0f), "-60"},
         {ToString(1e-05f), "1E-05"},
         {ToString(0.0001f), "0.0001"},
-        {ToString(123456789.0f), "123456790"},
+        {ToString(123456789.0f), "1.234568E+08"},
+        {ToString(123456789.0f, "R"), "123456790"},
         {ToString(1e9f), "1E+09"},
-        {ToString(3.4028235e38f), "3.4028235E+38"},
+        {ToString(3.4028235e38f), "3.402823E+38"},
+        {ToString(3.4028235e38f, "R"), "3.4028235E+38"},
         {ToString(0.0f), "0"},
         {ToString(-0.0f), "-0"},
         {ToString(std::numeric_limits<float>::quiet_NaN()), "NaN"},

@@ -240,6 +240,51 @@ TEST(ComponentHooksTest, OverridesAreFoundAtCompileTime) {
 
 // Reparenting and activation keep the cached flag equal to the walk up the parents, and the
 // loop follows it.
+// Lookups by class, base or interface answer as a cast would, also where the interface sits
+// at an offset in the object, from the first lookup and from the remembered answers after it.
+struct Named {
+    virtual ~Named() = default;
+    virtual const char* label() const = 0;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    double pad[3] = {1.0, 2.0, 3.0};
+};
+class Wheel : public Component {};
+class FrontWheel final : public Wheel, public Padding, public Named {
+public:
+    const char* label() const override { return "front"; }
+};
+class Seat final : public Component, public Named {
+public:
+    const char* label() const override { return "seat"; }
+};
+
+TEST_F(RuntimeTest, ComponentLookupsByClassBaseAndInterface) {
+    GameObject& bike = GameObject::Create("bike");
+    FrontWheel& front = bike.AddComponent<FrontWheel>();
+    Seat& seat = bike.AddComponent<Seat>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(bike.GetComponent<Wheel>(), &front);
+        EXPECT_EQ(bike.GetComponent<FrontWheel>(), &front);
+        EXPECT_EQ(bike.GetComponent<Seat>(), &seat);
+        const std::vector<Named*> named = bike.GetComponents<Named>();
+        ASSERT_EQ(named.size(), 2u);
+        EXPECT_STREQ(named[0]->label(), "front");
+        EXPECT_STREQ(named[1]->label(), "seat");
+        EXPECT_EQ(named[0], static_cast<Named*>(&front));
+        EXPECT_EQ(bike.GetComponent<Padding>()->pad[2], 3.0);
+        EXPECT_EQ(bike.GetComponent<Recorder>(), nullptr);
+        EXPECT_EQ(bike.GetComponents<Component>().size(), 3u);  // the transform too
+        const Component& asComponent = seat;
+        EXPECT_EQ(ComponentCast<Named>(&asComponent), static_cast<const Named*>(&seat));
+    }
+    Object::DestroyImmediate(&front);
+    EXPECT_EQ(bike.GetComponent<Wheel>(), nullptr);
+    EXPECT_EQ(bike.GetComponents<Named>().size(), 1u);
+}
+
 TEST_F(RuntimeTest, ActiveInHierarchyFollowsReparentingAndActivation) {
     Runtime runtime;
     GameObject& off = GameObject::Create("off");

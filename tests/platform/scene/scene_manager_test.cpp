@@ -79,6 +79,38 @@ TEST_F(SceneManagerTest, AdditiveScenesUnloadOnTheirOwn) {
     EXPECT_EQ(Tracker::destroyed, 1);
 }
 
+// What a scene's component makes for its scene goes with it, whichever scene is active, and
+// stays there when detached to the root; after the scope, the active scene takes new objects.
+TEST_F(SceneManagerTest, ObjectsMadeForASceneGoWithItWhicheverSceneIsActive) {
+    scenes().LoadScene("garage");
+    Scene* race = scenes().LoadScene("race", LoadSceneMode::Additive);
+    ASSERT_EQ(scenes().GetActiveScene()->name(), "garage");
+    WeakRef<GameObject> racer;
+    WeakRef<GameObject> detached;
+    {
+        SceneManager::NewObjectsGoInto into(race);
+        racer = &GameObject::Create("racer");
+        GameObject& part = GameObject::Create("part", &racer->transform());
+        part.transform().SetParent(nullptr);
+        detached = &part;
+        {
+            SceneManager::NewObjectsGoInto none(nullptr);
+            EXPECT_EQ(GameObject::Create("still race").scene(), race);
+        }
+    }
+    EXPECT_EQ(racer->scene(), race);
+    EXPECT_EQ(detached->scene(), race);
+    EXPECT_EQ(GameObject::Create("menu").scene()->name(), "garage");
+
+    // A scope whose scene goes while it lives leaves new objects to the active scene.
+    SceneManager::NewObjectsGoInto outlived(race);
+    scenes().UnloadSceneAsync("race");
+    runtime.Step(0.016f);
+    EXPECT_FALSE(racer);
+    EXPECT_FALSE(detached);
+    EXPECT_EQ(GameObject::Create("late").scene()->name(), "garage");
+}
+
 TEST_F(SceneManagerTest, UnknownScenesAreRefusedWithALogLine) {
     LogCapture capture;
     EXPECT_EQ(scenes().LoadSceneAsync("nowhere"), nullptr);

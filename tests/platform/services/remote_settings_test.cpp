@@ -43,6 +43,59 @@ TEST(RemoteValueTest, ReadingsTakeOnlyWhatTheTextHolds) {
     }
 }
 
+std::string Nested(int depth) {
+    return "{\"a\": " + std::string(static_cast<size_t>(depth), '[') +
+           std::string(static_cast<size_t>(depth), ']') + "}";
+}
+
+// A hostile answer is refused with its reason, never built deep or read past its end.
+TEST(FileRemoteSettingsParse, AnswersThatCannotBeTrustedAreRefused) {
+    std::string manyKeys = "{";
+    for (int i = 0; i <= 1000; ++i) manyKeys += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    manyKeys += "}";
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {Nested(100000), "nested deeper than 32 levels"},
+        {Nested(32), "nested deeper than 32 levels"},
+        {std::string("{\"ShowInter\": false}\0{\"ShowInter\": true", 39),
+         "a NUL byte at offset 20"},
+        {"[1, 2]", "not a JSON object"},
+        {"42", "not a JSON object"},
+        {"{\"a\": 1e999}", "number overflow"},
+        {manyKeys, "more than 1000 keys"},
+        {"{\"a\": 1} trailing", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(engine::FileRemoteSettings::Parse(c.text, error)) << c.text.substr(0, 40);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+TEST(FileRemoteSettingsParse, MembersKeepTheirTextAndNestedOnesReadAsNothing) {
+    std::string error;
+    const auto values = engine::FileRemoteSettings::Parse(
+        "{\"Version\": \"2.1\", \"Wait\": 12.50, \"Big\": 18446744073709551615, \"On\": true,"
+        " \"None\": null, \"Deep\": " +
+            Nested(30) + ", \"Version\": \"2.2\"}",
+        error);
+    ASSERT_TRUE(values) << error;
+    EXPECT_EQ(values->at("Version").AsString(), "2.2");  // the last of a repeated key
+    EXPECT_EQ(values->at("Wait").AsString(), "12.50");
+    EXPECT_EQ(values->at("Big").AsString(), "18446744073709551615");
+    EXPECT_EQ(values->at("On").AsBool(), true);
+    EXPECT_EQ(values->at("None").AsString(), "null");
+    const RemoteValue& deep = values->at("Deep");
+    EXPECT_TRUE(deep.structured());
+    EXPECT_EQ(deep.AsBool(), std::nullopt);
+    EXPECT_EQ(deep.AsDouble(), std::nullopt);
+    EXPECT_EQ(deep.AsLong(), std::nullopt);
+    EXPECT_EQ(values->size(), 6u);
+}
+
 class FileRemoteSettingsTest : public testing::Test {
 protected:
     FileRemoteSettingsTest() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/scene/transform.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/layout_element.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "tests/platform/ui/ui_test_scene.h"
 
 using namespace engine;
@@ -190,6 +192,79 @@ TEST(GridLayoutGroupTest, CellsFillRowsFromTheStartCorner) {
         EXPECT_NEAR(fifth.top, c.fifth.y, 1e-3f);
         EXPECT_NEAR(fifth.width, 100, 1e-3f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the passes that reach it.
+class CountingGroup final : public LayoutGroup {
+public:
+    int passes = 0;
+    void CalculateLayoutInputVertical() override {}
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
+};
+
+// The frame's pass lays out a canvas only after something in it changed (twice, so a layout
+// that settles in two passes settles), or every frame where canvases are drawn every frame.
+TEST(CanvasPassTest, ACanvasIsLaidOutOnlyAfterItChanged) {
+    UiScene scene;
+    UISystem ui;
+    scene.runtime.AddSystem(&ui);
+    RectTransform& panel = scene.AddRect("panel", {0, 0}, {200, 100});
+    CountingGroup& group = panel.gameObject().AddComponent<CountingGroup>();
+    Text& label = panel.gameObject().AddComponent<Text>();
+    RectTransform& other = UiScene::AddRect(
+        CreateUIObject("second canvas").AddComponent<Canvas>().transform(), "x", {0, 0}, {1, 1});
+    const auto passesAfter = [&](const std::function<void()>& change) {
+        scene.runtime.Run(0.2f);  // settled
+        const int before = group.passes;
+        change();
+        scene.runtime.Run(0.2f);
+        return group.passes - before;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> act;
+        int passes;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 0},
+        {"a rectangle",
+         [&] {
+             panel.SetSizeDelta({210, 100});
+         },
+         2},
+        {"a text", [&] { label.SetText("go"); }, 2},
+        {"the same text", [&] { label.SetText("go"); }, 0},
+        {"a child made",
+         [&] {
+             UiScene::AddRect(panel.transform(), "child", {0, 0}, {5, 5});
+         },
+         2},
+        {"a child hidden", [&] { panel.transform().GetChild(0)->gameObject().SetActive(false); },
+         2},
+        {"a group field", [&] { group.padding.left = 4; }, 0},
+        {"a group field, marked",
+         [&] {
+             group.padding.left = 5;
+             Canvas::MarkChanged(group.gameObject());
+         },
+         2},
+        {"another canvas",
+         [&] {
+             other.SetSizeDelta({3, 3});
+         },
+         0},
+        {"the screen size", [] { Screen::SetSize(1024, 768); }, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(passesAfter(c.act), c.passes) << c.change;
+
+    ui.SetLayOutEveryFrame(true);
+    EXPECT_EQ(passesAfter([] {}), 12);  // every frame of the 0.2 s
+    scene.runtime.RemoveSystem(&ui);
 }
 
 }  // namespace

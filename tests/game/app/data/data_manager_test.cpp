@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
+#include "platform/storage/content_faults.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 #include "tests/game/app/data/test_folders.h"
@@ -136,6 +137,7 @@ TEST_F(DataManagerTest, DamagedContentNeverReachesTheSaves) {
             else
                 std::ofstream(file, std::ios::trunc) << damage;
             log_.Clear();
+            engine::ContentFaults::Clear();  // each case is a run of its own
             RunOnce([&](DataManager& manager) {
                 EXPECT_NE(manager.contentError().find(std::string(table) + ".json"),
                           std::string::npos)

@@ -78,6 +78,34 @@ TEST_F(FileDataHelperTest, FailedWriteKeepsThePreviousFileAndReports) {
     EXPECT_TRUE(*loaded == sample::FullPlayer());
 }
 
+// The writer never writes a file its reader would refuse: the saved progress would be lost.
+TEST_F(FileDataHelperTest, ASaveTooLargeToLoadIsRefusedAndTheOldFileKept) {
+    struct Case {
+        size_t nameBytes;
+        bool written;
+    };
+    const Case cases[] = {{1u << 20, true}, {engine::kMaxSaveFileBytes, false}};
+    for (const Case& c : cases) {
+        FileDataHelper::Save(kName, sample::FullPlayer());
+        const auto before = FileBytes(File());
+        PlayerModel large = sample::FullPlayer();
+        large.playerName = std::string(c.nameBytes, 'n');
+        std::string reported;
+        log_.Clear();
+        FileDataHelper::Save(kName, large,
+                             [&](const std::exception& error) { reported = error.what(); });
+        EXPECT_EQ(reported.empty(), c.written) << reported;
+        EXPECT_EQ(FileBytes(File()) == before, !c.written) << c.nameBytes;
+        const auto loaded = FileDataHelper::Load<PlayerModel>(kName);
+        ASSERT_TRUE(loaded) << c.nameBytes;
+        EXPECT_EQ(*loaded == large, c.written) << c.nameBytes;
+        if (!c.written) {
+            EXPECT_NE(reported.find("a save may hold; the saved file is kept"), std::string::npos);
+            EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "a save may hold"));
+        }
+    }
+}
+
 TEST_F(FileDataHelperTest, UnreadableFilesAreKeptAside) {
     struct Case {
         const char* what;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "game/app/data/table_loader.h"
+#include "platform/storage/resources.h"
 
 namespace {
 
@@ -93,6 +95,35 @@ TEST(TableContent, ModesUseEveryMapAndPayPerDifficulty) {
         }
     }
     EXPECT_EQ(maps.size(), static_cast<size_t>(EnumCount<MapIndex>()));
+}
+
+// A level card shows its map's name and picture and starts that map's track, and the name says
+// what the track looks like (told here by the track's ground).
+TEST(TableContent, LevelCardsNameAndPictureTheTrackTheyStart) {
+    const std::map<std::string, std::string> groundOf = {
+        {"Green Valley", "ground"},       {"Desert Canyon", "ground_sand"},
+        {"Downtown", "ground_city"},      {"Mountain Pass", "ground_snow"},
+        {"Harbour Docks", "ground_sand"}, {"Autumn Woods", "ground_autumn"},
+        {"Speedway", "ground_dry"},
+    };
+    const auto& levels = Content().levelDatasBase;
+    for (size_t i = 0; i < levels.mapDatas.size(); ++i) {
+        const MapData& map = levels.mapDatas[i];
+        const std::string stem(EnumName(static_cast<MapIndex>(i)));
+        EXPECT_EQ(map.thumb, "Textures/Maps/" + stem) << map.name;
+        const auto track = engine::Resources::LoadJson("tracks/" + stem);
+        ASSERT_TRUE(track) << stem;
+        ASSERT_TRUE(groundOf.contains(map.name)) << map.name << " names no known look";
+        EXPECT_EQ(track->value("groundMaterial", ""), groundOf.at(map.name)) << map.name;
+    }
+    for (const auto& mode : levels.listMode)
+        for (const auto& level : mode.listLevel) {
+            const MapData& map = levels.mapDatas.at(static_cast<size_t>(level.mapIndex));
+            SCOPED_TRACE(mode.name + " " + std::to_string(level.id));
+            EXPECT_EQ(level.name, map.name);
+            EXPECT_EQ(level.itemThumb, map.thumb);
+            EXPECT_EQ(level.sceneName, EnumName(level.mapIndex));
+        }
 }
 
 TEST(TableContent, EventsHaveTheirStagesAndPrizes) {

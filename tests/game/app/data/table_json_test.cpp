@@ -115,8 +115,8 @@ TEST_F(TableFiles, ErrorsNameFileAndFieldAndLeaveThatTableEmpty) {
     std::filesystem::remove(folder_.path() / "tables" / "helmets.json");
     engine::LogCapture capture;
     const TableLoadResult result = LoadTableAssets();
-    EXPECT_TRUE(
-        capture.Contains(engine::LogLevel::Error, "wheels.json: [json.exception.parse_error"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
+                                 "wheels.json: not valid JSON: [json.exception.parse_error"));
     const std::vector<std::string> expected = {
         "content/tables/bikes.json: listCar[0].unlockPrice: expected integer",
         "content/tables/wheels.json: missing or not valid JSON",
@@ -152,6 +152,19 @@ TEST_F(TableFiles, ChecksWhatTheGameRelies) {
                         "content/tables/levels.json: listMode[0].listLevel: expected at least four "
                         "Easy levels"),
               errors.end());
+}
+
+// An empty mode would be saved as an empty list over that mode's stars and best times.
+TEST_F(TableFiles, AModeWithoutLevelsIsRefused) {
+    for (size_t mode : {1u, 2u, 3u}) {
+        TableAssets tables = LoadTableAssets().tables;
+        ASSERT_EQ(CheckTableAssets(tables), std::vector<std::string>{});
+        tables.levelDatasBase.listMode[mode].listLevel.clear();
+        const auto errors = CheckTableAssets(tables);
+        EXPECT_EQ(errors, std::vector<std::string>{"content/tables/levels.json: listMode[" +
+                                                   std::to_string(mode) +
+                                                   "].listLevel: expected at least one level"});
+    }
 }
 
 }  // namespace

@@ -96,6 +96,30 @@ TEST_F(SceneRouteTest, ARaceLoadsItsSceneAndHomeBringsTheGarageBack) {
     EXPECT_EQ(router_->lastTrackIndex(), 1);
 }
 
+// The level-up shows once the player is back at a menu; a race started before the menu's
+// wait ends keeps it due for the next menu instead of opening it over the race.
+TEST_F(SceneRouteTest, ALevelUpWaitsForAMenuAndNeverOpensInARace) {
+    Start();
+    Run(1.0f);
+    const int before = data_->_player->playerLevel;
+    ASSERT_TRUE(router_->OnRace(EventsType::None));
+    Run(5.0f);
+    data_->_player->playerLevel = before + 1;  // the race's points raised the level
+    router_->OnShowSelectLevel(false);
+    Run(2.5f);  // the menu is up; its level-up check comes 1 s after the loading screen
+    ASSERT_TRUE(router_->OnRace(EventsType::None));
+    Run(5.0f);
+    EXPECT_EQ(router_->lastLevel, before) << "still due, not shown in the race";
+
+    router_->ShowHome();
+    Run(4.0f);
+    EXPECT_EQ(router_->lastLevel, before + 1) << "shown at home";
+    ASSERT_TRUE(router_->OnRace(EventsType::None));
+    router_->ShowHome();
+    Run(4.0f);
+    EXPECT_EQ(router_->lastLevel, before + 1);
+}
+
 TEST_F(SceneRouteTest, OfflineRefusesTheRaceButKeepsItsKind) {
     Start();
     engine::Reachability::SetReachable(false);

@@ -6,6 +6,7 @@
 
 #include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/race_display_link.h"
+#include "game/frontend/kit/route_flow_link.h"
 #include "game/frontend/kit/sound/music_manager.h"
 #include "game/frontend/kit/sound/sound_manager.h"
 #include "game/frontend/screens/pause_key.h"
@@ -129,6 +130,49 @@ TEST_F(PauseTest, LeavingThePauseScreenAnyWayGivesTheTimeBack) {
     Press(EscapeKey, 0.5f);
     EXPECT_EQ(active(), UIGameState::Home);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
+}
+
+// A router that notes the time scale each route finds when it starts.
+class ScaleNotingRouter : public RouteFlowLink {
+public:
+    std::vector<std::string> routes;
+    std::vector<float> scales;
+    bool gameLoaded() const override { return true; }
+    bool isOnRace() const override { return true; }
+    void ShowHome() override { Note("ShowHome"); }
+    void OnRestartGame() override { Note("OnRestartGame"); }
+    void Note(const char* route) {
+        routes.push_back(route);
+        scales.push_back(engine::Time::timeScale());
+    }
+};
+
+// Quit and Restart go to the router, whose loading waits run on game time: the pause gives
+// the time back before it calls, and so does a route started while it is up.
+TEST_F(PauseTest, QuitRestartAndOtherRoutesFindTheTimeGivenBack) {
+    ScaleNotingRouter router;
+    RouteFlowLink::SetCurrent(&router);
+    UIPause& pause = *scene_.ui.pause;
+    for (engine::Button* button : {pause.quitBtn.get(), pause.restartBtn.get()}) {
+        ASSERT_NE(button, nullptr);
+        scene_.manager().OnPauseGame(true);
+        scene_.Run(0.3f);
+        ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+        button->onClick.Invoke();
+        EXPECT_FALSE(pause.holdsTime());
+        scene_.manager().SetUIActive(UIGameState::Ingame);
+        scene_.Run(0.3f);
+    }
+    EXPECT_EQ(router.routes, (std::vector<std::string>{"ShowHome", "OnRestartGame"}));
+    EXPECT_EQ(router.scales, (std::vector<float>{0.2f, 0.2f}));
+
+    scene_.manager().OnPauseGame(true);
+    scene_.Run(0.3f);
+    scene_.manager().ReleasePausedTime();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
+    scene_.Run(0.3f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f) << "held once, given back once";
+    RouteFlowLink::SetCurrent(nullptr);
 }
 
 TEST(NoInternetPopupTest, ItsButtonClosesItAndRunsTheHideActionOnce) {

@@ -215,7 +215,7 @@ TEST_F(UICompleteTest, AnEventRaceShowsDistancesAndReturnsToItsScreen) {
     scene.manager().ShowCompleteEvent(&stage, Standings(1), 150, 0);
     scene.Run(3.6f);
     UIFinish& finish = *complete().uiFinish;
-    EXPECT_EQ(finish.uIFinishItems[0]->time->text(), "1.2430081");
+    EXPECT_EQ(finish.uIFinishItems[0]->time->text(), "1.243008");
     EXPECT_EQ(data_->eventELevelDatas.currentLevelIndex, 2);
     Continue();
     EXPECT_EQ(rewards().playerReward, 1543);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "game/bike/tressik.h"
 #include "game/race/core/car_prop_manager.h"
+#include "game/race/core/ui_fake_player.h"
 #include "game/race/drivers/kart_input.h"
 #include "game/race/scene/race_track_scenes.h"
 #include "tests/game/race/core/race_fixture.h"
@@ -119,6 +122,19 @@ TEST(RaceSetUpTest, OpponentsTakeTheirStatsFromTheDifficultyList) {
     EXPECT_FLOAT_EQ(0.3f * static_cast<float>(slot - 3), race.player->m_input->aiRightTarget);
 }
 
+// Each opponent takes its own name of one draw: none comes twice in a race.
+TEST(RaceSetUpTest, NoOpponentNameComesTwiceInARace) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        RaceFixture fixture(Autopilot(), seed);
+        fixture.RunUntil([] { return false; }, 0.2f);
+        std::set<std::string> names;
+        for (const auto& racer : fixture.race().aIControllers)
+            if (racer->fakePlayer) names.insert(racer->fakePlayer->fakePlayerData->name);
+        ASSERT_EQ(fixture.race().aIControllers.size(), 5u);
+        EXPECT_EQ(names.size(), 5u) << "seed " << seed;
+    }
+}
+
 // A fly-by shorter than the freeze delay: the freeze is called off, nobody stays frozen.
 TEST(RaceSetUpTest, AShortFlyByLeavesNoRacerFrozen) {
     RaceSceneSettings settings = Autopilot();
@@ -175,6 +191,40 @@ TEST(RaceCrashTest, CrashesOutsideTheRaceAreRefusedAndRagdollsDoNotStack) {
     fixture.RunUntil([] { return false; }, 0.5f);
     for (const auto& racer : fixture.race().aIControllers)
         EXPECT_TRUE(std::isfinite(racer->m_controller->bikeSettings.maxSpeed));
+}
+
+}  // namespace
+
+#include "game/frontend/kit/ads_gateway.h"
+
+namespace {
+
+// Counts the medium rectangles asked to load.
+class LoadedMrecs : public AdsGateway {
+public:
+    LoadedMrecs() { SetCurrent(this); }
+    ~LoadedMrecs() override { SetCurrent(nullptr); }
+    LoadedMrecs(const LoadedMrecs&) = delete;
+    LoadedMrecs& operator=(const LoadedMrecs&) = delete;
+    bool UseAdmobInterCompleted() const override { return false; }
+    void ShowInter(const std::string&, std::function<void()> done) override {
+        if (done) done();
+    }
+    void LoadMrec(Tolvane::MrecName name) override { loaded.push_back(name); }
+    std::vector<Tolvane::MrecName> loaded;
+};
+
+// The result screen's medium rectangle is asked for once, at the race's end, not before.
+TEST(RaceEndTest, TheEndAsksOnceForTheResultScreensMediumRectangle) {
+    LoadedMrecs ads;
+    RaceFixture fixture(Autopilot());
+    fixture.router.type = EventsType::EventE;
+    ASSERT_TRUE(fixture.RunToStart());
+    ASSERT_TRUE(fixture.RunUntil([&] { return fixture.race().raceTime > 59.0f; }, 70.0f));
+    EXPECT_TRUE(ads.loaded.empty());
+    ASSERT_TRUE(fixture.RunUntil([&] { return fixture.router.handOvers > 0; }, 5.0f));
+    fixture.RunUntil([] { return false; }, 1.0f);
+    EXPECT_EQ(std::vector<Tolvane::MrecName>{Tolvane::MrecName::Mrec_End_Level}, ads.loaded);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "game/race/display/drive_button.h"
 #include "game/race/display/warning_control.h"
 #include "game/race/drivers/input_manager.h"
+#include "platform/input/input_script.h"
+#include "platform/input/input_system.h"
+#include "platform/loop/time.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -103,6 +106,41 @@ TEST(RaceDisplayTest, HeldButtonsDriveTheOnScreenInputAndALowGaugeRefusesNitro) 
     ui.OnDead();
     EXPECT_FALSE(input.MobileInputTarget.boostButton);
     EXPECT_FLOAT_EQ(0.0f, input.MobileInputTarget.steerInput);
+}
+
+// The nitro button answers its key as it answers a finger: only while it is on screen, and
+// not with a low gauge.
+TEST(RaceDisplayTest, TheNitroKeyHoldsTheNitroButton) {
+    DisplayFixture f;
+    engine::InputSystem inputSystem{f.runtime};
+    engine::InputScript script;
+    inputSystem.SetScript(&script);
+    UIGameplay& ui = *f.ui;
+    auto& input = engine::GameObject::Create("InputManager").AddComponent<Ferrowin::InputManager>();
+    ui.inputManager = &input;
+    ui.OnReadyRace(3, 6);             // the drive buttons come up with the race
+    ui.nitroGroup->SetActive(false);  // as a race hides it before the nitro tutorial
+    f.Run(0.1f);
+    auto hold = [&](float seconds) {
+        const int frame = engine::Time::frameCount() + 1;
+        script.Press(frame, engine::KeyCode::LeftShift)
+            .Release(frame + static_cast<int>(seconds * 60.0f), engine::KeyCode::LeftShift);
+        f.Run(seconds * 0.5f);
+    };
+    hold(0.4f);
+    EXPECT_FALSE(input.MobileInputTarget.boostButton) << "hidden before its tutorial";
+    f.Run(0.4f);
+
+    ui.AvitveNitroGroup();
+    ui.UpdateNitroProcess(0.2f);
+    hold(0.4f);
+    EXPECT_FALSE(input.MobileInputTarget.boostButton) << "a low gauge refuses it";
+    f.Run(0.4f);
+    ui.UpdateNitroProcess(0.6f);
+    hold(0.4f);
+    EXPECT_TRUE(input.MobileInputTarget.boostButton);
+    f.Run(0.4f);
+    EXPECT_FALSE(input.MobileInputTarget.boostButton) << "let go with the key";
 }
 
 TEST(RaceDisplayTest, SpeedRoundsHalfToEvenAndNitroIsUsableFromAQuarter) {

@@ -51,6 +51,28 @@ std::vector<std::string> MusicPaths() {
     return paths;
 }
 
+// Where nothing may hear the sound, a track is only opened: it knows its length at once and
+// decodes, to the same samples, when it is first mixed or read.
+TEST(SoundContent, ATrackDecodedWhenFirstNeededIsTheTrackDecodedAtOnce) {
+    const std::string path = std::string(MusicManager::kRaceTrackPath) + "1";
+    const engine::AudioClipPtr now = engine::LoadAudioClip(path);
+    engine::AudioClip::SetDefersDecoding(true);
+    const engine::AudioClipPtr later = engine::LoadAudioClip(path);
+    engine::AudioClip::SetDefersDecoding(false);
+    ASSERT_NE(now, nullptr);
+    ASSERT_NE(later, nullptr);
+    EXPECT_TRUE(now->decoded());
+    EXPECT_FALSE(later->decoded());
+    EXPECT_EQ(later->samples(), now->samples());
+    EXPECT_EQ(later->channels(), now->channels());
+    EXPECT_FLOAT_EQ(later->length(), now->length());
+    const engine::AudioClipPtr renamed = engine::AudioClip::Renamed(later, "renamed");
+    const std::span<const float> samples = renamed->data();
+    EXPECT_TRUE(later->decoded());  // one decoding serves both names
+    ASSERT_EQ(samples.size(), now->data().size());
+    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), now->data().begin()));
+}
+
 TEST(SoundContent, EveryEffectIsAShortMonoClipWithoutClippingOrSilence) {
     for (const SoundFXClip& entry : SoundFXClips()) {
         SCOPED_TRACE(entry.path);
@@ -156,6 +178,8 @@ TEST(SoundPlayers, BuiltOnTheShippedContentTheyPlayMusicAndEveryEffect) {
         engine::TweenManager tweens{runtime};
         engine::AudioSystem audio{runtime};
         engine::NullAudioDevice device{audio, runtime};
+        // Listens from the start: output nobody takes is not mixed.
+        audio.outputTap().Subscribe();
         const SoundPlayers players = BuildSoundPlayers();
         AudioListenerTarget::LookTarget(&players.music->transform(), false);
         // The garage track decodes off the main thread and starts once it is ready.

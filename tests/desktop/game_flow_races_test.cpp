@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "desktop/command_line.h"
+#include "desktop/game_flow_run.h"
+#include "desktop/game_session.h"
+#include "desktop/menu_pilot.h"
+#include "game/bike/tressik.h"
+#include "platform/core/log.h"
+#include "platform/loop/runtime.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+
+namespace {
+
+// The headless game under the menu pilot in a fresh data folder.
+class HeadlessFlowTest : public testing::Test {
+protected:
+    HeadlessFlowTest() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "mc-flow-test-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data()) ? pattern : std::string();
+        engine::SetDataFolderOverride(folder_);
+        engine::PlayerPrefs::UseFile(folder_ / "preferences.json");
+    }
+    ~HeadlessFlowTest() override {
+        engine::PlayerPrefs::UseFile({});
+        engine::SetDataFolderOverride({});
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    static CommandLine Options(int races) {
+        CommandLine options;
+        options.headless = true;
+        options.autopilot = true;
+        options.races = races;
+        options.seed = 7;
+        options.adWait = 0.0f;
+        options.seconds = 1500.0f;
+        return options;
+    }
+
+    std::filesystem::path folder_;
+    engine::LogCapture quiet_;
+};
+
+int RacersAlive(engine::Runtime& runtime) {
+    return static_cast<int>(runtime.FindObjectsOfType<Tressik>().size());
+}
+
+int RootsOfMainScene(engine::Runtime& runtime) {
+    const engine::Scene* main = runtime.scenes().GetSceneByName("1_MainScene");
+    return main ? main->rootCount() : -1;
+}
+
+// Each race's racers go with its scene: back home, none is left, whichever scene was active
+// when they were made, and the main scene holds what it held after the first race.
+TEST_F(HeadlessFlowTest, EveryRaceLeavesNoRacerBehind) {
+    GameFlow flow(Options(3));
+    ASSERT_TRUE(flow.Start());
+    engine::Runtime& runtime = flow.session().runtime();
+    int rootsAfterFirst = -1;
+    for (int race = 1; race <= 3; ++race) {
+        int racersDuring = 0;
+        flow.RunUntil([&] {
+            if (flow.handOvers() < race) racersDuring = RacersAlive(runtime);
+            return flow.handOvers() >= race && flow.pilot().screen() == "Home";
+        });
+        ASSERT_EQ(flow.handOvers(), race);
+        EXPECT_EQ(racersDuring, 6) << "race " << race;
+        EXPECT_EQ(RacersAlive(runtime), 0) << "after race " << race;
+        if (race == 1) rootsAfterFirst = RootsOfMainScene(runtime);
+        EXPECT_EQ(RootsOfMainScene(runtime), rootsAfterFirst) << "after race " << race;
+    }
+    EXPECT_EQ(flow.Finish(), 0);
+}
+
+}  // namespace
