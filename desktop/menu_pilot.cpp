@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "desktop/pilot_shop.h"
+
 #include "game/app/flow/game_scenes.h"
 #include "game/app/flow/route_controller.h"
 #include "game/frontend/screens/ui_loading.h"
@@ -35,6 +37,8 @@ void MenuPilot::AfterFrame() {
     const bool enough = settings_.races >= 0 && racesEnded_ >= settings_.races;
     if (enough && screen_ == "Home") {
         done_ = true;
+        std::printf("pilot: balance %s\n", PilotShop::Balance().c_str());
+        std::fflush(stdout);
         return;
     }
     // Enough races: only the way back home is left to press.
@@ -44,6 +48,9 @@ void MenuPilot::AfterFrame() {
 
 void MenuPilot::Press(RouteController& router) {
     if (screen_ == "Home" && !router.isOnRace()) {
+        // What a player saving up does first: one purchase when one is affordable.
+        if (const std::string bought = PilotShop::BuyOne(); !bought.empty())
+            std::printf("pilot: bought %s, %s\n", bought.c_str(), PilotShop::Balance().c_str());
         std::printf("pilot: race\n");
         if (!router.OnRace(EventsType::None)) {
             std::printf("pilot: the race was refused\n");

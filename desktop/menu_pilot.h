@@ -6,7 +6,8 @@ class RouteController;
 
 // Watches the game's screens after every frame and prints each one it passes ("screen: Home");
 // with `presses` it also does what a player would: from home it starts the next race as the
-// level screen's play button does, and on the result screen it goes on home. It stops pressing
+// level screen's play button does, first buying an upgrade or a bike when it can afford one,
+// and on the result screen it goes on home; once done it prints the balances. It stops pressing
 // once `races` races have ended (none with a negative count) or a race start is refused.
 class MenuPilot {
 public:

@@ -1,8 +1,9 @@
 # Plays the game headless as a player would, race after race, and checks what a player and the
 # services would see: every screen in turn, each race handed over, the save written, consent
-# asked and the advert lifecycle in the analytics log; then a second start where the player
+# asked and the advert lifecycle in the analytics log, what the pilot bought at home paid for
+# and kept in the save; then a second start where the player
 # refuses consent, after which no advert is requested.
-#   cmake -DGAME=<motocircuit> -DWORK=<scratch folder> -P flow_smoke.cmake
+#   cmake -DGAME=<motocircuit> -DSAVETOOL=<savetool> -DWORK=<scratch folder> -P flow_smoke.cmake
 
 function(fail what)
     message(FATAL_ERROR "flow_smoke: ${what}")
@@ -46,6 +47,44 @@ function(check_save folder)
     endforeach()
 endfunction()
 
+# The pilot buys an upgrade at home when it can afford one: the upgrade is in the save, and the
+# balances it ends with are the saved ones.
+function(check_purchases text folder)
+    string(REGEX MATCHALL "pilot: bought upgrade [a-z]+ of bike [0-9]+ to level [0-9]+" bought
+                 "${text}")
+    list(LENGTH bought count)
+    if(count EQUAL 0)
+        fail("the pilot bought no upgrade at home")
+    endif()
+    execute_process(COMMAND "${SAVETOOL}" dump "${folder}/org.motocircuit.game.gd"
+                    OUTPUT_VARIABLE save RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+        fail("the save could not be read back")
+    endif()
+    set(stats speed acceleration brake handling)
+    foreach(line IN LISTS bought)
+        string(REGEX MATCH "upgrade ([a-z]+) of bike ([0-9]+) to level ([0-9]+)" _ "${line}")
+        list(FIND stats "${CMAKE_MATCH_1}" stat)
+        math(EXPR bike "${CMAKE_MATCH_2} - 1")
+        set(level "${CMAKE_MATCH_3}")
+        string(JSON saved GET "${save}" PlayerModel carDatas listCar ${bike} listUpgradeItem
+               ${stat} level)
+        if(saved LESS level)
+            fail("${line}, but the save holds level ${saved}")
+        endif()
+    endforeach()
+    if(NOT text MATCHES "pilot: balance coins ([0-9]+) cash ([0-9]+)")
+        fail("the pilot printed no balance")
+    endif()
+    set(coins "${CMAKE_MATCH_1}")
+    set(cash "${CMAKE_MATCH_2}")
+    string(JSON savedCoins GET "${save}" PlayerModel coinCurrency)
+    string(JSON savedCash GET "${save}" PlayerModel cashCurrency)
+    if(NOT savedCoins EQUAL coins OR NOT savedCash EQUAL cash)
+        fail("balance coins ${coins} cash ${cash}, but the save holds ${savedCoins} and ${savedCash}")
+    endif()
+endfunction()
+
 # Three races from a first start: the first start goes straight into the first race, each
 # result goes back home under the loading screen, and home starts the next race.
 play(accepted accept 3)
@@ -64,6 +103,7 @@ if(NOT out MATCHES "3 races in")
     fail("the run did not count three races")
 endif()
 check_save("${folder}")
+check_purchases("${out}" "${folder}")
 file(READ "${folder}/analytics.jsonl" analytics)
 foreach(event ump_check_again ump_loadshow_success ump_status_Obtained Ad_inters_call
               Ad_inters_call_available Ad_inters_show_Active Ad_inters_show_Success

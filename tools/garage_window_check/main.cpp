@@ -175,6 +175,12 @@ UIManager& Ui() {
     return *UIManager::Instance();
 }
 
+template <class T>
+T* Registered(UIGameState state) {
+    const auto found = Ui().gameStatesUI.find(state);
+    return found == Ui().gameStatesUI.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+}
+
 bool Shown(UIGameState state) {
     const UIManager* ui = UIManager::Instance();
     if (!ui || ui->lastStateActive != state) return false;
@@ -256,7 +262,7 @@ int RunFirst(const fs::path& shots, const fs::path& data) {
                  "the garage screen opens");
     player.Wait(1.0f);
     player.Shot("04-garage");
-    UIGarage* garageScreen = Ui().uiGarage.get();
+    auto* garageScreen = Registered<UIGarage>(UIGameState::Garage);
     UpgradeManager* upgrades = garageScreen && garageScreen->carManager
                                    ? garageScreen->carManager->upgradeManager.get()
                                    : nullptr;
@@ -273,7 +279,7 @@ int RunFirst(const fs::path& shots, const fs::path& data) {
     player.Check(player.Until([] { return Shown(UIGameState::Shop); }, 3.0f), "the shop opens");
     player.Wait(1.2f);
     player.Shot("06-shop");
-    UIShop* shop = Ui().uiShop.get();
+    auto* shop = Registered<UIShop>(UIGameState::Shop);
     CarShop* bikes = shop ? shop->carShop.get() : nullptr;
     player.Check(bikes && bikes->currentCar && bikes->currentCar->carData &&
                      bikes->currentCar->carData->id == 2,
@@ -293,7 +299,7 @@ int RunFirst(const fs::path& shots, const fs::path& data) {
     player.Check(player.Until([] { return Shown(UIGameState::Customize); }, 3.0f),
                  "the customise screen opens");
     player.Wait(1.2f);
-    UICustomize* customize = Ui().uiCustomize.get();
+    auto* customize = Registered<UICustomize>(UIGameState::Customize);
     const char* names[] = {"08-colour", "09-wheels", "10-helmet", "11-suit"};
     for (int tab = 0; tab < 4 && customize; ++tab) {
         if (tab > 0) {

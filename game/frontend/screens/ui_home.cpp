@@ -5,8 +5,8 @@
 #include "game/app/data/game_data.h"
 #include "game/frontend/kit/button_binding.h"
 #include "game/frontend/kit/sound/sound_fx.h"
-#include "game/frontend/screens/garage/ui_garage.h"
 #include "game/frontend/screens/home_rules.h"
+#include "game/frontend/screens/screen_links.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "platform/core/random.h"
 #include "platform/scene/game_object.h"
@@ -41,7 +41,7 @@ void UIHome::_OnShowStart() {
         manager->OnShopTopBar([manager] { manager->SetUIActive(UIGameState::Shop); });
         manager->UpdateMoney();
     }
-    if (auto* garage = dynamic_cast<UIGarage*>(uiGarage.get())) garage->FillData();
+    if (auto* garage = dynamic_cast<GarageDisplay*>(uiGarage.get())) garage->FillData();
     if (!dataManager) return;
     if (FlipImageRedDot && dataManager->_player)
         FlipImageRedDot->SetActive(dataManager->_player->freeFlipImage > 0);

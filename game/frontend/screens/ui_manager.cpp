@@ -7,10 +7,7 @@
 #include "game/frontend/kit/race_display_link.h"
 #include "game/frontend/kit/route_flow_link.h"
 #include "game/frontend/kit/ui_toast.h"
-#include "game/frontend/screens/garage/ui_customize.h"
-#include "game/frontend/screens/garage/ui_garage.h"
-#include "game/frontend/screens/garage/ui_popup_upgrade_now.h"
-#include "game/frontend/screens/garage/ui_shop.h"
+#include "game/frontend/screens/screen_links.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_loading.h"
@@ -105,7 +102,7 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
     }
     if (gameStatesUI.contains(UIGameState::Garage) && popupTopBar) popupTopBar->InitUIManager(this);
     InitHomeAndRacePopups();
-    InitGarageScreens();
+    InitScreensAbove();
     if (auto complete = gameStatesUI.find(UIGameState::Complete); complete != gameStatesUI.end())
         uiComplete = dynamic_cast<UIComplete*>(complete->second.get());
     if (uiComplete) uiComplete->Init(_dataManager, RouteFlowLink::Current(), this);
@@ -149,20 +146,13 @@ void UIManager::InitHomeAndRacePopups() {
     if (popupLevelUp) popupLevelUp->StartGame(_dataManager);
 }
 
-void UIManager::InitGarageScreens() {
-    auto registered = [this](UIGameState id) -> PopupBase* {
-        const auto found = gameStatesUI.find(id);
-        return found == gameStatesUI.end() ? nullptr : found->second.get();
-    };
-    uiGarage = dynamic_cast<UIGarage*>(registered(UIGameState::Garage));
-    uiShop = dynamic_cast<UIShop*>(registered(UIGameState::Shop));
-    uiCustomize = dynamic_cast<UICustomize*>(registered(UIGameState::Customize));
+void UIManager::InitScreensAbove() {
     RouteFlowLink* router = RouteFlowLink::Current();
-    if (uiGarage) uiGarage->Init(_dataManager, router, this);
-    if (uiShop) uiShop->Init(_dataManager, router, this);
-    if (uiCustomize) uiCustomize->Init(_dataManager, router, this);
-    if (auto* upgradeNow = dynamic_cast<UIPopupUpgradeNow*>(popupUpgradeNow.get()))
-        upgradeNow->Init(router, this);
+    for (const auto& [state, screen] : gameStatesUI)
+        if (auto* startUp = dynamic_cast<ScreenStartUp*>(screen.get()))
+            startUp->Init(_dataManager, router, this);
+    if (auto* upgradeNow = dynamic_cast<ScreenStartUp*>(popupUpgradeNow.get()))
+        upgradeNow->Init(_dataManager, router, this);
 }
 
 void UIManager::HidePopups() {

@@ -27,9 +27,6 @@ class RouteController;
 class UIToast;
 class UITopbar;
 class UIHome;
-class UICustomize;
-class UIGarage;
-class UIShop;
 class UIPopupBuyCar;
 class UIPopupLevelUp;
 class UIPopupSelectMap;
@@ -80,9 +77,6 @@ public:
     engine::WeakRef<UIHome> uiHome;
     engine::WeakRef<UISelectLevel> uiSelectLevel;
     engine::WeakRef<UIComplete> uiComplete;
-    engine::WeakRef<UIGarage> uiGarage;
-    engine::WeakRef<UIShop> uiShop;
-    engine::WeakRef<UICustomize> uiCustomize;
 
     GameData* _dataManager = nullptr;  // the main scene's data manager
 
@@ -164,8 +158,8 @@ private:
     void HidePopups();
     // The home and level-selection screens and the race popups get their partners.
     void InitHomeAndRacePopups();
-    // The garage, shop and customise screens and the upgrade suggestion.
-    void InitGarageScreens();
+    // The screens of the layers above, each by its start-up link, and the upgrade suggestion.
+    void InitScreensAbove();
     static void ShowPopup(PopupBase* popup, Action onHide);
 
     static inline engine::WeakRef<UIManager> instance_;

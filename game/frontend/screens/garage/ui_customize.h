@@ -6,6 +6,7 @@
 #include "game/app/data/item_rules.h"
 #include "game/frontend/kit/popup_base.h"
 #include "game/frontend/screens/garage/reward_subscription.h"
+#include "game/frontend/screens/screen_links.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
 
@@ -36,7 +37,7 @@ public:
 
 // The customise screen: body colour, wheels, helmet and clothes, one tab each, over the
 // garage model, which shows what is tried on.
-class UICustomize : public PopupBase {
+class UICustomize : public PopupBase, public ScreenStartUp {
 public:
     engine::WeakRef<engine::Button> btnFreeGold;
     engine::WeakRef<engine::Button> btnBuyorNext;
@@ -50,7 +51,7 @@ public:
     UIManager* uiManager = nullptr;
     CustomizeType currentCustomizeType = CustomizeType::Home;
 
-    void Init(GameData* data, RouteFlowLink* router, UIManager* manager);
+    void Init(GameData* data, RouteFlowLink* router, UIManager* manager) override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

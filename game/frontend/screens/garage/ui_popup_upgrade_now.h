@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/frontend/kit/popup_base.h"
+#include "game/frontend/screens/screen_links.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "platform/scene/weak_ref.h"
 
@@ -12,14 +13,14 @@ class Button;
 class RouteFlowLink;
 
 // Suggests upgrading the bike before a race it looks too slow for; its button leads on.
-class UIPopupUpgradeNow : public PopupBase, public UpgradeNowTarget {
+class UIPopupUpgradeNow : public PopupBase, public UpgradeNowTarget, public ScreenStartUp {
 public:
     engine::WeakRef<engine::Button> btnClose, btnUpgrade;
     RouteFlowLink* routeController = nullptr;
     UIManager* uiManager = nullptr;
     std::function<void()> onUpgrade;
 
-    void Init(RouteFlowLink* router, UIManager* manager) {
+    void Init(GameData*, RouteFlowLink* router, UIManager* manager) override {
         routeController = router;
         uiManager = manager;
     }

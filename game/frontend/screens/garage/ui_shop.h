@@ -4,6 +4,7 @@
 
 #include "game/frontend/kit/popup_base.h"
 #include "game/frontend/screens/garage/reward_subscription.h"
+#include "game/frontend/screens/screen_links.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
 
@@ -36,7 +37,7 @@ public:
 };
 
 // The bike shop screen.
-class UIShop : public PopupBase {
+class UIShop : public PopupBase, public ScreenStartUp, public CarShopLink {
 public:
     engine::WeakRef<engine::Button> btnFreeGold;
     engine::WeakRef<engine::GameObject> popBuyFail;
@@ -49,15 +50,15 @@ public:
     UIManager* uiManager = nullptr;
     ShopType currentShopType = ShopType::Cars;
 
-    void Init(GameData* data, RouteFlowLink* router, UIManager* manager);
+    void Init(GameData* data, RouteFlowLink* router, UIManager* manager) override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void _OnShowStart() override;
 
     // The next show keeps the bike its caller chooses.
-    void _showCarShop();
-    void SelectCarFromGarage(int carId);
+    void _showCarShop() override;
+    void SelectCarFromGarage(int carId) override;
     void OnClickSelectShop(ShopType shopType);
     void ShowBuyFail();
 
