@@ -106,7 +106,6 @@ bool GameFlow::Start() {
 void GameFlow::RunUntil(const std::function<bool()>& until) {
     session_->Run(
         [&] {
-            // Headless, nobody reads the banner: a run on damaged content ends at once.
             if (stoppedOnContent_) return true;
             return until ? until() : pilot_->done();
         },
@@ -125,17 +124,19 @@ void GameFlow::AfterFrame() {
                             cash);
         };
     }
-    if (!contentChecked_ && DataManager::Instance && DataManager::Instance->isLoaded) {
-        contentChecked_ = true;
-        if (!options_.headless) ShowContentError(DataManager::Instance->contentError());
-    }
-    if (options_.headless && !stoppedOnContent_ && engine::ContentFaults::Any()) {
-        stoppedOnContent_ = true;
-        std::fprintf(
-            stderr, "Moto Circuit: %s\n",
-            CurrentContentError(DataManager::Instance ? DataManager::Instance->contentError()
-                                                      : std::string())
-                .c_str());
+    // A fault may come to light at any time (a track when its race loads): in the window the
+    // banner goes up once the start has loaded; headless, nobody reads it and the run ends.
+    const bool loaded = DataManager::Instance && DataManager::Instance->isLoaded;
+    if (!contentShown_ && (options_.headless || loaded) && engine::ContentFaults::Any()) {
+        contentShown_ = true;
+        const std::string error = CurrentContentError(
+            DataManager::Instance ? DataManager::Instance->contentError() : std::string());
+        if (options_.headless) {
+            stoppedOnContent_ = true;
+            std::fprintf(stderr, "Moto Circuit: %s\n", error.c_str());
+        } else {
+            ShowContentError(error);
+        }
     }
     pilot_->AfterFrame();
 }

@@ -48,7 +48,7 @@ private:
     std::unique_ptr<ServiceStandIns> services_;
     std::unique_ptr<MenuPilot> pilot_;
     RouteController* wired_ = nullptr;
-    bool contentChecked_ = false;
+    bool contentShown_ = false;      // the content fault said once
     bool stoppedOnContent_ = false;  // headless, on damaged content
     bool finished_ = false;
     int handOvers_ = 0;

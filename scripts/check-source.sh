@@ -23,6 +23,7 @@ game/frontend/kit
 game/frontend/kit/sound
 game/services
 game/bike
+game/bike/demo
 game/bike/engine
 game/bike/effects
 game/race/rules

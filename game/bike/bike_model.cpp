@@ -4,6 +4,7 @@
 #include "game/bike/bike_model_parts.h"
 #include "game/bike/bike_tuning.h"
 #include "game/bike/car_gara_manager.h"
+#include "game/bike/rider_rig.h"
 #include "game/bike/tressik.h"
 #include "platform/loop/runtime.h"
 #include "platform/render/mesh_renderer.h"
@@ -165,8 +166,11 @@ CarGaraManager& BikeModel::Dress(Tressik& bike, const BikeTuning& tuning,
                 dressing.raceModel.emplace_back(&group->gameObject());
     dressing.garageModel.emplace_back(&Stand(frame, s).gameObject());
 
-    BikeModelParts::RiderParts rider =
-        BikeModelParts::Rider(frame, s.r, {-0.34f, s.bar.y, s.bar.z}, {0.34f, s.bar.y, s.bar.z});
+    RiderSeat seat;
+    seat.wheelRadius = s.r;
+    seat.bar = s.bar;
+    seat.pivot = s.pivot;
+    BikeModelParts::RiderParts rider = RiderRig::Build(bike, frame, steering, seat);
     dressing.clothes = std::move(rider.suit);
     dressing.helmet = std::move(rider.helmet);
 

@@ -52,39 +52,48 @@ engine::MeshRenderer& Rim(engine::Transform& parent, float radius) {
                 Materials::Load("bike_rim"), Vector3::zero(), kAxle);
 }
 
-RiderParts Rider(engine::Transform& frame, float r, const Vector3& leftGrip,
-                 const Vector3& rightGrip) {
+RiderParts Rider(const engine::HumanoidRig& rig) {
+    using B = engine::HumanBodyBones;
     const auto suit = Materials::Load("rider_suit");
     const auto boots = Materials::Load("rider_boots");
-    const float seat = 2.0f * r + 0.08f;
-    engine::GameObject& rider = engine::GameObject::Create("Rider", &frame);
-    rider.SetLayer(GameLayers::Bike);
-    engine::Transform& body = rider.transform();
     RiderParts parts;
-    auto suitPart = [&](engine::MeshRenderer& renderer) {
-        parts.suit.painted.emplace_back(&renderer);
+    auto suitLimb = [&](B bone, const char* name, const Vector3& from, const Vector3& to,
+                        float radius) {
+        if (engine::Transform* t = rig.bone(bone))
+            parts.suit.painted.emplace_back(&Limb(*t, name, from, to, radius, suit));
     };
-
-    const Vector3 hips(0.0f, seat + 0.1f, -0.26f);
-    const Vector3 neck(0.0f, seat + 0.56f, 0.06f);
-    suitPart(Limb(body, "Torso", hips, neck, 0.17f, suit));
-    parts.helmet.painted.emplace_back(&Part(body, "Helmet", PrimitiveMeshes::Sphere(0.16f, 24, 14),
-                                            Materials::Load("rider_helmet"),
-                                            neck + Vector3(0.0f, 0.17f, 0.05f)));
-    parts.helmet.attached.emplace_back(
-        &Part(body, "Visor", PrimitiveMeshes::Box({0.22f, 0.07f, 0.06f}),
-              Materials::Load("rider_visor"), neck + Vector3(0.0f, 0.19f, 0.19f)));
-    for (float side : {-1.0f, 1.0f}) {
-        const Vector3 shoulder(0.17f * side, neck.y - 0.05f, neck.z - 0.02f);
-        const Vector3 grip = side < 0.0f ? leftGrip : rightGrip;
-        const Vector3 elbow = (shoulder + grip) * 0.5f + Vector3(0.08f * side, -0.06f, -0.04f);
-        suitPart(Limb(body, "UpperArm", shoulder, elbow, 0.055f, suit));
-        suitPart(Limb(body, "Forearm", elbow, grip, 0.05f, suit));
-        const Vector3 hip(0.12f * side, hips.y, hips.z);
-        const Vector3 knee(0.22f * side, seat - 0.02f, 0.16f);
-        const Vector3 foot(0.2f * side, r + 0.02f, -0.08f);
-        suitPart(Limb(body, "Thigh", hip, knee, 0.08f, suit));
-        parts.suit.attached.emplace_back(&Limb(body, "Shin", knee, foot, 0.065f, boots));
+    auto bootPart = [&](engine::MeshRenderer& renderer) {
+        parts.suit.attached.emplace_back(&renderer);
+    };
+    suitLimb(B::Hips, "Pelvis", {-0.09f, 0.02f, 0.0f}, {0.09f, 0.02f, 0.0f}, 0.13f);
+    suitLimb(B::Spine, "Belly", {0.0f, 0.02f, 0.0f}, {0.0f, 0.22f, 0.0f}, 0.15f);
+    suitLimb(B::Chest, "Chest", {0.0f, 0.02f, 0.0f}, {0.0f, 0.2f, 0.0f}, 0.17f);
+    suitLimb(B::Neck, "Neck", {0.0f, 0.0f, 0.0f}, {0.0f, 0.1f, 0.0f}, 0.06f);
+    for (B bone : {B::LeftUpperArm, B::RightUpperArm})
+        suitLimb(bone, "UpperArm", Vector3::zero(), engine::HumanoidRig::RestTip(bone), 0.055f);
+    for (B bone : {B::LeftLowerArm, B::RightLowerArm})
+        suitLimb(bone, "Forearm", Vector3::zero(), engine::HumanoidRig::RestTip(bone), 0.05f);
+    for (B bone : {B::LeftUpperLeg, B::RightUpperLeg})
+        suitLimb(bone, "Thigh", Vector3::zero(), engine::HumanoidRig::RestTip(bone), 0.08f);
+    for (B bone : {B::LeftLowerLeg, B::RightLowerLeg})
+        if (engine::Transform* t = rig.bone(bone))
+            bootPart(Limb(*t, "Shin", Vector3::zero(), engine::HumanoidRig::RestTip(bone), 0.065f,
+                          boots));
+    for (B bone : {B::LeftFoot, B::RightFoot})
+        if (engine::Transform* t = rig.bone(bone))
+            bootPart(Part(*t, "Boot", PrimitiveMeshes::Box({0.11f, 0.09f, 0.26f}), boots,
+                          {0.0f, -0.02f, 0.07f}));
+    for (B bone : {B::LeftHand, B::RightHand})
+        if (engine::Transform* t = rig.bone(bone))
+            bootPart(Part(*t, "Glove", PrimitiveMeshes::Sphere(0.055f, 12, 8), boots,
+                          {0.0f, -0.05f, 0.0f}));
+    if (engine::Transform* head = rig.bone(B::Head)) {
+        parts.helmet.painted.emplace_back(
+            &Part(*head, "Helmet", PrimitiveMeshes::Sphere(0.16f, 24, 14),
+                  Materials::Load("rider_helmet"), {0.0f, 0.1f, 0.01f}));
+        parts.helmet.attached.emplace_back(
+            &Part(*head, "Visor", PrimitiveMeshes::Box({0.22f, 0.07f, 0.06f}),
+                  Materials::Load("rider_visor"), {0.0f, 0.12f, 0.15f}));
     }
     return parts;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/bike/renderer_group.h"
+#include "platform/animation/humanoid_rig.h"
 
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
@@ -38,8 +39,7 @@ struct RiderParts {
     RendererGroup helmet;  // the shell; the visor goes with it
 };
 
-// A rider on the seat of the leaning frame (ground at y 0, z forward), hands on the grips.
-RiderParts Rider(engine::Transform& frame, float wheelRadius, const engine::Vector3& leftGrip,
-                 const engine::Vector3& rightGrip);
+// The rider's suit, boots and helmet drawn on the bones of a humanoid rig.
+RiderParts Rider(const engine::HumanoidRig& rig);
 
 }  // namespace BikeModelParts

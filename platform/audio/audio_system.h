@@ -57,7 +57,8 @@ public:
     void SetPaused(bool paused) { paused_ = paused; }
     const OutputTap& outputTap() const { return tap_; }
     // From now on every mixed block also goes to `recorder` (the main thread writes it to its
-    // file after each frame); the system keeps it until it is destroyed.
+    // file after each frame); the system keeps it until it is destroyed. A recording listens
+    // to the tap, so output that no device plays is still mixed.
     void StartRecording(std::unique_ptr<OutputRecorder> recorder);
     bool recording() const { return recorderOwned_ != nullptr; }
     // Moves what was mixed to the recording's file (after each frame, and before reading it).

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
+#include "platform/physics/character_joint.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/physics/rigidbody.h"
@@ -76,6 +77,7 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& world) : owner(world) {
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
+    for (auto& [joint, constraint] : jointConstraints) world->removeConstraint(constraint.get());
     for (auto& [collider, entry] : colliderEntries)
         if (entry->object) world->removeCollisionObject(entry->object.get());
     for (auto& [rigidbody, entry] : bodyEntries)
@@ -113,6 +115,7 @@ PhysicsWorld::~PhysicsWorld() {
         collider->entry_ = nullptr;
         collider->world_ = nullptr;
     }
+    for (CharacterJoint* joint : impl_->joints) joint->world_ = nullptr;
     impl_.reset();
     if (current == this) current = previous_;
 }

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class CharacterJoint;
 class Collider;
 class Rigidbody;
 class Runtime;
@@ -84,6 +85,9 @@ public:
     void Remove(Rigidbody& body);
     void PropertiesChanged(Rigidbody& body);
     void ShapeChanged(Rigidbody& body);
+    void Add(CharacterJoint& joint);
+    void Remove(CharacterJoint& joint);
+    bool IsConnected(const CharacterJoint& joint) const;
 
 private:
     friend class Rigidbody;

@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class CharacterJoint;
 class Collider;
 class PrimitiveCollider;
 class Component;
@@ -128,6 +129,10 @@ struct PhysicsWorldImpl {
     BodyEntry* FindBodyFor(const Collider& collider) const;
     void DestroyColliderEntry(Collider& collider);
     void DestroyBodyEntry(Rigidbody& body);
+    // Joints: a constraint for each joint whose two bodies are in the world.
+    void ConnectJoints();
+    void DisconnectJoint(const CharacterJoint& joint);
+    void DisconnectJointsOf(const BodyEntry& body);
 
     // Step.
     void Step(float dt);
@@ -170,6 +175,8 @@ struct PhysicsWorldImpl {
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodyEntries;
     std::unordered_map<int, ColliderEntry*> colliderById;
     bool dirty = true;
+    std::vector<CharacterJoint*> joints;
+    std::unordered_map<const CharacterJoint*, std::unique_ptr<btTypedConstraint>> jointConstraints;
 
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = false;

@@ -347,6 +347,7 @@ void PhysicsWorldImpl::Sync() {
 
     for (Rigidbody* rb : bodies)
         if (rb->entry_->compoundDirty) RebuildCompound(*rb->entry_);
+    ConnectJoints();
 }
 
 void PhysicsWorldImpl::DestroyColliderEntry(Collider& collider) {
@@ -367,6 +368,7 @@ void PhysicsWorldImpl::DestroyBodyEntry(Rigidbody& rb) {
     if (!entry) return;
     rb.velocity_ = FromBullet(entry->body->getLinearVelocity());
     rb.angularVelocity_ = FromBullet(entry->body->getAngularVelocity());
+    DisconnectJointsOf(*entry);
     if (entry->body->isInWorld()) world->removeRigidBody(entry->body.get());
     for (Collider* collider : colliders) {
         ColliderEntry* member = collider->entry_;

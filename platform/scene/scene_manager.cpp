@@ -27,6 +27,13 @@ bool SceneManager::IsRegistered(const std::string& name) const {
     return builders_.count(name) > 0;
 }
 
+std::vector<std::string> SceneManager::registeredNames() const {
+    std::vector<std::string> names;
+    names.reserve(builders_.size());
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
 Scene* SceneManager::GetSceneByName(const std::string& name) const {
     for (const auto& scene : scenes_)
         if (scene->name() == name && scene->loaded_ && !scene->unloading_) return scene.get();

@@ -55,7 +55,10 @@ class SimulatedBannerView final : public BannerView,
 public:
     SimulatedBannerView(SimulatedAdNetwork& network, AdFormat format, std::string unitId)
         : network_(network), format_(format), unitId_(std::move(unitId)) {}
-    ~SimulatedBannerView() override { network_.SetBannerVisible(this, false); }
+    ~SimulatedBannerView() override {
+        network_.SetBannerVisible(this, false);
+        network_.SetBannerPosition(this, AdPosition::Custom);
+    }
 
     AdFormat format() const override { return format_; }
     void LoadAd(const std::map<std::string, std::string>&) override {
@@ -88,8 +91,8 @@ public:
         destroyed_ = true;
         Hide();
     }
-    void SetPosition(AdPosition) override {}
-    void SetPosition(int, int) override {}
+    void SetPosition(AdPosition preset) override { network_.SetBannerPosition(this, preset); }
+    void SetPosition(int, int) override { network_.SetBannerPosition(this, AdPosition::Custom); }
     float GetWidthInPixels() const override {
         return (format_ == AdFormat::MediumRectangle ? 300.0f : 320.0f) * network_.deviceScale;
     }
@@ -183,8 +186,10 @@ void SimulatedAdNetwork::LoadFullScreen(
 }
 
 BannerViewPtr SimulatedAdNetwork::CreateBanner(AdFormat format, const std::string& unitId,
-                                               AdPosition) {
-    return std::make_shared<SimulatedBannerView>(*this, format, unitId);
+                                               AdPosition position) {
+    auto view = std::make_shared<SimulatedBannerView>(*this, format, unitId);
+    SetBannerPosition(view.get(), position);
+    return view;
 }
 
 NativeAdLoaderPtr SimulatedAdNetwork::CreateNativeLoader(const std::string& unitId) {
@@ -209,6 +214,18 @@ void SimulatedAdNetwork::CloseShowing(bool watchedToEnd) {
 
 std::vector<const BannerView*> SimulatedAdNetwork::visibleBanners() const {
     return visible_;
+}
+
+AdPosition SimulatedAdNetwork::PositionOf(const BannerView* view) const {
+    const auto found = positions_.find(view);
+    return found == positions_.end() ? AdPosition::Custom : found->second;
+}
+
+void SimulatedAdNetwork::SetBannerPosition(const BannerView* view, AdPosition position) {
+    if (position == AdPosition::Custom)
+        positions_.erase(view);  // also what a destroyed view leaves
+    else
+        positions_[view] = position;
 }
 
 void SimulatedAdNetwork::SetBannerVisible(const BannerView* view, bool visible) {

@@ -68,6 +68,8 @@ public:
     void CloseShowing(bool watchedToEnd);
     // The banners shown now.
     std::vector<const BannerView*> visibleBanners() const;
+    // Where a banner was last placed: its preset, or Custom after a placement in points.
+    AdPosition PositionOf(const BannerView* view) const;
     // Focus lost and regained.
     void SetAppState(AppState state) { OnAppStateChanged.Invoke(state); }
 
@@ -80,6 +82,7 @@ public:
     const AdUnitScript& ScriptOf(const std::string& unitId) const;
     void PutOnScreen(std::shared_ptr<FullScreenAd> ad, std::function<void()> onEarned);
     void SetBannerVisible(const BannerView* view, bool visible);
+    void SetBannerPosition(const BannerView* view, AdPosition position);
 
 private:
     struct Due {
@@ -95,6 +98,7 @@ private:
     double showingSince_ = 0.0;
     std::function<void()> showingEarned_;
     std::vector<const BannerView*> visible_;
+    std::map<const BannerView*, AdPosition> positions_;
 };
 
 }  // namespace engine

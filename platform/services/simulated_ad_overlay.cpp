@@ -7,6 +7,7 @@
 #include "platform/loop/time.h"
 #include "platform/services/overlay_widgets.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace engine {
@@ -37,8 +38,8 @@ SimulatedAdOverlay::SimulatedAdOverlay(Runtime& runtime, SimulatedAdNetwork& net
     Label("Text", banner_->transform(), "AD  Simulated banner", 24, kInk, {0.5f, 0.5f}, {0, 0},
           {600, 60});
     banner_->SetActive(false);
-    mrec_ =
-        &Box("Medium rectangle", canvas.transform(), kCard, {0.0f, 0.0f}, {200, 190}, {300, 250});
+    mrec_ = &Box("Medium rectangle", canvas.transform(), kCard, {0.0f, 0.0f}, {200, 190},
+                 kMediumRectangleSize);
     Label("Text", mrec_->transform(), "AD\nSimulated\nmedium rectangle", 26, kInk, {0.5f, 0.5f},
           {0, 0}, {280, 230});
     mrec_->SetActive(false);
@@ -83,6 +84,37 @@ void SimulatedAdOverlay::ShowCard(const FullScreenAd& ad) {
     OnUpdate();
 }
 
+// At the screen edge or corner its preset names, as the network places it; one placed in points
+// shows at the bottom centre, where the game's own placements put it.
+void SimulatedAdOverlay::PlaceMediumRectangle(AdPosition position) {
+    if (!mrec_) return;
+    Vector2 corner{0.5f, 0.0f};
+    switch (position) {
+        case AdPosition::Top:
+            corner = {0.5f, 1.0f};
+            break;
+        case AdPosition::TopLeft:
+            corner = {0.0f, 1.0f};
+            break;
+        case AdPosition::TopRight:
+            corner = {1.0f, 1.0f};
+            break;
+        case AdPosition::BottomLeft:
+            corner = {0.0f, 0.0f};
+            break;
+        case AdPosition::BottomRight:
+            corner = {1.0f, 0.0f};
+            break;
+        case AdPosition::Center:
+            corner = {0.5f, 0.5f};
+            break;
+        case AdPosition::Bottom:
+        case AdPosition::Custom:
+            break;
+    }
+    RectTransformOf(*mrec_).SetLayout({corner, corner, corner, {0, 0}, kMediumRectangleSize});
+}
+
 void SimulatedAdOverlay::HideCard() {
     if (card_) Object::Destroy(card_.get());
     card_ = nullptr;
@@ -95,7 +127,10 @@ void SimulatedAdOverlay::OnUpdate() {
     bool banner = false, mrec = false;
     for (const BannerView* view : network_.visibleBanners()) {
         banner |= view->format() == AdFormat::Banner;
-        mrec |= view->format() == AdFormat::MediumRectangle;
+        if (view->format() == AdFormat::MediumRectangle && !mrec) {
+            mrec = true;
+            PlaceMediumRectangle(network_.PositionOf(view));
+        }
     }
     if (banner_ && banner_->activeSelf() != banner) banner_->SetActive(banner);
     if (mrec_ && mrec_->activeSelf() != mrec) mrec_->SetActive(mrec);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/loop/runtime_system.h"
+#include "platform/math/vector2.h"
 #include "platform/scene/weak_ref.h"
 #include "platform/services/simulated_ad_network.h"
 
@@ -22,6 +23,9 @@ public:
     SimulatedAdOverlay(const SimulatedAdOverlay&) = delete;
     SimulatedAdOverlay& operator=(const SimulatedAdOverlay&) = delete;
 
+    // A medium rectangle's size, in the overlay's 1280 x 720 reference units.
+    static constexpr Vector2 kMediumRectangleSize{300, 250};
+
     float interstitialSeconds = 3.0f;  // before the close button
     float rewardedSeconds = 5.0f;      // to watch for the reward
 
@@ -34,6 +38,7 @@ public:
 private:
     void ShowCard(const FullScreenAd& ad);
     void HideCard();
+    void PlaceMediumRectangle(AdPosition position);
 
     Runtime& runtime_;
     SimulatedAdNetwork& network_;

@@ -1,7 +1,8 @@
 # Plays the game headless as a player would, race after race, and checks what a player and the
 # services would see: every screen in turn, each race handed over, the save written, consent
-# asked and the advert lifecycle in the analytics log, what the pilot bought at home paid for
-# and kept in the save; then a second start where the player
+# asked and the advert lifecycle in the analytics log; a next start on the same save that races
+# from home through the level cards, buying at home what it can afford, paid for and kept in the
+# save; then a first start where the player
 # refuses consent, after which no advert is requested.
 #   cmake -DGAME=<motocircuit> -DSAVETOOL=<savetool> -DWORK=<scratch folder> -P flow_smoke.cmake
 
@@ -85,15 +86,23 @@ function(check_purchases text folder)
     endif()
 endfunction()
 
-# Three races from a first start: the first start goes straight into the first race, each
-# result goes back home under the loading screen, and home starts the next race.
+# Three races from a first start, pressed as a player would: the first start goes straight
+# into the first race; on each result continue shows the rewards and then the continue rule
+# goes on, at player level 2 through the map choice, into the next race; after the last one the
+# result goes home.
 play(accepted accept 3)
 screens_of("${out}" seen)
-set(race Loading Ingame Complete Loading Home)
-set(expected Splash ${race} ${race} ${race})
+set(race Loading Ingame Complete)
+set(expected Splash ${race} ${race} ${race} Loading Home)
 if(NOT seen STREQUAL expected)
     fail("screens passed: ${seen}; expected: ${expected}")
 endif()
+foreach(step "pilot: continue\npilot: continue\npopup: SelectMap\npilot: map\nscreen: Loading"
+             "pilot: home\nscreen: Loading\nscreen: Home")
+    if(NOT out MATCHES "${step}")
+        fail("the first run did not go: ${step}")
+    endif()
+endforeach()
 foreach(n 1 2 3)
     if(NOT out MATCHES "Result of race ${n} \\(6 racers\\):\n  your place [1-6]")
         fail("race ${n} did not hand its result over")
@@ -103,7 +112,6 @@ if(NOT out MATCHES "3 races in")
     fail("the run did not count three races")
 endif()
 check_save("${folder}")
-check_purchases("${out}" "${folder}")
 file(READ "${folder}/analytics.jsonl" analytics)
 foreach(event ump_check_again ump_loadshow_success ump_status_Obtained Ad_inters_call
               Ad_inters_call_available Ad_inters_show_Active Ad_inters_show_Success
@@ -112,6 +120,27 @@ foreach(event ump_check_again ump_loadshow_success ump_status_Obtained Ad_inters
         fail("the analytics log has no ${event} event")
     endif()
 endforeach()
+
+# The next start on the same save opens on home; the race button, the current mode and the
+# last open track's card start the race, and its result goes home again.
+execute_process(
+    COMMAND "${GAME}" --headless --autopilot --races 1 --consent accept --seed 7 --seconds 1500
+            --data-dir "${folder}"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
+file(WRITE "${WORK}/again.log" "${out}\n--- standard error ---\n${err}")
+if(NOT code EQUAL 0)
+    fail("the second start ended with ${code}; see ${WORK}/again.log")
+endif()
+screens_of("${out}" seen)
+set(expected Splash Loading Home SelectLevel Loading Ingame Complete Loading Home)
+if(NOT seen STREQUAL expected)
+    fail("screens of the second start: ${seen}; expected: ${expected}")
+endif()
+# A slow bike's level card first suggests an upgrade, which the pilot puts off.
+if(NOT out MATCHES "pilot: race\nscreen: SelectLevel\npilot: mode\n(pilot: level\n(popup: UpgradeNow\npilot: upgrade later\n)?)+screen: Loading")
+    fail("the second start did not choose its race through the level cards")
+endif()
+check_purchases("${out}" "${folder}")
 
 # Refused: the consent status is the last word on adverts; nothing is requested after it.
 play(refused refuse 1)

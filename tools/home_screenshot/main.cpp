@@ -2,7 +2,7 @@
 // window and saves a frame of each, to check the menus by eye at any screen shape. Under Xvfb:
 //   xvfb-run -s "-screen 0 1280x720x24" home_screenshot 1280 720 out-folder
 //
-//   home_screenshot WIDTH HEIGHT OUTPUT-FOLDER
+//   home_screenshot WIDTH HEIGHT OUTPUT-FOLDER [LANGUAGE]
 
 #include <cstdio>
 #include <cstdlib>
@@ -131,7 +131,7 @@ int MenuShots::Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = ParseUiShotOptions(argc, argv, "home_screenshot", false);
+    const auto options = ParseUiShotOptions(argc, argv, "home_screenshot", true);
     if (!options) return 2;
     UiShotWindow shots("home_screenshot", *options);
     if (!shots.open()) return 1;

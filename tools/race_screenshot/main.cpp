@@ -3,8 +3,10 @@
 // checking the grid, the countdown, the racing and the result by eye. "boost" among the times holds
 // the on-screen nitro button from then on, "crash" knocks the player off then (the crash overlay
 // and revive run as after a real crash; the game itself has no such key), "wreck" rams the
-// nearest opponent; "sizeWxH" opens the window at that size, "tutorial" makes the player level 2
-// with the nitro tutorial still to come. Under Xvfb:
+// nearest opponent; "ram" puts the player close behind the nearest opponent running into it
+// at 40 above its speed, "slam" a beam across the road at his chest 6 m ahead of him at 32;
+// "sizeWxH" opens the window at that size, "tutorial" makes the player level 2 with the nitro
+// tutorial still to come. Under Xvfb:
 //   xvfb-run -s "-screen 0 1920x1080x24" race_screenshot map1 day 3 /tmp/race size1920x1080 3 6
 //       boost 20 crash 20.6 end
 
@@ -27,6 +29,11 @@
 #include "platform/core/random.h"
 #include "platform/loop/runtime.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitive_meshes.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/data_folder.h"
@@ -49,6 +56,17 @@ bool Save(const std::string& path, const GameWindow& window) {
     }
     std::printf("race_screenshot: %s\n", path.c_str());
     return true;
+}
+
+// The opponent nearest to `here`, or null.
+CarPropManager* Nearest(const GameController& race, const engine::Vector3& here) {
+    CarPropManager* nearest = nullptr;
+    for (const auto& racer : race.aIControllers)
+        if (racer &&
+            (!nearest || engine::Vector3::Distance(racer->transform().position(), here) <
+                             engine::Vector3::Distance(nearest->transform().position(), here)))
+            nearest = racer.get();
+    return nearest;
 }
 
 }  // namespace
@@ -112,6 +130,36 @@ int main(int argc, char** argv) {
                 input->SetBoostMobile(true);
             continue;
         }
+        if ((at == "ram" || at == "slam") && race.controller && race.controller->player) {
+            CarPropManager& player = *race.controller->player;
+            engine::Rigidbody* body = player.m_rigidbody.get();
+            const engine::Vector3 here = player.transform().position();
+            if (!body) continue;
+            if (at == "slam") {
+                // A beam across the road at the rider's chest, hit at full speed (a wall's
+                // contact at the bike's middle height counts as a bottom one).
+                const engine::Vector3 ahead = player.transform().forward();
+                engine::GameObject& block = engine::GameObject::Create("Beam");
+                block.transform().SetPositionAndRotation(
+                    here + ahead * 6.0f + player.transform().up() * 1.5f,
+                    player.transform().rotation());
+                block.AddComponent<engine::BoxCollider>().SetSize({8.0f, 1.0f, 0.6f});
+                block.AddComponent<engine::MeshFilter>().sharedMesh =
+                    engine::PrimitiveMeshes::Box({8.0f, 1.0f, 0.6f});
+                block.AddComponent<engine::MeshRenderer>().SetSharedMaterial(
+                    engine::Materials::Load("bike_frame"));
+                body->SetVelocity(ahead * 32.0f);
+                continue;
+            }
+            CarPropManager* nearest = Nearest(*race.controller, here);
+            if (!nearest || !nearest->m_rigidbody) continue;
+            // Close behind it, running into it well above the ram speed.
+            const engine::Vector3 forward = nearest->transform().forward();
+            body->SetPosition(nearest->transform().position() - forward * 3.0f);
+            body->SetRotation(nearest->transform().rotation());
+            body->SetVelocity(nearest->m_rigidbody->velocity() + forward * 40.0f);
+            continue;
+        }
         if ((at == "wreck" || at == "crash") && race.controller && race.controller->player) {
             CarPropManager& player = *race.controller->player;
             const engine::Vector3 here = player.transform().position();
@@ -120,12 +168,7 @@ int main(int argc, char** argv) {
                 if (player.ragdollActivator) player.ragdollActivator->ActivateRagdoll();
                 continue;
             }
-            CarPropManager* nearest = nullptr;
-            for (const auto& racer : race.controller->aIControllers)
-                if (racer && (!nearest ||
-                              engine::Vector3::Distance(racer->transform().position(), here) <
-                                  engine::Vector3::Distance(nearest->transform().position(), here)))
-                    nearest = racer.get();
+            CarPropManager* nearest = Nearest(*race.controller, here);
             if (nearest)
                 race.controller->CamDestroyAnim(player.transform().forward(),
                                                 nearest->transform().position());

@@ -1,8 +1,9 @@
-// Shows the race result screen in the game window for a win and a loss with sample standings
-// and saves a frame of the finishing order and of the reward panel for each. Under Xvfb:
+// Shows the race result screen in the game window for a win and a loss with sample standings,
+// with the end-of-race medium rectangle where the game's advert slot puts it, and saves a frame
+// of the finishing order and of the reward panel for each. Under Xvfb:
 //   xvfb-run -s "-screen 0 1280x720x24" result_screenshot 1280 720 out-folder
 //
-//   result_screenshot WIDTH HEIGHT OUTPUT-FOLDER
+//   result_screenshot WIDTH HEIGHT OUTPUT-FOLDER [LANGUAGE]
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "desktop/gl_ui_renderer.h"
 #include "game/app/data/game_data.h"
 #include "game/app/data/table_loader.h"
+#include "game/frontend/kit/ads_gateway.h"
 #include "game/frontend/screens/main/main_ui_builder.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_manager.h"
@@ -24,6 +26,8 @@
 #include "platform/localization/localization.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/simulated_ad_network.h"
+#include "platform/services/simulated_ad_overlay.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 #include "platform/tween/tween_manager.h"
@@ -56,10 +60,45 @@ std::vector<FakePlayerData> Standings(int place) {
     return rows;
 }
 
+// The result screen's medium rectangle on the simulated network, at the corner its slot names.
+class ResultAdvert : public AdsGateway {
+public:
+    explicit ResultAdvert(engine::Runtime& runtime)
+        : network_(&runtime), overlay_(runtime, network_) {
+        SetCurrent(this);
+    }
+    ~ResultAdvert() override { SetCurrent(nullptr); }
+    ResultAdvert(const ResultAdvert&) = delete;
+    ResultAdvert& operator=(const ResultAdvert&) = delete;
+
+    bool UseAdmobInterCompleted() const override { return false; }
+    void ShowInter(const std::string&, std::function<void()> done) override {
+        if (done) done();
+    }
+    void ShowMrec(Tolvane::MrecName, bool) override {
+        if (!view_) {
+            view_ = network_.CreateBanner(engine::AdFormat::MediumRectangle, "sim-mrec-end",
+                                          engine::AdPosition::BottomLeft);
+            view_->LoadAd();
+        }
+        view_->Show();
+    }
+    void HideMrec(Tolvane::MrecName) override {
+        if (view_) view_->Hide();
+    }
+
+private:
+    engine::SimulatedAdNetwork network_;
+    engine::SimulatedAdOverlay overlay_;
+    engine::BannerViewPtr view_;
+};
+
 class ResultShots {
 public:
     explicit ResultShots(UiShotWindow& shots)
-        : shots_(shots), data_(store_, clock_, random_, engine::PlayerPrefs::Store()) {}
+        : shots_(shots),
+          advert_(shots.runtime()),
+          data_(store_, clock_, random_, engine::PlayerPrefs::Store()) {}
 
     int Run() {
         data_.tableAssets = LoadTableAssets().tables;
@@ -104,6 +143,7 @@ private:
     }
 
     UiShotWindow& shots_;
+    ResultAdvert advert_;
     InMemoryRecordStore store_;
     engine::ManualClock clock_{engine::DateTime(2024, 6, 9, 10, 0, 0, engine::DateTimeKind::Utc)};
     engine::Random random_{7};
@@ -116,7 +156,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = ParseUiShotOptions(argc, argv, "result_screenshot", false);
+    const auto options = ParseUiShotOptions(argc, argv, "result_screenshot", true);
     if (!options) return 2;
     UiShotWindow shots("result_screenshot", *options);
     if (!shots.open()) return 1;

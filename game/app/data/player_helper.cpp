@@ -141,8 +141,12 @@ engine::Routine PlayerHelper::DoLoadPlayerFlag(std::string flagsFolderPath) {
     std::string failure;
     engine::WebResponse answer;
     if (flagService.empty()) {
-        failure = "no flag service";
-    } else if (!engine::Reachability::reachable()) {
+        // Headless runs ask no service: no flag, and nothing failed.
+        playerFlag.reset();
+        engine::Log::Info("[PlayerHelper] no flag service: the player has no flag");
+        co_return;
+    }
+    if (!engine::Reachability::reachable()) {
         failure = "no network";
     } else {
         engine::PendingWebRequest request =

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/storage/content_faults.h"
 #include "platform/storage/resources.h"
 
 GearData::GearData(float minThreshold, float maxThreshold, float accelSpeed, float deccelSpeed,
@@ -86,8 +87,10 @@ const GearSpeedDatas& GearSpeedDatas::Shared() {
             loaded = Parse(*document, errors);
         else
             errors.push_back("missing or unreadable");
-        for (const auto& error : errors)
+        for (const auto& error : errors) {
             engine::Log::Error("[GearSpeedDatas] bikes/gears.json: " + error);
+            engine::ContentFaults::Report("bikes/gears.json: " + error);
+        }
         if (!errors.empty() && loaded.gearDatas.empty()) loaded.ForceData();
         return loaded;
     }();

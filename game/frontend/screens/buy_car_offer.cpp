@@ -1,6 +1,8 @@
 #include "game/frontend/screens/buy_car_offer.h"
 
 #include "game/app/data/car_data.h"
+#include "game/frontend/kit/top_bar_title.h"
+#include "game/frontend/kit/word_ids.h"
 #include "platform/core/format.h"
 
 CarData* BuyCarOffer::FindOfferedBike(std::vector<CarData>& bikes) {
@@ -24,7 +26,7 @@ int BuyCarOffer::AdvertsNeeded(const CarData& bike) {
 }
 
 std::string BuyCarOffer::AdvertText(const CarData& bike) {
-    if (bike.unLockType == UNLOCKTYPE::Free) return "CLAIM";
+    if (bike.unLockType == UNLOCKTYPE::Free) return ToUpperText(LocalizedWord(WordIDs::claim));
     return engine::Format("{0}/{1}", bike.adsCount, AdvertsNeeded(bike));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/kit/ui_anim_button_mode.h"
 #include "game/frontend/screens/race_popups_builder.h"
@@ -59,8 +60,9 @@ UIHome& BuildHome(Transform& root) {
     home.txtPlayerLevel =
         &menu::Label("Level", card.transform(), At({0, 0.5f}, {12, -2}, {76, 76}), "1",
                      {28, engine::TextAnchor::MiddleCenter, menu::colors::kDarkText, true});
-    menu::Label("LevelCaption", card.transform(), At({0, 1}, {100, -12}, {200, 26}), "PLAYER",
-                {18, engine::TextAnchor::MiddleLeft, menu::colors::kMuted, true});
+    Localize(menu::Label("LevelCaption", card.transform(), At({0, 1}, {100, -12}, {200, 26}), "",
+                         {18, engine::TextAnchor::MiddleLeft, menu::colors::kMuted, true, 12}),
+             "player", true);
     home.txtPlayerName =
         &menu::Label("Name", card.transform(), At({0, 0}, {100, 14}, {204, 44}), "",
                      {28, engine::TextAnchor::MiddleLeft, menu::colors::kText, true, 16});
@@ -113,6 +115,17 @@ UIHome& BuildHome(Transform& root) {
                                    menu::ButtonLook::Info, 28);
     home.btnRace = &menu::Button("Race", t, At({1, 0}, {-24, 24}, {290, 112}), "RACE",
                                  menu::ButtonLook::Go, 48);
+    const std::pair<engine::Button*, const char*> words[] = {
+        {home.btnDailyReward.get(), "daily"},   {home.btnFreeGold.get(), "freegold"},
+        {home.btnSpin.get(), "spin"},           {home.btnFlipImage.get(), "flipimage"},
+        {home.btnEventE.get(), "weeklycup"},    {home.btnEventF.get(), "timetrial"},
+        {home.btnCashOffer.get(), "cashoffer"}, {home.btnSetting.get(), "settingshort"},
+        {home.btnShop.get(), "shop"},           {home.btnCustomize.get(), "customize"},
+        {home.btnGarage.get(), "garage"},       {home.btnRace.get(), "race"},
+    };
+    for (const auto& [button, word] : words)
+        if (engine::Text* caption = button ? menu::CaptionOf(*button) : nullptr)
+            Localize(*caption, word, true);
     return home;
 }
 
@@ -202,8 +215,9 @@ popSelectMode& BuildModePanel(Transform& parent) {
     panel.positionOut = MoveDirection::LeftScreenEdge;
     panel.timeAnimationIn = 0.35f;
     panel.timeAnimationOut = 0.3f;
-    menu::Label("Heading", object.transform(), At({0.5f, 1}, {0, -28}, {900, 56}), "CHOOSE A MODE",
-                {40, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
+    Localize(menu::Label("Heading", object.transform(), At({0.5f, 1}, {0, -28}, {900, 56}), "",
+                         {40, engine::TextAnchor::MiddleCenter, menu::colors::kText, true, 20}),
+             "choosemode", true);
     GameObject& row = menu::Node("Content", object.transform(), Centre(1000, 320, -20));
     panel.Content = &row.transform();
     panel.ItemPrefab = ModeCellTemplate();
@@ -217,8 +231,9 @@ popSelectLevel& BuildLevelPanel(Transform& parent) {
     panel.positionOut = MoveDirection::RightScreenEdge;
     panel.timeAnimationIn = 0.35f;
     panel.timeAnimationOut = 0.3f;
-    menu::Label("Heading", object.transform(), At({0.5f, 1}, {0, -28}, {900, 56}), "CHOOSE A TRACK",
-                {40, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
+    Localize(menu::Label("Heading", object.transform(), At({0.5f, 1}, {0, -28}, {900, 56}), "",
+                         {40, engine::TextAnchor::MiddleCenter, menu::colors::kText, true, 20}),
+             "choosetrack", true);
     GameObject& view = menu::Node("Viewport", object.transform(),
                                   {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -20}, {0, 380}});
     view.AddComponent<engine::RectMask2D>();

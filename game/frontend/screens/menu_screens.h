@@ -4,6 +4,8 @@ namespace engine {
 class Transform;
 }
 
+class PupAge;
+class UILanguage;
 class UILoading;
 class UIPause;
 class UIPopupNoInternet;
@@ -21,5 +23,8 @@ UIPause& BuildPauseScreen(engine::Transform& root);
 UISetting& BuildSettingsScreen(engine::Transform& root);
 UIPopupRate& BuildRatePopup(engine::Transform& root);
 UIPopupNoInternet& BuildNoInternetPopup(engine::Transform& root);
+// The first start's language and age popups.
+UILanguage& BuildLanguagePopup(engine::Transform& root);
+PupAge& BuildAgePopup(engine::Transform& root);
 // Home's native advert banner, filled by the advert controller when one loads.
 Tolvane::AdmobNativeUI& BuildNativeBanner(engine::Transform& root);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/kit/ui_scale_anim_base.h"
 #include "game/frontend/screens/ui_popup_buy_car.h"
@@ -30,9 +31,13 @@ GameObject& PopupRoot(Transform& root, const std::string& name) {
     return object;
 }
 
-engine::Text& Title(Transform& card, const std::string& text) {
-    return menu::Label("Title", card, At({0.5f, 1}, {0, -20}, {560, 56}), text,
-                       {40, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 24});
+// A title of the localisation word `word`, in capitals.
+engine::Text& Title(Transform& card, const std::string& word) {
+    engine::Text& title =
+        menu::Label("Title", card, At({0.5f, 1}, {0, -20}, {560, 56}), "",
+                    {40, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 24});
+    Localize(title, word, true);
+    return title;
 }
 
 engine::Button& CloseButton(Transform& card) {
@@ -59,9 +64,10 @@ UIPopupBuyCar& BuildBuyCar(Transform& root) {
     UIPopupBuyCar& popup = object.AddComponent<UIPopupBuyCar>();
     GameObject& card = menu::Panel("Card", object.transform(), At(kCentre, {0, 0}, {680, 440}));
     Transform& c = card.transform();
-    Title(c, "GET A NEW BIKE");
-    menu::Label("Subtitle", c, At({0.5f, 1}, {0, -74}, {600, 32}), "Watch adverts or buy it now",
-                {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted});
+    Title(c, "getnewbike");
+    Localize(menu::Label("Subtitle", c, At({0.5f, 1}, {0, -74}, {600, 32}), "",
+                         {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, false, 14}),
+             "getnewbiketext");
     popup.thumbCar = &menu::Picture("Bike", c, At({0, 0.5f}, {40, -30}, {280, 280}), "");
     engine::Button& ads = menu::Button("BuyAds", c, At({1, 0.5f}, {-40, 30}, {280, 96}), "0/0",
                                        menu::ButtonLook::Offer, 34);
@@ -87,7 +93,7 @@ UIPopupSelectMap& BuildSelectMap(Transform& root) {
     UIPopupSelectMap& popup = object.AddComponent<UIPopupSelectMap>();
     GameObject& card = menu::Panel("Card", object.transform(), At(kCentre, {0, 0}, {1020, 440}));
     Transform& c = card.transform();
-    Title(c, "CHOOSE YOUR TRACK");
+    Title(c, "choosetrack");
     for (int i = 0; i < 3; ++i) {
         const Vector2 at{static_cast<float>(i - 1) * 324.0f, -36};
         engine::Button& button = menu::Button(
@@ -121,7 +127,7 @@ UIPopupLevelUp& BuildLevelUp(Transform& root) {
     UIPopupLevelUp& popup = object.AddComponent<UIPopupLevelUp>();
     GameObject& card = menu::Panel("Card", object.transform(), At(kCentre, {0, 0}, {600, 540}));
     Transform& c = card.transform();
-    Title(c, "LEVEL UP!");
+    Title(c, "levelup");
     GameObject& badge = menu::Node("Badge", c, At(kCentre, {0, 95}, {160, 160}));
     menu::Picture("Star", badge.transform(), menu::Stretch(), "ui/icons/star");
     popup.levelAnimText = &menu::Label(
@@ -133,8 +139,9 @@ UIPopupLevelUp& BuildLevelUp(Transform& root) {
     stamp.timeIn = 0.35f;
     stamp.offsetIn = {0, 0};
     popup.levelAnim = &stamp;
-    menu::Label("LevelCaption", c, At(kCentre, {-62, -20}, {200, 44}), "LEVEL",
-                {30, engine::TextAnchor::MiddleRight, menu::colors::kMuted, true});
+    Localize(menu::Label("LevelCaption", c, At(kCentre, {-62, -20}, {200, 44}), "",
+                         {30, engine::TextAnchor::MiddleRight, menu::colors::kMuted, true, 16}),
+             "leveltext", true);
     popup.levelText = &menu::Label("LevelCount", c, At(kCentre, {110, -20}, {120, 44}), "1",
                                    {36, engine::TextAnchor::MiddleLeft, menu::colors::kText, true});
     engine::Image* icon = nullptr;
@@ -156,6 +163,7 @@ UIPopupLevelUp& BuildLevelUp(Transform& root) {
     popup.cashText = amount;
     popup.closeBtn = &menu::Button("Close", c, At({0.5f, 0}, {0, 28}, {240, 84}), "OK",
                                    menu::ButtonLook::Go, 36);
+    if (engine::Text* caption = menu::CaptionOf(*popup.closeBtn)) Localize(*caption, "ok", true);
     return popup;
 }
 

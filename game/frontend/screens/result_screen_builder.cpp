@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/kit/top_bar_title.h"
 #include "game/frontend/kit/ui_button_ads.h"
@@ -28,7 +29,10 @@ using engine::Transform;
 using engine::Vector2;
 namespace colors = menu::colors;
 
-constexpr float kPanelWidth = 1000;
+// The end-of-race medium rectangle sits in the lower left corner (300 x 250 in these units):
+// everything the player needs lies right of it, narrow enough for a 4:3 screen.
+constexpr float kAdvertClearance = 320;
+constexpr float kPanelWidth = 760;
 constexpr float kPanelHeight = 372;
 // Under the header of badge and stars, above the buttons.
 constexpr float kPanelY = 26;
@@ -41,13 +45,15 @@ struct Column {
     float left, width;
     TextAnchor alignment;
 };
-constexpr Column kPlace{24, 70, TextAnchor::MiddleCenter};
-constexpr Column kRider{120, 330, TextAnchor::MiddleLeft};
-constexpr Column kBike{460, 260, TextAnchor::MiddleLeft};
-constexpr Column kTime{730, 220, TextAnchor::MiddleRight};
+constexpr Column kPlace{10, 56, TextAnchor::MiddleCenter};
+constexpr Column kRider{80, 270, TextAnchor::MiddleLeft};
+constexpr Column kBike{360, 200, TextAnchor::MiddleLeft};
+constexpr Column kTime{566, 140, TextAnchor::MiddleRight};
 
-std::string ToUpperWord(WordIDs id) {
-    return ToUpperText(LocalizedWord(id));
+// The text shows the word in capitals, in the current language, and follows its changes.
+engine::Text& Worded(engine::Text& text, WordIDs id) {
+    Localize(text, std::string(WordIdName(id)), true);
+    return text;
 }
 
 engine::RectLayout InRow(const Column& column) {
@@ -105,10 +111,10 @@ UIFinish& BuildFinish(Transform& parent) {
         menu::Node("Heading", face.transform(), FromTop(14, {kPanelWidth - 40, 40}));
     const Color muted = colors::kMuted;
     Cell("Place", heading.transform(), kPlace, "#", 22, true, muted);
-    Cell("Player", heading.transform(), kRider, ToUpperWord(WordIDs::player), 22, true, muted);
-    Cell("Moto", heading.transform(), kBike, ToUpperWord(WordIDs::motoname), 22, true, muted);
-    finish.titleTime = &Cell("TimeTitle", heading.transform(), kTime, ToUpperWord(WordIDs::times),
-                             22, true, muted);
+    Worded(Cell("Player", heading.transform(), kRider, "", 22, true, muted), WordIDs::player);
+    Worded(Cell("Moto", heading.transform(), kBike, "", 22, true, muted), WordIDs::motoname);
+    finish.titleTime = &Cell("TimeTitle", heading.transform(), kTime,
+                             ToUpperText(LocalizedWord(WordIDs::times)), 22, true, muted);
 
     GameObject& view = menu::Node("Viewport", face.transform(),
                                   FromTop(60, {kPanelWidth - 40, kRowHeight * kRows}));
@@ -130,20 +136,21 @@ UIFinish& BuildFinish(Transform& parent) {
 // A line of the reward panel: its name on the left, the counted amount on the right.
 engine::Text& RewardLine(Transform& parent, const std::string& name, WordIDs word, float top,
                          const Color& color) {
-    GameObject& line = menu::Node(name, parent, FromTop(top, {520, 52}, -210));
+    GameObject& line = menu::Node(name, parent, FromTop(top, {410, 52}, -155));
     engine::Image& stripe = line.AddComponent<engine::Image>();
     stripe.SetColor(colors::kRowEven);
     stripe.SetRaycastTarget(false);
-    menu::Label("Title", line.transform(), {{0, 0}, {0, 1}, {0, 0.5f}, {20, 0}, {300, 0}},
-                ToUpperWord(word), {24, TextAnchor::MiddleLeft, colors::kMuted, true, 16});
-    return menu::Label("Value", line.transform(), {{1, 0}, {1, 1}, {1, 0.5f}, {-20, 0}, {200, 0}},
+    Worded(menu::Label("Title", line.transform(), {{0, 0}, {0, 1}, {0, 0.5f}, {16, 0}, {250, 0}},
+                       "", {24, TextAnchor::MiddleLeft, colors::kMuted, true, 16}),
+           word);
+    return menu::Label("Value", line.transform(), {{1, 0}, {1, 1}, {1, 0.5f}, {-16, 0}, {140, 0}},
                        "0", {34, TextAnchor::MiddleRight, color, true, 20});
 }
 
 // A picked-up amount beside its icon.
 engine::Text& Collected(Transform& parent, const std::string& name, const std::string& icon,
                         float top, const Color& color) {
-    GameObject& group = menu::Node(name, parent, FromTop(top, {300, 64}, 300));
+    GameObject& group = menu::Node(name, parent, FromTop(top, {250, 64}, 230));
     menu::Picture("Icon", group.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {56, 56}},
                   icon);
     return menu::Label("Amount", group.transform(), {{0, 0}, {1, 1}, {0, 0.5f}, {90, 0}, {-90, 0}},
@@ -154,8 +161,8 @@ RandomScaleReward& BuildMultiplier(Transform& parent) {
     GameObject& bar =
         menu::Node("RandomScaleReward", parent, FromTop(236, {kPanelWidth - 40, 120}));
     RandomScaleReward& multiplier = bar.AddComponent<RandomScaleReward>();
-    constexpr float kCell = 92;
-    constexpr float kGap = 10;
+    constexpr float kCell = 80;
+    constexpr float kGap = 8;
     const float first = -300.0f;
     for (size_t i = 0; i < std::size(kCellScales); ++i) {
         const float x = first + static_cast<float>(i) * (kCell + kGap);
@@ -176,12 +183,12 @@ RandomScaleReward& BuildMultiplier(Transform& parent) {
         cell.scaleValue = kCellScales[i];
         menu::Label("Scale", face.transform(), menu::Stretch(),
                     "x" + std::to_string(cell.scaleValue),
-                    {40, TextAnchor::MiddleCenter, colors::kDarkText, true});
+                    {36, TextAnchor::MiddleCenter, colors::kDarkText, true});
         multiplier.rewardsUI.emplace_back(&cell);
     }
     // The multiplied total beside the cells.
     GameObject& total =
-        menu::Node("Total", bar.transform(), menu::At({0.5f, 0.5f}, {320, 30}, {250, 56}));
+        menu::Node("Total", bar.transform(), menu::At({0.5f, 0.5f}, {235, 30}, {220, 56}));
     menu::Picture("Coin", total.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {48, 48}},
                   "ui/icons/coin");
     multiplier.scaleText =
@@ -215,13 +222,13 @@ UIRewardComplete& BuildRewards(Transform& parent) {
     multiplier.uIRewardComplete = &rewards;
 
     engine::Button& ads = menu::Button("AdsButton", multiplier.transform(),
-                                       menu::At({0.5f, 0.5f}, {320, -30}, {250, 62}), "",
+                                       menu::At({0.5f, 0.5f}, {245, -30}, {230, 62}), "",
                                        menu::ButtonLook::Offer, 28);
     menu::Picture("AdsIcon", ads.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 2}, {44, 44}},
                   "ui/icons/ads");
     if (engine::Text* caption =
             ads.transform().Find("Text")->gameObject().GetComponent<engine::Text>()) {
-        caption->SetText(ToUpperWord(WordIDs::claim));
+        Worded(*caption, WordIDs::claim);
         engine::RectTransformOf(caption->gameObject())
             .SetLayout({{0, 0}, {1, 1}, {0.5f, 0.5f}, {26, 2}, {-64, -12}});
     }
@@ -276,11 +283,12 @@ void BuildRankBadge(UIComplete& screen, Transform& parent) {
 
 void BuildButtons(UIComplete& screen, Transform& parent) {
     const engine::RectLayout homeAt{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-170, 28}, {250, 84}};
-    screen.btnHome = &menu::Button("Home", parent, homeAt, ToUpperWord(WordIDs::home),
-                                   menu::ButtonLook::Info, 32);
+    screen.btnHome = &menu::Button("Home", parent, homeAt, "", menu::ButtonLook::Info, 32);
+    if (engine::Text* caption = menu::CaptionOf(*screen.btnHome)) Worded(*caption, WordIDs::home);
     const engine::RectLayout continueAt{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {170, 28}, {290, 84}};
-    engine::Button& go = menu::Button("Continue", parent, continueAt, ToUpperWord(WordIDs::next),
-                                      menu::ButtonLook::Go, 34);
+    engine::Button& go =
+        menu::Button("Continue", parent, continueAt, ToUpperText(LocalizedWord(WordIDs::next)),
+                     menu::ButtonLook::Go, 34);
     screen.btnContinue = &go;
     Transform& face = go.transform();
     // The green face for going on, an orange one over it for another try.
@@ -317,7 +325,14 @@ UIComplete& BuildResultScreen(Transform& root) {
     screen.BG = &background;
     screen.bgColorWin = Color(1, 1, 1, 1);
     screen.bgColorLose = Color(0.72f, 0.66f, 0.74f, 1);
-    Transform& inside = object.transform();
+    // Right of the advert's corner; the rest of the screen is the background.
+    Transform& inside = menu::Node("Content", object.transform(),
+                                   {{0, 0},
+                                    {1, 1},
+                                    {0.5f, 0.5f},
+                                    {kAdvertClearance / 2 - 10, 0},
+                                    {-kAdvertClearance - 20, 0}})
+                            .transform();
     BuildRankBadge(screen, inside);
     BuildStars(screen, inside);
     UIFinish& finish = BuildFinish(inside);

@@ -14,6 +14,7 @@
 #include "game/race/core/ui_fake_player.h"
 #include "game/race/drivers/car_input.h"
 #include "game/race/rules/crash_routing.h"
+#include "platform/animation/animator.h"
 #include "platform/loop/time.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
@@ -56,6 +57,7 @@ void CarPropManager::OnStartRace() {
     if (m_input) m_input->StartRace();
     if (fakePlayer) fakePlayer->OnStartRace();
     if (m_audio) m_audio->OnStartRace();
+    if (animator) animator->Play("Idle");
 }
 
 void CarPropManager::ActiveLight(bool isUse) {

@@ -18,6 +18,7 @@ class KartEffects;
 class KartInput;
 }  // namespace Ferrowin
 namespace engine {
+class Animator;
 class GameObject;
 class Rigidbody;
 }  // namespace engine
@@ -42,6 +43,7 @@ public:
     engine::WeakRef<RigidbodyPause> rigidbodyPause;
     engine::WeakRef<UIFakePlayer> fakePlayer;
     engine::WeakRef<engine::GameObject> lightOnNight;
+    engine::WeakRef<engine::Animator> animator;  // the rider's
 
     // Fills the empty references from the racer's own object (the tag from its children);
     // the input is the opponent's driver when `isAI`, else the player's.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
@@ -12,6 +14,8 @@ class MeshRenderer;
 class ChangeMaterial : public engine::Component {
 public:
     engine::WeakRef<engine::MeshRenderer> meshRenderer;
+    // The rest of a part drawn in several pieces (a rider's limbs) takes the same material.
+    std::vector<engine::WeakRef<engine::MeshRenderer>> sameMaterial;
 
     void _ChangeMaterial(const engine::MaterialPtr& material);
 };

@@ -31,7 +31,9 @@ void GameController::FixedUpdate() {
     if (!isDead || !refCharacterRagd) return;
     if (const RagdollActivator* ragdoll = player->ragdollActivator.get()) {
         refCharacterRagd->SetPosition(ragdoll->refCharacterPos);
-        const Vector3 look = player->transform().position() - ragdoll->refCharacterPos;
+        // Level, so a rider lying under the bike's middle cannot turn the camera under the road.
+        const Vector3 look = Vector3::ProjectOnPlane(
+            player->transform().position() - ragdoll->refCharacterPos, Vector3::up());
         if (look.magnitude() > 0.00001f)
             refCharacterRagd->SetRotation(engine::Quaternion::LookRotation(look, Vector3::up()));
     }

@@ -11,6 +11,7 @@
 #include "game/race/core/ai_collision_detect.h"
 #include "game/race/core/ai_controller.h"
 #include "game/race/core/car_prop_manager.h"
+#include "game/race/core/crash_ragdolls.h"
 #include "game/race/core/game_controller.h"
 #include "game/race/core/health_manager.h"
 #include "game/race/core/ragdoll_activator.h"
@@ -18,6 +19,7 @@
 #include "game/race/core/ui_fake_player.h"
 #include "game/race/drivers/autopilot_driver.h"
 #include "game/race/drivers/driver_tuning.h"
+#include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/loop/runtime.h"
 #include "platform/math/mathf.h"
@@ -114,6 +116,17 @@ void RacerTemplate::AddParts(GameObject& root, bool isAI, bool autopilot) {
     auto& ragdoll = root.AddComponent<RagdollActivator>();
     ragdoll.bikeController = &bike;
     ragdoll.carPropManager = &hub;
+    ragdoll.bikeRagdollPrefab = CrashRagdolls::LooseBike();
+    ragdoll.characterRagdollPrefab = CrashRagdolls::Rider();
+    ragdoll.characterAnimator = root.GetComponentInChildren<engine::Animator>(true);
+    hub.animator = ragdoll.characterAnimator;
+    if (engine::Transform* lean = bike.bikeReferences.LeanTransform.get())
+        ragdoll.visualObj = &lean->gameObject();
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& mount = GameObject::Create(side < 0.0f ? "JumpLeft" : "JumpRight", &rotator);
+        mount.transform().SetLocalPosition({0.9f * side, 0.0f, -0.1f});
+        (side < 0.0f ? ragdoll.jumpLeft : ragdoll.jumpRight) = &mount.transform();
+    }
 
     GameObject& tag = GameObject::Create("Tag", &root.transform());
     tag.transform().SetLocalPosition({0.0f, 2.3f, 0.0f});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/frontend/kit/localized_text.h"
 #include "game/race/display/custom_button_trigger.h"
 #include "game/race/display/drive_button.h"
 #include "game/race/display/hud_text.h"
@@ -90,6 +91,12 @@ HudText& Label(GameObject& object, const std::string& text, int size, engine::Te
     return label;
 }
 
+// The label shows the localisation word `word`, in capitals unless told otherwise.
+HudText& Worded(HudText& label, const char* word, bool upperCase = true) {
+    Localize(label, word, upperCase);
+    return label;
+}
+
 HudText& LabelNode(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pivot,
                    Vector2 position, Vector2 size, const std::string& text, int fontSize,
                    engine::TextAnchor align, const Color& color, bool bold = true) {
@@ -115,15 +122,17 @@ Transform& Anchor(const std::string& name, Transform& parent, Vector2 anchor, Ve
 void BuildStandings(UIGameplay& ui, Transform& root) {
     GameObject& rank = Node("Rank", root, kTopLeft, kTopLeft, {20, -20}, {210, 92});
     Panel(rank);
-    LabelNode("Caption", rank.transform(), kTopLeft, kTopLeft, {16, -8}, {120, 26}, "POS", 20,
-              engine::TextAnchor::UpperLeft, kDim);
+    Worded(LabelNode("Caption", rank.transform(), kTopLeft, kTopLeft, {16, -8}, {120, 26}, "", 20,
+                     engine::TextAnchor::UpperLeft, kDim),
+           "position");
     ui.rankText = &LabelNode("Value", rank.transform(), kCentre, kCentre, {14, -8}, {180, 70},
                              "-/-", 50, engine::TextAnchor::MiddleCenter, kInk);
 
     GameObject& lap = Node("Lap", root, kTopLeft, kTopLeft, {20, -120}, {210, 58});
     Panel(lap);
-    LabelNode("Caption", lap.transform(), kTopLeft, {0, 0.5f}, {16, -29}, {80, 40}, "LAP", 20,
-              engine::TextAnchor::MiddleLeft, kDim);
+    Worded(LabelNode("Caption", lap.transform(), kTopLeft, {0, 0.5f}, {16, -29}, {80, 40}, "", 20,
+                     engine::TextAnchor::MiddleLeft, kDim),
+           "lap");
     ui.lapText = &LabelNode("Value", lap.transform(), kTopLeft, {0, 0.5f}, {80, -29}, {120, 50},
                             "-/-", 34, engine::TextAnchor::MiddleCenter, kInk);
     ui.LapObj = &lap;
@@ -169,8 +178,14 @@ void BuildTopRight(UIGameplay& ui, Transform& root) {
     ui.touchDriveBtn = &touch.AddComponent<engine::Button>();
     Picture(Node("Icon", touch.transform(), {0, 0.5f}, {0, 0.5f}, {8, 0}, {38, 38}),
             "ui/race/touch");
-    LabelNode("Caption", touch.transform(), {0, 0.5f}, {0, 0.5f}, {52, 0}, {110, 40}, "AUTO DRIVE",
-              15, engine::TextAnchor::MiddleLeft, kDim);
+    // The scheme's name runs long in some languages: two lines, smaller when it must.
+    HudText& scheme = Worded(LabelNode("Caption", touch.transform(), {0, 0.5f}, {0, 0.5f}, {52, 0},
+                                       {110, 40}, "", 15, engine::TextAnchor::MiddleLeft, kDim),
+                             "controltiltgas");
+    scheme.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    scheme.SetResizeTextForBestFit(true);
+    scheme.SetResizeTextMinSize(9);
+    scheme.SetResizeTextMaxSize(15);
     ui.touchDriveText = &LabelNode("Value", touch.transform(), {1, 0.5f}, {1, 0.5f}, {-12, 0},
                                    {56, 40}, "Off", 22, engine::TextAnchor::MiddleRight, kGold);
 }
@@ -183,8 +198,9 @@ void BuildSpeedometer(UIGameplay& ui, Transform& root) {
     Picture(needle, "ui/race/needle");
     ui.speedText = &LabelNode("Speed", dial.transform(), kCentre, kCentre, {0, -34}, {150, 56}, "0",
                               44, engine::TextAnchor::MiddleCenter, kInk);
-    LabelNode("Unit", dial.transform(), kCentre, kCentre, {0, -66}, {100, 22}, "SPEED", 14,
-              engine::TextAnchor::MiddleCenter, kDim);
+    Worded(LabelNode("Unit", dial.transform(), kCentre, kCentre, {0, -66}, {100, 22}, "", 14,
+                     engine::TextAnchor::MiddleCenter, kDim),
+           "speed");
     GameObject& barBack = Node("GearBar", dial.transform(), kCentre, kCentre, {0, 40}, {96, 12});
     Picture(barBack, "ui/panels/bar_back").SetPreserveAspect(false);
     GameObject& barFill = Stretched("Fill", barBack.transform(), 1.0f);
@@ -284,8 +300,9 @@ void BuildWarnings(UIGameplay& ui, Transform& root) {
 
     ui.countdownText = &LabelNode("Countdown", root, kCentre, kCentre, {0, 150}, {400, 200}, "",
                                   150, engine::TextAnchor::MiddleCenter, kGold);
-    ui.startSign = &LabelNode("Go", root, kCentre, kCentre, {0, 150}, {500, 200}, "GO!", 140,
-                              engine::TextAnchor::MiddleCenter, {0.45f, 1.0f, 0.4f, 1.0f})
+    ui.startSign = &Worded(LabelNode("Go", root, kCentre, kCentre, {0, 150}, {500, 200}, "", 140,
+                                     engine::TextAnchor::MiddleCenter, {0.45f, 1.0f, 0.4f, 1.0f}),
+                           "go")
                         .gameObject();
 }
 
@@ -306,16 +323,19 @@ void BuildOverlays(UIGameplay& ui, Transform& root) {
     for (const char* path : {"ui/race/crack_1", "ui/race/crack_2", "ui/race/crack_3"})
         if (engine::SpritePtr sprite = engine::Sprites::Load(path))
             ui.deadSprites.push_back(sprite);
-    LabelNode("Title", crash.transform(), kCentre, kCentre, {0, 170}, {700, 130}, "CRASHED!", 96,
-              engine::TextAnchor::MiddleCenter, {1.0f, 0.35f, 0.3f, 1.0f});
-    LabelNode("Hint", crash.transform(), kCentre, kCentre, {0, 92}, {700, 50},
-              "Back on the bike in a moment...", 28, engine::TextAnchor::MiddleCenter, kInk, false);
+    Worded(LabelNode("Title", crash.transform(), kCentre, kCentre, {0, 170}, {700, 130}, "", 96,
+                     engine::TextAnchor::MiddleCenter, {1.0f, 0.35f, 0.3f, 1.0f}),
+           "crashed");
+    Worded(LabelNode("Hint", crash.transform(), kCentre, kCentre, {0, 92}, {700, 50}, "", 28,
+                     engine::TextAnchor::MiddleCenter, kInk, false),
+           "backonbike", false);
     ui.onDeathFxAnimationCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
     GameObject& board = Node("FinishBoard", root, kCentre, kCentre, {0, 40}, {560, 400});
     Panel(board);
-    LabelNode("Title", board.transform(), kTop, kTop, {0, -18}, {500, 70}, "FINISH", 54,
-              engine::TextAnchor::MiddleCenter, kGold);
+    Worded(LabelNode("Title", board.transform(), kTop, kTop, {0, -18}, {500, 70}, "", 54,
+                     engine::TextAnchor::MiddleCenter, kGold),
+           "finish");
     HudText& rows = LabelNode("Rows", board.transform(), kTopLeft, kTopLeft, {40, -100}, {330, 290},
                               "", 28, engine::TextAnchor::UpperLeft, kInk, false);
     rows.SetLineSpacing(1.25f);

@@ -1,5 +1,7 @@
 #include "game/race/display/ui_gameplay.h"
 
+#include "game/frontend/kit/top_bar_title.h"
+
 #include <string>
 
 #include "game/app/data/data_manager.h"
@@ -160,7 +162,7 @@ void UIGameplay::OnPauseClick() {
     if (ui)
         ui->OnPauseGame(true);
     else if (countdownText) {
-        countdownText->SetText("PAUSED");
+        countdownText->SetText(ToUpperText(engine::Localization::Instance().Text("pause")));
         SetShown(countdownText.get(), true);
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/bike/car_gara_manager.h"
-#include "game/bike/renderer_group.h"
 #include "platform/math/vector3.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
@@ -12,20 +11,17 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-// The garage rider: a rider of the garage's own, made to the size of the bike on the stand,
-// seated on it for the home, colour and wheel views and up on the pegs for the helmet and
-// clothes views. The bike model's own rider stays hidden in the garage; this one wears what
-// the bike's dressing hands it.
+// The garage rider: the rider of the bike on the stand, seated for the home, colour and wheel
+// views and up on the pegs for the helmet and clothes views. The bike's dressing puts his
+// suit and helmet on; the garage shows him, which a bike's garage set alone does not.
 class BikerGarageController : public engine::Component, public GarageRiderDress {
 public:
     static inline BikerGarageController* instance = nullptr;
 
-    engine::WeakRef<engine::GameObject> bikerModel;  // the rider's root
-    // Where the rider sits: the shown model's own rider; standing is up from there.
-    engine::WeakRef<engine::Transform> SittingPosition;
+    engine::WeakRef<engine::Transform> bikerModel;  // the shown model's rider
+    engine::Vector3 SittingPosition;                // his local positions
+    engine::Vector3 StandingPosition;
     engine::Vector3 standingOffset{0.0f, 0.16f, -0.08f};
-    RendererGroup helmet;
-    RendererGroup Suit;
     bool isStanding = false;
     bool isChangeState = false;
 
@@ -33,16 +29,12 @@ public:
     void Start() override;
     void OnDestroy() override;
     void FixedUpdate() override;
-    // Also after every frame's turn of the turntable, so the rider never trails the bike.
-    void LateUpdate() override;
 
-    // Makes the rider for a model just put on the stand, to the size of bike `bikeId`.
-    void Follow(engine::GameObject& model, int bikeId);
+    // Takes the rider of a model just put on the stand.
+    void Follow(engine::GameObject& model);
     void SetBikerBool(bool standing);
 
-    void OnClothesChanged(const engine::MaterialPtr& material) override;
-    void OnHelmetChange(const engine::MaterialPtr& material) override;
-
-private:
-    void Place();
+    // The suit and helmet are the model's, dressed by its CarGaraManager.
+    void OnClothesChanged(const engine::MaterialPtr&) override {}
+    void OnHelmetChange(const engine::MaterialPtr&) override {}
 };

@@ -54,13 +54,14 @@ void GarageController::SwapModel() {
     CarObject = &model;
     curRigidCar = model.GetComponent<engine::Rigidbody>();
     Car = model.GetComponent<CarGaraManager>();
-    // The garage rider first: the dressing hands it the suit and helmet.
-    if (BikerGarageController* rider = BikerGarageController::instance)
-        rider->Follow(model, currentCar->id);
     if (Car) {
         if (tables) Car->tables = tables;
         Car->LoadCarDataItems(currentCar, false);
+        // The bike's own rider is the garage rider, in what he wears.
+        Car->helmet.SetVisible(true);
+        Car->clothes.SetVisible(true);
     }
+    if (BikerGarageController* rider = BikerGarageController::instance) rider->Follow(model);
 }
 
 void GarageController::ReloadItem() {

@@ -1,7 +1,9 @@
 #include "game/frontend/screens/main/main_ui_builder.h"
 
 #include <string>
+#include <utility>
 
+#include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/kit/ui_currency.h"
 #include "game/frontend/kit/ui_toast.h"
@@ -13,9 +15,11 @@
 #include "game/frontend/screens/menu_screens.h"
 #include "game/frontend/screens/pause_key.h"
 #include "game/frontend/screens/placeholder_screen.h"
+#include "game/frontend/screens/pup_age.h"
 #include "game/frontend/screens/result_screen_builder.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
+#include "game/frontend/screens/ui_language.h"
 #include "game/frontend/screens/ui_loading.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "game/frontend/screens/ui_pause.h"
@@ -75,12 +79,16 @@ UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
         menu::Label("Title", object.transform(), {{0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {0, 120}},
                     name, {64, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
     screen.title = &title;
-    if (state != UIGameState::Home)
+    if (state != UIGameState::Home) {
         screen.backButton = &MakeButton("Back", object.transform(), "Back", {0, 0}, {40, 40},
                                         {200, 72}, menu::ButtonLook::Info);
-    else
+        if (engine::Text* caption = menu::CaptionOf(*screen.backButton)) Localize(*caption, "back");
+    } else {
         screen.raceButton = &MakeButton("Race", object.transform(), "RACE", {0.5f, 0}, {0, 120},
                                         {320, 96}, menu::ButtonLook::Go);
+        if (engine::Text* caption = menu::CaptionOf(*screen.raceButton))
+            Localize(*caption, "race", true);
+    }
     return screen;
 }
 
@@ -247,11 +255,14 @@ MainUI BuildMainUI() {
     ui.nativeBanner = &BuildNativeBanner(root);
     ui.rate = &BuildRatePopup(root);
     ui.noInternet = &BuildNoInternetPopup(root);
+    ui.language = &BuildLanguagePopup(root);
+    ui.age = &BuildAgePopup(root);
     ui.loadingUI = &BuildLoadingScreen(root);
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.
-    for (PopupBase* popup : std::initializer_list<PopupBase*>{
-             ui.topBar, ui.nativeBanner, ui.rate, ui.noInternet, ui.loadingUI, ui.toast})
+    for (PopupBase* popup :
+         std::initializer_list<PopupBase*>{ui.topBar, ui.nativeBanner, ui.rate, ui.noInternet,
+                                           ui.language, ui.age, ui.loadingUI, ui.toast})
         popup->PutAwayUntilShown();
     for (const auto& [state, screen] : built) screen->PutAwayUntilShown();
     for (const auto& [state, screen] : ui.placeholders) screen->PutAwayUntilShown();
@@ -262,5 +273,7 @@ MainUI BuildMainUI() {
     ui.manager->toast = ui.toast;
     ui.manager->popupRate = ui.rate;
     ui.manager->popupNoInternet = ui.noInternet;
+    ui.manager->pupSelectLanguage = ui.language;
+    ui.manager->pupSelectAge = ui.age;
     return ui;
 }

@@ -8,6 +8,8 @@
 class UIIngame;
 class PopupBase;
 class UIComplete;
+class PupAge;
+class UILanguage;
 class UILoading;
 class UIManager;
 class UIPause;
@@ -33,6 +35,8 @@ struct MainUI {
     UISetting* setting = nullptr;
     UIPopupRate* rate = nullptr;
     UIPopupNoInternet* noInternet = nullptr;
+    UILanguage* language = nullptr;
+    PupAge* age = nullptr;
     // For the router's `bannerAd`.
     Tolvane::AdmobNativeUI* nativeBanner = nullptr;
     // Every full screen by id, and those still standing in for screens not built yet.

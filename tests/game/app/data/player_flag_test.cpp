@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/review.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/png_image.h"
 #include "tests/platform/net/loopback_http_server.h"
@@ -137,7 +138,12 @@ TEST_F(PlayerFlagTest, WithoutANetworkOrServiceNoRequestIsMade) {
     engine::LogCapture log;
     Load();
     EXPECT_FALSE(PlayerHelper::playerFlag);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to download flag: no flag service"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "no flag service"));
+    engine::Reachability::SetReachable(false);
+    PlayerHelper::flagService = "http://127.0.0.1:9";
+    Load();
+    engine::Reachability::SetReachable(true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to download flag: no network"));
 }
 
 }  // namespace

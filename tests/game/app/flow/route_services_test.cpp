@@ -107,6 +107,9 @@ TEST_P(FirstStartTest, FirstScreensMissingFromTheMainUiDoNotStopIt) {
         engine::BuildScope scope;
         ui = BuildMainUI();
     }
+    // Without the first-run popups and the calendar.
+    ui.manager->pupSelectLanguage = nullptr;
+    ui.manager->pupSelectAge = nullptr;
     StartRouter();
     router_->uiManager = ui.manager;
     RunFor(4.0f);

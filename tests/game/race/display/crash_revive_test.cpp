@@ -72,8 +72,8 @@ TEST(CrashReviveTest, FreeReviveFirstThenTheCrashAdvertResumesWhenItReportsBack)
     EXPECT_TRUE(ui.onDeathFx->gameObject().activeSelf());
     EXPECT_FALSE(ui.inputGroup->activeSelf());
     f.RunUntil([] { return false; }, 1.9f);
-    EXPECT_TRUE(f.race().isDead);  // the overlay still fades in
-    ASSERT_TRUE(f.RunUntil([&] { return f.race().isRace(); }, 6.0f));
+    EXPECT_TRUE(f.race().isDead);                                      // the overlay still fades in
+    ASSERT_TRUE(f.RunUntil([&] { return f.race().isRace(); }, 8.0f));  // the rider gets up
     EXPECT_EQ(0, ui.reviveFree);
     EXPECT_TRUE(ads.placements.empty());
     EXPECT_FALSE(ui.onDeathFx->gameObject().activeSelf());
@@ -89,7 +89,7 @@ TEST(CrashReviveTest, FreeReviveFirstThenTheCrashAdvertResumesWhenItReportsBack)
     ads.pending();
     f.runtime.Step(RaceFixture::kFrame);
     EXPECT_FALSE(f.race().player->m_healthManager->_isDead);
-    EXPECT_TRUE(f.RunUntil([&] { return f.race().isRace(); }, 8.0f));
+    EXPECT_TRUE(f.RunUntil([&] { return f.race().isRace(); }, 10.0f));
 }
 
 TEST(CrashReviveTest, WithoutAnAdvertControllerTheCrashedPlayerStillGetsUp) {
@@ -97,7 +97,7 @@ TEST(CrashReviveTest, WithoutAnAdvertControllerTheCrashedPlayerStillGetsUp) {
     ASSERT_TRUE(f.RunToStart());
     UIGameplay::Instance()->reviveFree = 0;
     Crash(f);
-    EXPECT_TRUE(f.RunUntil([&] { return f.race().isRace(); }, 8.0f));
+    EXPECT_TRUE(f.RunUntil([&] { return f.race().isRace(); }, 10.0f));
     EXPECT_TRUE(f.log.Contains("no advert controller"));
 }
 

@@ -96,7 +96,7 @@ TEST(IngameTutorialTest, TheRaceOffersNitroAtLevelTwoAndBoostsWhenItTimesOut) {
     RaceSceneSettings settings;
     settings.autopilot = true;
     settings.flyBySeconds = 3.0f;
-    RaceFixture f(settings);
+    RaceFixture f(settings, 6);  // no ram at the start: its wreck replay would reset the time
     f.data->_player->playerLevel = 2;
     ASSERT_TRUE(f.RunToStart());
     UIGameplay& ui = *UIGameplay::Instance();
