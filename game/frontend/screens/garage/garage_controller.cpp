@@ -5,6 +5,7 @@
 #include "game/app/data/car_data.h"
 #include "game/bike/bike_templates.h"
 #include "game/bike/car_gara_manager.h"
+#include "game/bike/effects/car_fake_animation.h"
 #include "game/frontend/screens/garage/biker_garage_controller.h"
 #include "game/frontend/screens/garage/garage_camera.h"
 #include "game/frontend/screens/garage/garage_scene_parts.h"
@@ -52,6 +53,8 @@ void GarageController::SwapModel() {
                                                      BikeTemplates::RestHeight(currentCar->id),
                             CarPos->rotation(), CarPos.get());
     CarObject = &model;
+    // The engine show, with the body held still afterwards.
+    if (auto* show = model.GetComponent<CarFakeAnimation>()) show->PlayStartEngine(true);
     curRigidCar = model.GetComponent<engine::Rigidbody>();
     Car = model.GetComponent<CarGaraManager>();
     if (Car) {

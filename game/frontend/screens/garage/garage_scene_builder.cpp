@@ -138,10 +138,10 @@ void BuildGarageScene() {
     // The subject sits in the upper middle, clear of the customise lists below it.
     const Vector3 c = kStand;
     garage.listCameraStats = {
-        &Pose("PoseBodyColor", c + Vector3(-1.2f, 1.7f, -4.6f), c + Vector3(0.0f, 0.55f, 0.0f)),
-        &Pose("PoseWheel", c + Vector3(-0.6f, 0.9f, -3.2f), c + Vector3(0.6f, 0.2f, 0.0f)),
-        &Pose("PoseHelmet", c + Vector3(-0.5f, 2.1f, -2.0f), c + Vector3(0.0f, 1.55f, 0.0f)),
-        &Pose("PoseClothes", c + Vector3(-0.8f, 1.9f, -2.8f), c + Vector3(0.0f, 1.05f, 0.0f)),
+        &Pose("PoseBodyColor", c + Vector3(-2.2f, 3.0f, -8.0f), c + Vector3(0.0f, 0.5f, 0.0f)),
+        &Pose("PoseWheel", c + Vector3(-0.6f, 1.5f, -4.0f), c + Vector3(0.7f, 0.1f, 0.0f)),
+        &Pose("PoseHelmet", c + Vector3(-1.2f, 3.6f, -4.2f), c + Vector3(0.0f, 1.8f, 0.0f)),
+        &Pose("PoseClothes", c + Vector3(-1.6f, 3.2f, -5.4f), c + Vector3(0.0f, 1.1f, 0.0f)),
     };
     keeper.AddComponent<BikerGarageController>();
 }

@@ -92,6 +92,16 @@ engine::Text& PriceTag(Transform& parent, const std::string& name, float size, G
                         menu::colors::kText, true, 14});
 }
 
+// A selected cell's orange face, under its picture.
+GameObject& ChosenFrame(Transform& cell) {
+    GameObject& chosen = menu::Node("Choose", cell, menu::Stretch());
+    engine::Image& face = chosen.AddComponent<engine::Image>();
+    face.SetSprite(menu::SlicedSprite("ui/buttons/orange", 16));
+    face.SetType(engine::ImageType::Sliced);
+    face.SetRaycastTarget(false);
+    return chosen;
+}
+
 // --- Bike cells, shared by the garage list and the shop ---
 
 engine::Template BikeCellTemplate(Vector2 size) {
@@ -103,8 +113,7 @@ engine::Template BikeCellTemplate(Vector2 size) {
                 cell.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.001f});
                 Transform& t = cell.transform();
                 view.bgDefault = &menu::Panel("Default", t, menu::Stretch());
-                GameObject& chosen =
-                    menu::Panel("Choose", t, menu::Stretch(), menu::PanelLook::Light);
+                GameObject& chosen = ChosenFrame(t);
                 view.bgChoose = &chosen;
                 view.carThumb = &menu::Picture("Thumb", t, menu::Stretch(10), "");
 
@@ -178,7 +187,7 @@ UpgradeManager& UpgradePanel(Transform& parent) {
     upgrades.nameCar =
         &menu::Label("BikeName", p, At({0.5f, 1}, {0, -14}, {400, 48}), "",
                      {36, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 20});
-    GameObject& chart = menu::Node("Radar", p, At({0.5f, 1}, {0, -70}, {136, 136}));
+    GameObject& chart = menu::Node("Radar", p, At({0.5f, 1}, {0, -74}, {124, 124}));
     engine::Image& backdrop = chart.AddComponent<engine::Image>();
     backdrop.SetSprite(engine::Sprites::Load("ui/panels/radar"));
     backdrop.SetRaycastTarget(false);
@@ -186,15 +195,15 @@ UpgradeManager& UpgradePanel(Transform& parent) {
     RadarChartUI& radar = shape.AddComponent<RadarChartUI>();
     radar.SetColor({0.96f, 0.55f, 0.14f, 0.8f});
     radar.SetRaycastTarget(false);
-    radar.maxRadius = 66.0f;
+    radar.maxRadius = 60.0f;
     GameObject& marker = menu::Node("Marker", shape.transform(), At(kCentre, {0, 0}, {18, 18}));
     marker.AddComponent<engine::Image>().SetSprite(engine::Sprites::Load("ui/icons/star"));
     radar.point = &marker;
     upgrades.radarChartUI = &radar;
-    for (const auto& [text, x, y] : {std::tuple{"SPD", 0.0f, 80.0f},
-                                     {"ACC", -96.0f, 0.0f},
-                                     {"BRK", 96.0f, 0.0f},
-                                     {"HDL", 0.0f, -80.0f}})
+    for (const auto& [text, x, y] : {std::tuple{"SPD", 0.0f, 72.0f},
+                                     {"ACC", -90.0f, 0.0f},
+                                     {"BRK", 90.0f, 0.0f},
+                                     {"HDL", 0.0f, -72.0f}})
         menu::Label(text, chart.transform(), At(kCentre, {x, y}, {60, 22}), text,
                     {16, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true});
     upgrades.speedUpgrade = &UpgradeRow(p, "SPEED", -222);
@@ -349,7 +358,7 @@ engine::Template ItemCellTemplate() {
             cell.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.001f});
             Transform& t = cell.transform();
             view.bgDefault = &menu::Panel("Default", t, menu::Stretch());
-            GameObject& chosen = menu::Panel("Choose", t, menu::Stretch(), menu::PanelLook::Light);
+            GameObject& chosen = ChosenFrame(t);
             view.bgChoose = &chosen;
             chosen.SetActive(false);
             view.thumbColor = &menu::Picture("Thumb", t, At({0.5f, 1}, {0, -10}, {116, 116}), "");
@@ -358,7 +367,7 @@ engine::Template ItemCellTemplate() {
             view.bgLock = &lock;
             view.txtStatus =
                 &menu::Label("Status", t, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-12, 36}}, "",
-                             {20, engine::TextAnchor::MiddleCenter, menu::colors::kWin, true, 12});
+                             {20, engine::TextAnchor::MiddleCenter, menu::colors::kText, true, 12});
             GameObject& price =
                 menu::Node("Price", t, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-12, 36}});
             GameObject* coin = nullptr;
