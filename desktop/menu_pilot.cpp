@@ -8,6 +8,7 @@
 #include "game/app/flow/route_controller.h"
 #include "game/frontend/screens/garage/ui_popup_upgrade_now.h"
 #include "game/frontend/screens/pup_age.h"
+#include "game/frontend/screens/rewards/ui_daily_reward.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_language.h"
@@ -39,7 +40,10 @@ std::string MenuPilot::CurrentScreen() {
         loading && loading->isShow && loading->gameObject().activeInHierarchy())
         return "Loading";
     const UIManager* ui = UIManager::Instance();
-    if (!ui || ui->lastStateActive == UIGameState::NONE) return {};
+    if (!ui) return {};
+    // The calendar opens over whatever screen is active, before home or the first race.
+    if (Up(ui->popupDailyReward.get())) return "DailyReward";
+    if (ui->lastStateActive == UIGameState::NONE) return {};
     return std::string(UIGameStateName(ui->lastStateActive));
 }
 
@@ -59,6 +63,7 @@ void MenuPilot::AfterFrame() {
     if (!now.empty() && now != screen_) {
         screen_ = now;
         lastPress_ = engine::Time::time();
+        pressedHere_ = false;
         std::printf("screen: %s\n", screen_.c_str());
         std::fflush(stdout);
     }
@@ -125,6 +130,16 @@ bool MenuPilot::PressPopup(UIManager& ui) {
 
 void MenuPilot::PressScreen(RouteController& router, UIManager& ui) {
     const bool enough = settings_.races >= 0 && racesEnded_ >= settings_.races;
+    if (screen_ == "DailyReward") {
+        // Once: the calendar is on its way out after the claim.
+        if (pressedHere_) return;
+        pressedHere_ = true;
+        if (auto* calendar = dynamic_cast<UIDailyRewardListView*>(ui.popupDailyReward.get())) {
+            Said("claim the day");
+            calendar->OnClaim();
+        }
+        return;
+    }
     if (screen_ == "Home" && !router.isOnRace()) {
         if (enough) {
             done_ = true;

@@ -39,6 +39,7 @@ game/race/scene
 game/frontend/screens
 game/frontend/screens/garage
 game/frontend/screens/rewards
+game/frontend/screens/tutorial
 game/frontend/screens/main
 game/app/flow
 "

@@ -1,5 +1,7 @@
 #include "platform/scene/scene_manager.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/core/log.h"
@@ -173,6 +175,9 @@ void SceneManager::Unload(Scene& scene) {
     }
     sceneUnloaded.Invoke(scene);
     std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
+    // A scene's objects are freed in many small pieces, over the allocator's arenas; give the
+    // pages back, or every scene swapped leaves the process a little larger.
+    malloc_trim(0);
 }
 
 void SceneManager::UnloadEverything() {

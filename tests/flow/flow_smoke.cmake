@@ -86,14 +86,14 @@ function(check_purchases text folder)
     endif()
 endfunction()
 
-# Three races from a first start, pressed as a player would: the first start goes straight
-# into the first race; on each result continue shows the rewards and then the continue rule
+# Three races from a first start, pressed as a player would: the first start claims the
+# calendar's day and goes straight into the first race; on each result continue shows the rewards and then the continue rule
 # goes on, at player level 2 through the map choice, into the next race; after the last one the
 # result goes home.
 play(accepted accept 3)
 screens_of("${out}" seen)
 set(race Loading Ingame Complete)
-set(expected Splash ${race} ${race} ${race} Loading Home)
+set(expected Splash Loading DailyReward ${race} ${race} ${race} Loading Home)
 if(NOT seen STREQUAL expected)
     fail("screens passed: ${seen}; expected: ${expected}")
 endif()

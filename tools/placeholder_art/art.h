@@ -41,6 +41,18 @@ engine::RgbaPixels GiftBox(int size, const engine::Color& color);
 engine::RgbaPixels EventReward(const ArtFonts& fonts, const std::string& kind);
 engine::RgbaPixels FlipCard(const ArtFonts& fonts, const std::string& kind);
 
+// The reward screens (rewards.cpp): the wheel's face, hub, pointer and cell divider, the spin
+// token, the free chest shut and open, the card back, the event ticket and the prize burst.
+engine::RgbaPixels WheelFace(int size);
+engine::RgbaPixels WheelHub(int size);
+engine::RgbaPixels WheelPointer(int size);
+engine::RgbaPixels WheelDivider(int width, int height);
+engine::RgbaPixels SpinToken(int size);
+engine::RgbaPixels Chest(int size, bool open);
+engine::RgbaPixels CardBack(const ArtFonts& fonts);
+engine::RgbaPixels Ticket(const ArtFonts& fonts, int width, int height);
+engine::RgbaPixels PrizeBurst(int size);
+
 // Frames and backgrounds (frames.cpp).
 engine::RgbaPixels ButtonFrame(const engine::Color& color);
 engine::RgbaPixels PanelFrame(const engine::Color& fill, const engine::Color& border);

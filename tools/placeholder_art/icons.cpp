@@ -165,39 +165,33 @@ RgbaPixels GiftBox(int size, const Color& color) {
     return p.picture();
 }
 
-RgbaPixels EventReward(const ArtFonts& fonts, const std::string& kind) {
+// The prize says what it is by its picture alone: no words, which would stay in one language.
+RgbaPixels EventReward(const ArtFonts& /*fonts*/, const std::string& kind) {
     constexpr int kSize = 192;
     const float s = static_cast<float>(kSize);
     Painter p(kSize, kSize);
     p.RoundedRect(0.0f, 0.0f, s, s, s * 0.12f, Rgb(0x233246));
     p.RoundedRect(s * 0.03f, s * 0.03f, s * 0.97f, s * 0.97f, s * 0.1f, Rgb(0x2F4A6B));
-    std::string label = kind;
     if (kind == "RewardGold") {
         Coin(p, {s * 0.5f, s * 0.58f}, s * 0.28f);
-        label = "GOLD";
     } else if (kind == "RewardCash") {
         Note(p, s * 0.16f, s * 0.4f, s * 0.84f, s * 0.76f);
-        label = "CASH";
     } else if (kind == "RewardGoldCash") {
         Note(p, s * 0.1f, s * 0.44f, s * 0.7f, s * 0.76f);
         Coin(p, {s * 0.66f, s * 0.5f}, s * 0.2f);
-        label = "GOLD + CASH";
     } else if (kind == "RewardItem") {
-        label = "ITEM";
         p.Circle({s * 0.5f, s * 0.58f}, s * 0.3f, Rgb(0x4C6C94));
         p.Ring({s * 0.5f, s * 0.58f}, s * 0.22f, s * 0.07f, Rgb(0x1B1F24));
         p.Ring({s * 0.5f, s * 0.58f}, s * 0.13f, s * 0.05f, Rgb(0xC9D1DB));
         p.Circle({s * 0.5f, s * 0.58f}, s * 0.04f, Rgb(0xC9D1DB));
     } else {
-        label = "SPECIAL";
         p.Star({s * 0.5f, s * 0.58f}, s * 0.3f, s * 0.13f, Rgb(0xFFC928));
         p.Star({s * 0.5f, s * 0.58f}, s * 0.16f, s * 0.07f, Rgb(0xFFF1B0));
     }
-    p.Label(fonts.bold, label, {s * 0.5f, s * 0.17f}, 24, s * 0.86f, Color::white());
     return p.picture();
 }
 
-RgbaPixels FlipCard(const ArtFonts& fonts, const std::string& kind) {
+RgbaPixels FlipCard(const ArtFonts& /*fonts*/, const std::string& kind) {
     constexpr int kWidth = 192;
     constexpr int kHeight = 256;
     const float w = static_cast<float>(kWidth);
@@ -205,20 +199,15 @@ RgbaPixels FlipCard(const ArtFonts& fonts, const std::string& kind) {
     Painter p(kWidth, kHeight);
     p.RoundedRect(0.0f, 0.0f, w, h, 18.0f, Rgb(0xE8C15A));
     p.RoundedRect(6.0f, 6.0f, w - 6.0f, h - 6.0f, 14.0f, Rgb(0xFFF6DC));
-    std::string label;
     if (kind == "CardCash") {
         Note(p, w * 0.14f, h * 0.42f, w * 0.86f, h * 0.7f);
-        label = "CASH";
     } else if (kind == "CardGold") {
         Coin(p, {w * 0.5f, h * 0.56f}, w * 0.28f);
-        label = "GOLD";
     } else {
         Painter box(kWidth, kWidth);
         Box(box, w, Rgb(0x8E44AD));
         p.Paste(box.picture(), 0, kHeight / 5);
-        label = "BOX";
     }
-    p.Label(fonts.bold, label, {w * 0.5f, h * 0.16f}, 30, w * 0.8f, Rgb(0x6B4A00), false);
     return p.picture();
 }
 

@@ -189,6 +189,17 @@ std::vector<Picture> UiPictures(const ArtFonts& fonts) {
         pictures.push_back(
             {"ui/race/crack_" + std::to_string(i), [i] { return CrackedGlass(i - 1); }});
     pictures.push_back({"ui/race/crash_glow", [] { return Vignette(Rgb(0xB01818)); }});
+    // The reward screens.
+    pictures.push_back({"ui/rewards/wheel", [] { return WheelFace(512); }});
+    pictures.push_back({"ui/rewards/wheel_hub", [] { return WheelHub(128); }});
+    pictures.push_back({"ui/rewards/wheel_pointer", [] { return WheelPointer(128); }});
+    pictures.push_back({"ui/rewards/wheel_divider", [] { return WheelDivider(16, 128); }});
+    pictures.push_back({"ui/rewards/spin", [] { return SpinToken(128); }});
+    pictures.push_back({"ui/rewards/chest_closed", [] { return Chest(256, false); }});
+    pictures.push_back({"ui/rewards/chest_open", [] { return Chest(256, true); }});
+    pictures.push_back({"ui/rewards/card_back", [&fonts] { return CardBack(fonts); }});
+    pictures.push_back({"ui/rewards/ticket", [&fonts] { return Ticket(fonts, 192, 96); }});
+    pictures.push_back({"ui/rewards/burst", [] { return PrizeBurst(256); }});
     // Daily prizes by amount band, smallest first.
     for (int band = 1; band <= 6; ++band) {
         pictures.push_back(

@@ -103,6 +103,7 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
     if (gameStatesUI.contains(UIGameState::Garage) && popupTopBar) popupTopBar->InitUIManager(this);
     InitHomeAndRacePopups();
     InitScreensAbove();
+    if (initBuiltScreens) initBuiltScreens(*this);
     if (auto complete = gameStatesUI.find(UIGameState::Complete); complete != gameStatesUI.end())
         uiComplete = dynamic_cast<UIComplete*>(complete->second.get());
     if (uiComplete) uiComplete->Init(_dataManager, RouteFlowLink::Current(), this);
@@ -111,6 +112,8 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
 }
 
 void UIManager::FindUnwiredPopups() {
+    if (!tutorialHome)
+        tutorialHome = engine::Runtime::Current().FindObjectOfType<HomeTutorials>(true);
     if (!toast) toast = UIToast::Instance();
     if (!popupTopBar) popupTopBar = engine::Runtime::Current().FindObjectOfType<UITopbar>(true);
 }
@@ -163,6 +166,20 @@ void UIManager::HidePopups() {
     };
     for (const auto& popup : popups)
         if (popup) popup->Hide();
+    if (tutorialHome) tutorialHome->Hide();
+}
+
+void UIManager::TutorialUpgrade() {
+    if (tutorialHome) tutorialHome->UpgradeTutorial();
+}
+void UIManager::TutorialPlate(int _id) {
+    if (tutorialHome) tutorialHome->ClaimPlateTutorial(_id);
+}
+void UIManager::TutorialFreeGold() {
+    if (tutorialHome) tutorialHome->TutorialFreeGold();
+}
+void UIManager::TutorialBuyCar(int _id) {
+    if (tutorialHome) tutorialHome->TutorialBuyCar(_id);
 }
 
 void UIManager::SetUIActive(UIGameState _state, Action onShowStart, Action onComplete,

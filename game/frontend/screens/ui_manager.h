@@ -10,6 +10,7 @@
 #include "game/frontend/kit/popup_motion.h"
 #include "game/frontend/kit/screen_root.h"
 #include "game/frontend/kit/ui_game_state.h"
+#include "game/frontend/screens/home_tutorials.h"
 #include "platform/loop/routine.h"
 #include "platform/math/vector2.h"
 #include "platform/scene/component.h"
@@ -72,6 +73,8 @@ public:
     engine::WeakRef<PopupBase> popupUpgradeNow;
     engine::WeakRef<UIPopupSelectMap> popupSelectMap;
     engine::WeakRef<UIPopupBuyCar> popupBuyCar;
+    // The overlay of the home tutorials; found at start-up when not wired.
+    engine::WeakRef<HomeTutorials> tutorialHome;
 
     // Typed screens, filled from the registry at start-up.
     engine::WeakRef<UIHome> uiHome;
@@ -79,6 +82,9 @@ public:
     engine::WeakRef<UIComplete> uiComplete;
 
     GameData* _dataManager = nullptr;  // the main scene's data manager
+    // Set by whoever builds screens above this layer (the reward screens): run by InitGame
+    // once the registry is filled, to hand them their partners.
+    std::function<void(UIManager&)> initBuiltScreens;
 
     // A second root destroys itself; the first stays the instance.
     void Awake() override;
@@ -133,6 +139,11 @@ public:
     void ShowUpgradeNow(Action onUpgrade, Action onHide);
     // The map choice; `onClose` runs when the player closes it without choosing.
     void ShowSelectMap(Action onClose, Action onHide);
+    // The home tutorials, forwarded to the overlay; nothing without one.
+    void TutorialUpgrade();
+    void TutorialPlate(int _id);
+    void TutorialFreeGold();
+    void TutorialBuyCar(int _id);
     // The mode highlight of the level-selection screen.
     void PlayAnimMode();
 

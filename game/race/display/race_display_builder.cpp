@@ -13,6 +13,7 @@
 #include "game/race/display/ui_gameplay.h"
 #include "game/race/display/warning_control.h"
 #include "game/race/tutorial/ingame_tutorial.h"
+#include "platform/localization/localization.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -265,7 +266,7 @@ void BuildDriveButtons(UIGameplay& ui, Transform& root) {
     auto& trigger = nitro.AddComponent<CustomButtonTrigger>();
     trigger.buttonImage = nitro.GetComponent<engine::Image>();
     nitro.GetComponent<DriveButton>()->keyButton = "Boost";
-    LabelNode("Key", nitro.transform(), {0.5f, 0}, kTop, {0, -4}, {112, 24}, "SHIFT", 15,
+    LabelNode("Key", nitro.transform(), kTop, {0.5f, 0}, {0, 4}, {112, 24}, "SHIFT", 15,
               engine::TextAnchor::MiddleCenter, kDim);
     ui.nitroGroup = &nitro;
     ui.nitroBtn = nitro.GetComponent<engine::RectTransform>();

@@ -17,6 +17,14 @@
 #include "game/frontend/screens/placeholder_screen.h"
 #include "game/frontend/screens/pup_age.h"
 #include "game/frontend/screens/result_screen_builder.h"
+#include "game/frontend/screens/rewards/rewards_ui_builder.h"
+#include "game/frontend/screens/rewards/ui_daily_reward.h"
+#include "game/frontend/screens/rewards/ui_events.h"
+#include "game/frontend/screens/rewards/ui_flip_image.h"
+#include "game/frontend/screens/rewards/ui_popup_free_gold.h"
+#include "game/frontend/screens/rewards/ui_popup_spin.h"
+#include "game/frontend/screens/tutorial/build_tutorial_home.h"
+#include "game/frontend/screens/tutorial/tutorial_home.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_language.h"
@@ -211,8 +219,13 @@ MainUI BuildMainUI() {
     ui.manager = &rootObject.AddComponent<UIManager>();
     rootObject.AddComponent<PauseKey>();
     Transform& root = rootObject.transform();
+    RewardsUI& rewards = ui.rewards;
+    BuildRewardScreens(root, rewards);
     // The screens built for real, by id; every other id gets a placeholder.
     const std::map<UIGameState, PopupBase*> built = {
+        {UIGameState::EventE, rewards.eventE},
+        {UIGameState::EventF, rewards.eventF},
+        {UIGameState::FlipImage, rewards.flipImage},
         {UIGameState::Setting, ui.setting = &BuildSettingsScreen(root)},
         {UIGameState::Pause, ui.pause = &BuildPauseScreen(root)},
         // No look of its own: the race scene brings the display.
@@ -251,12 +264,22 @@ MainUI BuildMainUI() {
         ui.screens[screen->state] = screen;
     }
     ui.manager->popupUpgradeNow = garage.upgradeNow;
+    // Under the bar, whose counters stay in view over them.
+    BuildRewardPopups(root, rewards);
+    for (PopupBase* popup :
+         std::initializer_list<PopupBase*>{rewards.dailyReward, rewards.freeGold, rewards.spin})
+        popup->transform().SetSiblingIndex(ui.topBar->transform().GetSiblingIndex());
+    ui.manager->popupDailyReward = rewards.dailyReward;
+    ui.manager->popupFreeGold = rewards.freeGold;
+    ui.manager->popupSpin = rewards.spin;
+    ui.manager->initBuiltScreens = InitRewardScreens;
     // Over the screens and the bar: the popups, then the loading cover, then the toast.
     ui.nativeBanner = &BuildNativeBanner(root);
     ui.rate = &BuildRatePopup(root);
     ui.noInternet = &BuildNoInternetPopup(root);
     ui.language = &BuildLanguagePopup(root);
     ui.age = &BuildAgePopup(root);
+    ui.tutorialHome = &BuildTutorialHome(root, ui.home, *ui.topBar, rewards);
     ui.loadingUI = &BuildLoadingScreen(root);
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.
@@ -275,5 +298,6 @@ MainUI BuildMainUI() {
     ui.manager->popupNoInternet = ui.noInternet;
     ui.manager->pupSelectLanguage = ui.language;
     ui.manager->pupSelectAge = ui.age;
+    ui.manager->tutorialHome = ui.tutorialHome;
     return ui;
 }

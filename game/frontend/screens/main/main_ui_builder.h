@@ -4,11 +4,13 @@
 
 #include "game/frontend/kit/ui_game_state.h"
 #include "game/frontend/screens/home_ui_builder.h"
+#include "game/frontend/screens/rewards/rewards_ui_builder.h"
 
 class UIIngame;
 class PopupBase;
 class UIComplete;
 class PupAge;
+class TutorialHome;
 class UILanguage;
 class UILoading;
 class UIManager;
@@ -37,12 +39,14 @@ struct MainUI {
     UIPopupNoInternet* noInternet = nullptr;
     UILanguage* language = nullptr;
     PupAge* age = nullptr;
+    TutorialHome* tutorialHome = nullptr;
     // For the router's `bannerAd`.
     Tolvane::AdmobNativeUI* nativeBanner = nullptr;
     // Every full screen by id, and those still standing in for screens not built yet.
     std::map<UIGameState, PopupBase*> screens;
     std::map<UIGameState, UIPlaceholderScreen*> placeholders;
     HomeUI home;
+    RewardsUI rewards;           // the events, card game, calendar, free chest and wheel
     UIIngame* ingame = nullptr;  // the race screen: shows the race's own display
 };
 

@@ -1,42 +1,30 @@
 #include "game/frontend/screens/rewards/item_prize.h"
 
-#include <vector>
-
 #include "game/app/data/game_data.h"
+#include "game/app/data/item_rules.h"
 
 namespace {
 
-template <class Item>
-ItemPrize EquipOnly(std::vector<Item>& list, int id, int32_t& currentIndex) {
-    Item* prize = nullptr;
-    for (Item& item : list)
-        if (item.id == id) {
-            prize = &item;
-            break;
-        }
-    if (!prize) return ItemPrize::Missing;
-    if (prize->isOwner) return ItemPrize::AlreadyOwned;
-    for (Item& item : list)
-        if (item.statusItem == StatusItem::Equiped) item.statusItem = StatusItem::Owner;
-    prize->isOwner = true;
-    prize->statusItem = StatusItem::Equiped;
-    currentIndex = id;
+ItemPrize Wear(GameData& data, CustomizeType kind, int id) {
+    const ItemEntry entry = ItemRules::Find(data, kind, id);
+    if (!entry.item) return ItemPrize::Missing;
+    if (entry.item->isOwner) return ItemPrize::AlreadyOwned;
+    ItemRules::Grant(data, kind, id, true);
     return ItemPrize::Granted;
 }
 
 }  // namespace
 
 ItemPrize GrantItemPrize(GameData& data, DailyRewardType kind, int id) {
-    CarDatas& bikes = data.carDatas;
     switch (kind) {
         case DailyRewardType::NEWWHEEL:
-            return EquipOnly(data.wheelDatas.listWheel, id, bikes.currentWheelIndex);
+            return Wear(data, CustomizeType::Wheel, id);
         case DailyRewardType::NEWhELMET:
-            return EquipOnly(data.helmetDatas.listHelmet, id, bikes.currentHelmetIndex);
+            return Wear(data, CustomizeType::Helmet, id);
         case DailyRewardType::NEWCLOTHES:
-            return EquipOnly(data.clothesDatas.listClothes, id, bikes.currentCothesIndex);
+            return Wear(data, CustomizeType::Clothes, id);
         case DailyRewardType::NEWBIKE:
-            for (CarData& bike : bikes.listCar) {
+            for (CarData& bike : data.carDatas.listCar) {
                 if (bike.id != id) continue;
                 if (bike.isOwner) return ItemPrize::AlreadyOwned;
                 bike.isOwner = true;

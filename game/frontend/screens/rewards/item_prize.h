@@ -8,6 +8,6 @@ class GameData;
 enum class ItemPrize { Missing, AlreadyOwned, Granted };
 
 // Gives the player the bike, wheel, helmet or clothes item `id` of the table for `kind` and
-// makes it the one in use: a bike becomes the current bike; an item becomes the one equipped
-// item of its kind, the one equipped before it going back to owned. Nothing is saved here.
+// makes it the one in use: a bike becomes the current bike; an item is worn through the item
+// rules, so it is the one `Equiped` entry of its kind. Nothing is saved here.
 ItemPrize GrantItemPrize(GameData& data, DailyRewardType kind, int id);

@@ -6,6 +6,7 @@
 #include "game/app/flow/route_controller.h"
 #include "game/app/flow/scene_helper.h"
 #include "game/frontend/screens/main/main_ui_builder.h"
+#include "game/frontend/screens/rewards/ui_daily_reward.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "game/services/admob_native.h"
 #include "game/services/ump.h"
@@ -95,8 +96,9 @@ TEST_F(RouteServicesTest, TheNativeBannerIsAskedForEveryTimeLoadNativeWhileItMay
     EXPECT_TRUE(panel.isShow);
 }
 
-// The main UI has no language popup and no calendar yet: the first start goes on as if each
-// had been closed at once, into the first race when online (true) and home when not.
+// The main UI has no language popup yet: the first start goes on as if it had been closed at
+// once, to the calendar; claiming its day goes into the first race when online (true) and home
+// when not.
 class FirstStartTest : public RouteServicesTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(FirstStartTest, FirstScreensMissingFromTheMainUiDoNotStopIt) {
@@ -115,6 +117,14 @@ TEST_P(FirstStartTest, FirstScreensMissingFromTheMainUiDoNotStopIt) {
     RunFor(4.0f);
     ASSERT_TRUE(data_->_player->firstOpen);
     router_->StartUIStup();
+    RunFor(0.5f);
+    auto* calendar = dynamic_cast<UIDailyRewardListView*>(ui.manager->popupDailyReward.get());
+    ASSERT_TRUE(calendar && calendar->isShow);
+    EXPECT_TRUE(data_->_player->firstOpen);
+    EXPECT_FALSE(router_->isOnRace());
+    calendar->OnClaim();
+    RunFor(1.5f);
+    EXPECT_EQ(data_->_player->dayLogin, 1);
     EXPECT_FALSE(data_->_player->firstOpen);
     EXPECT_EQ(router_->isOnRace(), online);
     RunFor(0.5f);

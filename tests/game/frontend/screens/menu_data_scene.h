@@ -22,12 +22,14 @@ public:
     bool gameLoaded() const override { return true; }
     bool isOnRace() const override { return false; }
     bool OnRace(EventsType typeEvent) override {
+        if (!acceptRaces) return false;
         races.push_back(typeEvent);
         return true;
     }
     void OnRestartGame() override { ++restarts; }
     void OnBuyCar(const CarData& carmodel) override { boughtBikes.push_back(carmodel.id); }
 
+    bool acceptRaces = true;  // false: every race is refused, as offline
     std::vector<EventsType> races;
     int restarts = 0;
     std::vector<int> boughtBikes;

@@ -63,6 +63,13 @@ TEST(RaceDisplayTest, EachSchemeLaysOutItsRowAndTheToggleComesBack) {
     ui.touchDriveBtn->onClick.Invoke();
     EXPECT_EQ(ControlType::Tilt, f.data->_player->controlType);
     EXPECT_EQ("Off", ui.touchDriveText->text());
+    // The toggle calls the scheme by the name the settings give it, in the display's capitals.
+    const engine::Text* caption = nullptr;
+    for (const engine::Text* text :
+         ui.touchDriveBtn->gameObject().GetComponentsInChildren<engine::Text>())
+        if (text->gameObject().name() == "Caption") caption = text;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ("AUTO DRIVE", caption->text());
 
     // A value outside the schemes leaves everything where it was.
     EXPECT_FALSE(ControlLayouts::For(static_cast<ControlType>(7)).has_value());
