@@ -37,6 +37,7 @@ game/race/tutorial
 game/race/display
 game/race/scene
 game/frontend/screens
+game/frontend/screens/garage
 game/frontend/screens/rewards
 game/frontend/screens/tutorial
 game/frontend/screens/main

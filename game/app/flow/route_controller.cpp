@@ -15,6 +15,7 @@
 #include "game/frontend/kit/popup_base.h"
 #include "game/frontend/kit/sound/audio_listener_target.h"
 #include "game/frontend/kit/sound/music_manager.h"
+#include "game/frontend/screens/garage/garage_controller.h"
 #include "game/frontend/screens/ui_loading.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "game/services/admob_native.h"
@@ -58,6 +59,7 @@ engine::Routine RouteController::StartUpChain() {
     dataLoaded_ = true;
 
     co_await StartCoroutine(SceneHelper::DOLoadScene(garaScene));
+    ShowCurrentBikeInGarage();
     if (uiManager) co_await StartCoroutine(uiManager->InitGame(manager, this));
 
     MusicManager::ScaleVolume(1.0f, 1.5f);
@@ -238,6 +240,11 @@ void RouteController::OnNext() {
     OnRace(EventsType::None);
 }
 
+void RouteController::ShowCurrentBikeInGarage() {
+    GarageController* garage = GarageController::Instance();
+    if (garage && dataManager) garage->OnSelectCar(dataManager->currentCar());
+}
+
 void RouteController::ShowHome() {
     GoToMenu(Menu::Home, false);
 }
@@ -264,6 +271,7 @@ engine::Routine RouteController::BackToMenu(Menu menu, bool playAnimMode) {
     // Garage failures leave the route going: the menus work without the garage.
     co_await StartCoroutine(SceneHelper::DOLoadScene(garaScene));
     MusicManager::PlayGarageTrack();
+    ShowCurrentBikeInGarage();
 
     if (uiManager) {
         switch (menu) {

@@ -124,6 +124,8 @@ private:
     void GoToMenu(Menu menu, bool playAnimMode);
     void OnFallbackLoaded(bool loaded);
     void PointListenerAtRouter();
+    // The garage scene just loaded shows the player's bike on its stand.
+    void ShowCurrentBikeInGarage();
     bool LevelRose() const;
     void ShowLevelUp(std::function<void()> onClosed);
 

@@ -7,6 +7,7 @@
 #include "game/frontend/kit/race_display_link.h"
 #include "game/frontend/kit/route_flow_link.h"
 #include "game/frontend/kit/ui_toast.h"
+#include "game/frontend/screens/screen_links.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_loading.h"
@@ -101,6 +102,7 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
     }
     if (gameStatesUI.contains(UIGameState::Garage) && popupTopBar) popupTopBar->InitUIManager(this);
     InitHomeAndRacePopups();
+    InitScreensAbove();
     if (initBuiltScreens) initBuiltScreens(*this);
     if (auto complete = gameStatesUI.find(UIGameState::Complete); complete != gameStatesUI.end())
         uiComplete = dynamic_cast<UIComplete*>(complete->second.get());
@@ -145,6 +147,15 @@ void UIManager::InitHomeAndRacePopups() {
     if (popupBuyCar) popupBuyCar->Init(_dataManager, this);
     if (popupSelectMap) popupSelectMap->Init(_dataManager, this);
     if (popupLevelUp) popupLevelUp->StartGame(_dataManager);
+}
+
+void UIManager::InitScreensAbove() {
+    RouteFlowLink* router = RouteFlowLink::Current();
+    for (const auto& [state, screen] : gameStatesUI)
+        if (auto* startUp = dynamic_cast<ScreenStartUp*>(screen.get()))
+            startUp->Init(_dataManager, router, this);
+    if (auto* upgradeNow = dynamic_cast<ScreenStartUp*>(popupUpgradeNow.get()))
+        upgradeNow->Init(_dataManager, router, this);
 }
 
 void UIManager::HidePopups() {

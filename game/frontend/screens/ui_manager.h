@@ -132,6 +132,9 @@ public:
     void ShowRate(Action onHide);
     // Pays the level-up reward into the popup, plays the level-up sound and shows it.
     void ShowLevelUp(Action onHide);
+    // Forwarded to the shop: its next show keeps the bike chosen here.
+    void showCarShop();
+    void SelectCarFromGarage(int carId);
     // The upgrade suggestion with the action of its upgrade button.
     void ShowUpgradeNow(Action onUpgrade, Action onHide);
     // The map choice; `onClose` runs when the player closes it without choosing.
@@ -166,6 +169,8 @@ private:
     void HidePopups();
     // The home and level-selection screens and the race popups get their partners.
     void InitHomeAndRacePopups();
+    // The screens of the layers above, each by its start-up link, and the upgrade suggestion.
+    void InitScreensAbove();
     static void ShowPopup(PopupBase* popup, Action onHide);
 
     static inline engine::WeakRef<UIManager> instance_;
