@@ -34,8 +34,7 @@ TutorialHome& BuildTutorialHome(engine::Transform& root, const HomeUI& home, UIT
     tutorial.backGround = &dim;
     tutorial.fakeTransform = &menu::Node("Fake", object.transform(), menu::Stretch()).transform();
 
-    // Over the copy: a clear target the size of the control, the ring round it and the hand at
-    // its lower right.
+    // Over the copy: a clear target the size of the control, the ring round it and a hand.
     engine::GameObject& press = engine::CreateUIObject("PressBtn", &object.transform());
     engine::RectTransformOf(press).SetLayout(menu::At({0.5f, 0.5f}, {0, 0}, {200, 80}));
     engine::Image& target = press.AddComponent<engine::Image>();
@@ -46,9 +45,12 @@ TutorialHome& BuildTutorialHome(engine::Transform& root, const HomeUI& home, UIT
     ring.SetType(engine::ImageType::Sliced);
     ring.SetRaycastTarget(false);
     ring.SetColor(engine::Color(1.0f, 0.80f, 0.22f, 1.0f));
-    engine::Image& hand = menu::Picture("Hand", press.transform(),
-                                        menu::At({1, 0}, {-10, -70}, {110, 110}), "ui/race/hand");
+    // Placed by the tutorial at each control; the fingertip is the pivot.
+    engine::Image& hand = menu::Picture("Hand", press.transform(), menu::Stretch(), "ui/race/hand");
+    engine::RectTransformOf(hand.gameObject())
+        .SetLayout({{0.72f, 0.55f}, {0.72f, 0.55f}, {0.35f, 0.95f}, {0, 0}, {72, 72}});
     hand.SetRaycastTarget(false);
+    tutorial.pointer = &engine::RectTransformOf(hand.gameObject());
     tutorial.pressBtn = press.GetComponent<engine::Button>();
 
     if (UIHome* screen = home.home) {

@@ -113,6 +113,7 @@ void TutorialHome::Highlight(int step) {
                              (corners[2].y - corners[0].y) / (scale.y != 0 ? scale.y : 1.0f)});
         target.SetPivot(control->pivot());
         target.transform().SetPosition(control->transform().position());
+        PlacePointer(*control);
     }
     if (fakeTransform) {
         engine::GameObject& copy = CopyControl(*control, *fakeTransform);
@@ -195,6 +196,20 @@ void TutorialHome::Perform(TutorialAction action) {
         case TutorialAction::BuyBike:
             return;
     }
+}
+
+void TutorialHome::PlacePointer(const engine::RectTransform& control) {
+    if (!pointer) return;
+    const float screenBottom = engine::RectTransformOf(gameObject()).GetWorldCorners()[0].y;
+    const float handHeight = pointer->GetWorldCorners()[2].y - pointer->GetWorldCorners()[0].y;
+    const bool roomBelow = control.GetWorldCorners()[0].y - screenBottom > handHeight;
+    // The fingertip just inside the control's edge, the hand outside it.
+    const engine::Vector2 fingertip =
+        roomBelow ? engine::Vector2{0.6f, 0.1f} : engine::Vector2{0.4f, 0.9f};
+    pointer->SetAnchorMin(fingertip);
+    pointer->SetAnchorMax(fingertip);
+    pointer->SetAnchoredPosition({0, 0});
+    pointer->transform().SetLocalEulerAngles({0, 0, roomBelow ? 0.0f : 180.0f});
 }
 
 void TutorialHome::RemoveFakeCopy() {

@@ -27,6 +27,8 @@ public:
 
     engine::WeakRef<engine::Image> backGround;
     engine::WeakRef<engine::Button> pressBtn;
+    // The hand on the tap target: under the control, or over it near the bottom edge.
+    engine::WeakRef<engine::RectTransform> pointer;
     engine::WeakRef<engine::Transform> fakeTransform;
     engine::WeakRef<engine::RectTransform> raceBtn, backBtn;
     engine::WeakRef<UIHome> home;
@@ -64,6 +66,7 @@ private:
     void Perform(TutorialAction action);
     engine::RectTransform* ControlRect(TutorialControl control);
     void RemoveFakeCopy();
+    void PlacePointer(const engine::RectTransform& control);
     void SetOverlayAlpha(float alpha);
 
     const HomeTutorialSteps* steps_ = nullptr;

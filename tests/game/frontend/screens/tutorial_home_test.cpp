@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -145,6 +147,27 @@ TEST_F(TutorialHomeTest, TheOverlayFadesInThenCoversTheControlWithACopyThatTakes
     EXPECT_TRUE(captionCopied);
     for (const engine::Graphic* graphic : copy.GetComponentsInChildren<engine::Graphic>(true))
         EXPECT_FALSE(graphic->raycastTarget());
+}
+
+TEST_F(TutorialHomeTest, TheHandPointsFromBelowUnlessTheControlSitsOnTheBottomEdge) {
+    auto handAbove = [this] {
+        const engine::RectTransform& hand = *tutorial().pointer;
+        const engine::RectTransform& control = *tutorial().highlighted();
+        EXPECT_TRUE(hand.gameObject().activeInHierarchy());
+        const float handTop = std::max(hand.GetWorldCorners()[0].y, hand.GetWorldCorners()[2].y);
+        const float handBottom = std::min(hand.GetWorldCorners()[0].y, hand.GetWorldCorners()[2].y);
+        // Always on screen, and mostly outside the control.
+        EXPECT_GE(handBottom,
+                  engine::RectTransformOf(tutorial().gameObject()).GetWorldCorners()[0].y);
+        return handTop > control.GetWorldCorners()[2].y;
+    };
+    tutorial().UpgradeTutorial();  // the garage button, along the bottom edge
+    Fade();
+    EXPECT_TRUE(handAbove());
+    tutorial().TutorialFreeGold();  // a tile high on the left
+    Fade();
+    EXPECT_EQ(tutorial().highlighted(), tutorial().freeGoldBtn.get());
+    EXPECT_FALSE(handAbove());
 }
 
 TEST_F(TutorialHomeTest, EachTapActsAndMovesOnUntilTheLastTapEndsIt) {
