@@ -57,18 +57,21 @@ void GarageController::SwapModel() {
     if (auto* show = model.GetComponent<CarFakeAnimation>()) show->PlayStartEngine(true);
     curRigidCar = model.GetComponent<engine::Rigidbody>();
     Car = model.GetComponent<CarGaraManager>();
-    if (Car) {
-        if (tables) Car->tables = tables;
-        Car->LoadCarDataItems(currentCar, false);
-        // The bike's own rider is the garage rider, in what he wears.
-        Car->helmet.SetVisible(true);
-        Car->clothes.SetVisible(true);
-    }
+    DressModel();
     if (BikerGarageController* rider = BikerGarageController::instance) rider->Follow(model);
 }
 
 void GarageController::ReloadItem() {
-    if (CarObject && Car) Car->LoadCarDataItems(currentCar, false);
+    if (CarObject) DressModel();
+}
+
+void GarageController::DressModel() {
+    if (!Car) return;
+    if (tables) Car->tables = tables;
+    Car->LoadCarDataItems(currentCar, false);
+    // The bike's own rider is the garage rider, in what he wears.
+    Car->helmet.SetVisible(true);
+    Car->clothes.SetVisible(true);
 }
 
 void GarageController::OnWheelChange(const engine::MaterialPtr& material) {
