@@ -279,7 +279,7 @@ MainUI BuildMainUI() {
     ui.noInternet = &BuildNoInternetPopup(root);
     ui.language = &BuildLanguagePopup(root);
     ui.age = &BuildAgePopup(root);
-    ui.tutorialHome = &BuildTutorialHome(root, ui.home, *ui.topBar, rewards);
+    ui.tutorialHome = &BuildTutorialHome(root, ui.home, *ui.topBar, rewards, garage);
     ui.loadingUI = &BuildLoadingScreen(root);
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.

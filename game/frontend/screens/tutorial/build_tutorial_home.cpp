@@ -1,6 +1,15 @@
 #include "game/frontend/screens/tutorial/build_tutorial_home.h"
 
 #include "game/frontend/kit/menu_kit.h"
+#include "game/frontend/screens/garage/car_manager.h"
+#include "game/frontend/screens/garage/car_shop.h"
+#include "game/frontend/screens/garage/garage_ui_builder.h"
+#include "game/frontend/screens/garage/ui_customize.h"
+#include "game/frontend/screens/garage/ui_customize_base.h"
+#include "game/frontend/screens/garage/ui_garage.h"
+#include "game/frontend/screens/garage/ui_shop.h"
+#include "game/frontend/screens/garage/ui_upgrade_item.h"
+#include "game/frontend/screens/garage/upgrade_manager.h"
 #include "game/frontend/screens/home_ui_builder.h"
 #include "game/frontend/screens/rewards/rewards_ui_builder.h"
 #include "game/frontend/screens/rewards/ui_popup_free_gold.h"
@@ -23,7 +32,7 @@ engine::RectTransform* RectOf(const engine::WeakRef<engine::Button>& button) {
 }  // namespace
 
 TutorialHome& BuildTutorialHome(engine::Transform& root, const HomeUI& home, UITopbar& topBar,
-                                const RewardsUI& rewards) {
+                                const RewardsUI& rewards, const GarageScreens& garage) {
     engine::GameObject& object = menu::Node("TutorialHome", root, menu::Stretch());
     TutorialHome& tutorial = object.AddComponent<TutorialHome>();
 
@@ -64,6 +73,32 @@ TutorialHome& BuildTutorialHome(engine::Transform& root, const HomeUI& home, UIT
     if (UIPopupFreeGold* chest = rewards.freeGold) {
         tutorial.freeGoldUI = chest;
         tutorial.claimBtn = RectOf(chest->btnClaim);
+    }
+    if (UIGarage* bikes = garage.garage; bikes && bikes->carManager)
+        if (UpgradeManager* upgrades = bikes->carManager->upgradeManager.get()) {
+            tutorial.upgradeManager = upgrades;
+            if (upgrades->speedUpgrade)
+                tutorial.speedBtn = RectOf(upgrades->speedUpgrade->m_button);
+            tutorial.nextBtn = RectOf(upgrades->btnUpgrade);
+        }
+    if (UICustomize* customize = garage.customize) {
+        tutorial.garageUI = customize;
+        tutorial.equipBtn = RectOf(customize->btnBuyorNext);
+        for (const auto& tab : customize->listButtonSelectCustomize)
+            if (tab && tab->customizeType == CustomizeType::Helmet)
+                tutorial.plateBtn = RectOf(tab->btnSelectCustomize);
+        for (const auto& list : customize->listContentCustomize)
+            if (auto* helmets = dynamic_cast<CustomizeHelmet*>(list.get()))
+                tutorial.helmetShop = helmets;
+    }
+    if (UIShop* shop = garage.shop) {
+        tutorial.shopController = shop;
+        if (!shop->listButtonSelectShop.empty() && shop->listButtonSelectShop[0])
+            tutorial.carShopBtn = RectOf(shop->listButtonSelectShop[0]->btnSelectShop);
+        if (CarShop* bikes = shop->carShop.get()) {
+            tutorial.carShop = bikes;
+            tutorial.buyBtn = RectOf(bikes->btnBuy);
+        }
     }
     tutorial.topbar = &topBar;
     tutorial.backBtn = RectOf(topBar.backButton);

@@ -2,8 +2,17 @@
 
 #include <string>
 
+#include "game/app/data/car_data.h"
 #include "game/frontend/kit/route_flow_link.h"
+#include "game/frontend/kit/sound/sound_fx.h"
 #include "game/frontend/kit/ui_toast.h"
+#include "game/frontend/screens/garage/car_shop.h"
+#include "game/frontend/screens/garage/garage_controller.h"
+#include "game/frontend/screens/garage/ui_customize.h"
+#include "game/frontend/screens/garage/ui_customize_base.h"
+#include "game/frontend/screens/garage/ui_select_car.h"
+#include "game/frontend/screens/garage/ui_shop.h"
+#include "game/frontend/screens/garage/upgrade_manager.h"
 #include "game/frontend/screens/rewards/ui_popup_free_gold.h"
 #include "game/frontend/screens/tutorial/control_copy.h"
 #include "game/frontend/screens/ui_home.h"
@@ -11,6 +20,7 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/localization/localization.h"
+#include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
@@ -37,6 +47,8 @@ void TutorialHome::Begin(TutorialID id, int itemId) {
     steps_ = FindHomeTutorial(id);
     if (!steps_) return;
     tutorialID = id;
+    if (!upgradeController)
+        upgradeController = engine::Runtime::Current().FindObjectOfType<UpgradeManager>(true);
     stepCount = static_cast<int>(steps_->steps.size());
     if (itemId != 0) temItem = itemId;
     if (pressBtn) {
@@ -141,7 +153,7 @@ engine::RectTransform* TutorialHome::ControlRect(TutorialControl control) {
         case TutorialControl::Plate:
             return plateBtn.get();
         case TutorialControl::HelmetCell:
-            return _tempItemTransform.get();
+            return HelmetCell();
         case TutorialControl::Equip:
             return equipBtn.get();
         case TutorialControl::FreeGold:
@@ -190,10 +202,40 @@ void TutorialHome::Perform(TutorialAction action) {
             if (RouteFlowLink* router = RouteFlowLink::Current()) router->OnRace(EventsType::None);
             return;
         case TutorialAction::UpgradeSpeed:
+            // The speed row through the controller found in the scenes, the big button through
+            // the panel wired here: one upgrade each.
+            if (UpgradeManager* upgrades = stepCount > 0 && upgradeController
+                                               ? upgradeController.get()
+                                               : upgradeManager.get())
+                upgrades->OnSpeedClick();
+            return;
         case TutorialAction::OpenHelmetTab:
+            if (garageUI) garageUI->OnClickSelectShop(CustomizeType::Helmet);
+            return;
         case TutorialAction::SelectHelmet:
+            if (helmetShop)
+                for (const auto& cell : helmetShop->listItem)
+                    if (cell && cell->itemData && cell->itemData->id == temItem) {
+                        helmetShop->OnItemChange(cell.get());
+                        break;
+                    }
+            if (SoundFX* fx = SoundFX::Instance()) fx->unlockSnd();
+            if (GarageController* garage = GarageController::Instance())
+                garage->OnBuyItemParticle();
+            return;
         case TutorialAction::OpenBikeTab:
+            if (shopController) shopController->OnClickSelectShop(ShopType::Cars);
+            if (carShop) {
+                carShop->GetCarBuyID(temItem);
+                for (const auto& cell : carShop->listUISelectCar)
+                    if (cell && cell->carData && cell->carData->id == temItem) {
+                        carShop->OnCarChange(cell.get());
+                        break;
+                    }
+            }
+            return;
         case TutorialAction::BuyBike:
+            if (carShop) carShop->OnBuy();
             return;
     }
 }
@@ -210,6 +252,17 @@ void TutorialHome::PlacePointer(const engine::RectTransform& control) {
     pointer->SetAnchorMax(fingertip);
     pointer->SetAnchoredPosition({0, 0});
     pointer->transform().SetLocalEulerAngles({0, 0, roomBelow ? 0.0f : 180.0f});
+}
+
+engine::RectTransform* TutorialHome::HelmetCell() {
+    if (helmetShop)
+        for (const auto& cell : helmetShop->listItem)
+            if (cell && cell->itemData && cell->itemData->id == temItem) {
+                helmetShop->GetItem(temItem);  // scrolled into view
+                _tempItemTransform = &engine::RectTransformOf(cell->gameObject());
+                break;
+            }
+    return _tempItemTransform.get();
 }
 
 void TutorialHome::RemoveFakeCopy() {

@@ -14,7 +14,12 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 
+class CarShop;
+class CustomizeHelmet;
+class UICustomize;
 class UIHome;
+class UIShop;
+class UpgradeManager;
 class UIPopupFreeGold;
 class UITopbar;
 
@@ -33,11 +38,18 @@ public:
     engine::WeakRef<engine::RectTransform> raceBtn, backBtn;
     engine::WeakRef<UIHome> home;
     engine::WeakRef<UITopbar> topbar;
+    engine::WeakRef<UpgradeManager> upgradeManager;
     engine::WeakRef<engine::RectTransform> garageBtn, speedBtn, nextBtn, customizeBtn, plateBtn,
         equipBtn;
+    engine::WeakRef<CustomizeHelmet> helmetShop;
+    engine::WeakRef<UICustomize> garageUI;
+    // Searched for in the scenes when a tutorial starts, if not wired.
+    engine::WeakRef<UpgradeManager> upgradeController;
     engine::WeakRef<engine::RectTransform> freeGoldBtn, claimBtn;
     engine::WeakRef<UIPopupFreeGold> freeGoldUI;
     engine::WeakRef<engine::RectTransform> shopbtn, carShopBtn, buyBtn;
+    engine::WeakRef<UIShop> shopController;
+    engine::WeakRef<CarShop> carShop;
     TutorialID tutorialID = TutorialID::None;
     engine::WeakRef<engine::GameObject> fakeObject;
     int stepCount = 1;
@@ -66,6 +78,8 @@ private:
     void Perform(TutorialAction action);
     engine::RectTransform* ControlRect(TutorialControl control);
     void RemoveFakeCopy();
+    // The cell of the helmet handed over, scrolled into view; the wired one without a list.
+    engine::RectTransform* HelmetCell();
     void PlacePointer(const engine::RectTransform& control);
     void SetOverlayAlpha(float alpha);
 

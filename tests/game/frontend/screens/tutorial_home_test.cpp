@@ -78,17 +78,14 @@ TEST(HomeTutorialStepsTest, EachTapDoesWhatTheControlHighlightedBeforeItDoes) {
         EXPECT_EQ(FindHomeTutorial(other), nullptr) << EnumName(other);
 }
 
-// The main UI with its overlay; controls of screens that the main UI does not build get
-// stand-in rectangles.
+// The main UI with its overlay. Without player data the helmet list has no cells, so the
+// helmet cell is a stand-in rectangle.
 class TutorialHomeTest : public testing::Test {
 protected:
     TutorialHomeTest() {
         manager().SetUIActive(UIGameState::Home);
         scene_.Run(0.6f);
-        for (auto* slot :
-             {&tutorial().speedBtn, &tutorial().nextBtn, &tutorial().plateBtn, &tutorial().equipBtn,
-              &tutorial().carShopBtn, &tutorial().buyBtn, &tutorial()._tempItemTransform})
-            *slot = &StandIn("StandIn" + std::to_string(standIns_++));
+        tutorial()._tempItemTransform = &StandIn("HelmetCell");
     }
 
     UIManager& manager() { return scene_.manager(); }
@@ -117,6 +114,16 @@ protected:
     int standIns_ = 1;
     int standInTaps_ = 0;
 };
+
+TEST_F(TutorialHomeTest, EveryControlOfTheStepsIsWiredToItsScreen) {
+    TutorialHome& t = tutorial();
+    for (const auto* control : {&t.raceBtn, &t.backBtn, &t.garageBtn, &t.speedBtn, &t.nextBtn,
+                                &t.customizeBtn, &t.plateBtn, &t.equipBtn, &t.freeGoldBtn,
+                                &t.claimBtn, &t.shopbtn, &t.carShopBtn, &t.buyBtn})
+        EXPECT_TRUE(*control);
+    EXPECT_TRUE(t.home && t.topbar && t.upgradeManager && t.helmetShop && t.garageUI &&
+                t.freeGoldUI && t.shopController && t.carShop);
+}
 
 TEST_F(TutorialHomeTest, TheOverlayFadesInThenCoversTheControlWithACopyThatTakesNoTaps) {
     engine::RectTransform& garage = *tutorial().garageBtn;
@@ -171,7 +178,9 @@ TEST_F(TutorialHomeTest, TheHandPointsFromBelowUnlessTheControlSitsOnTheBottomEd
 }
 
 TEST_F(TutorialHomeTest, EachTapActsAndMovesOnUntilTheLastTapEndsIt) {
-    tutorial().TutorialBuyCar(4);
+    // As the router asks, through the UI root.
+    manager().TutorialBuyCar(4);
+    EXPECT_EQ(tutorial().tutorialID, TutorialID::BuyMoto);
     EXPECT_EQ(tutorial().temItem, 4);
     Fade();
     EXPECT_EQ(tutorial().highlighted(), tutorial().shopbtn.get());
@@ -254,7 +263,8 @@ TEST_F(TutorialHomeTest, TheFreeGoldClaimToastsFiveThousandCoins) {
 }
 
 TEST_F(TutorialHomeTest, HideMidwayTakesEverythingAwayAndAControlMissingEndsTheTutorial) {
-    tutorial().ClaimPlateTutorial(3);
+    manager().TutorialPlate(3);
+    EXPECT_EQ(tutorial().tutorialID, TutorialID::Helmet);
     Fade();
     Tap();
     EXPECT_EQ(manager().lastStateActive, UIGameState::Customize);
