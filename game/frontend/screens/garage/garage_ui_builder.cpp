@@ -269,6 +269,9 @@ UIInforItem& InforRow(Transform& parent, const std::string& title, float y) {
     engine::Slider& bar =
         menu::Slider("Bar", row.transform(), {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {0, 20}});
     bar.SetInteractable(false);
+    // A bar to read, not a control: no knob.
+    if (engine::Transform* knob = bar.transform().Find("Handle Area"))
+        knob->gameObject().SetActive(false);
     item.currentProgress = &bar;
     return item;
 }
