@@ -1,7 +1,10 @@
 #include "game/frontend/screens/garage/garage_scene_builder.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "game/frontend/kit/sound/spectrum_visualisers.h"
 #include "game/frontend/screens/garage/biker_garage_controller.h"
 #include "game/frontend/screens/garage/garage_camera.h"
 #include "game/frontend/screens/garage/garage_controller.h"
@@ -67,6 +70,39 @@ void Room() {
               {x, 6.4f, 11.6f});
 }
 
+// An equaliser on the back wall and an accent lamp that pulse with the menu music.
+void MusicLights() {
+    GameObject& row = GameObject::Create("SpectrumBars");
+    SpectrumVis& bars = row.AddComponent<SpectrumVis>();
+    bars.barColor = Color(0.1f, 0.35f, 0.75f, 1.0f);
+    bars.currentChannel = SpectrumVis::channelColour::all;
+    bars.sizePower = 8.0f;
+    bars.colorPower = 4.0f;
+    // Each bar grows up from the floor: its box sits on its object's origin.
+    engine::MeshPtr box = engine::PrimitiveMeshes::Box({0.42f, 1.0f, 0.12f});
+    std::vector<Vector3> raised = box->vertices();
+    for (Vector3& v : raised) v.y += 0.5f;
+    auto barMesh = std::make_shared<engine::Mesh>(*box);
+    barMesh->SetVertices(std::move(raised));
+    barMesh->RecalculateBounds();
+    constexpr int kBars = 24;
+    for (int i = 0; i < kBars; ++i) {
+        const float x = (static_cast<float>(i) - (kBars - 1) * 0.5f) * 0.6f;
+        GameObject& bar =
+            Solid("Bar" + std::to_string(i), barMesh, "garage_lamp", {x, 0.0f, 11.65f});
+        bar.transform().SetLocalScale({1.0f, 0.2f, 1.0f});
+        bars.cubes.emplace_back(&bar);
+    }
+    GameObject& accent = GameObject::Create("BeatLamp");
+    accent.transform().SetPosition({0.0f, 2.5f, 10.5f});
+    auto& light = accent.AddComponent<engine::Light>();
+    light.type = engine::LightType::Point;
+    light.color = Color(0.3f, 0.55f, 1.0f, 1.0f);
+    light.intensity = 1.0f;
+    light.range = 9.0f;
+    accent.AddComponent<SpectrumLight>();
+}
+
 // The turntable, turning slowly, with the stand the bike is put on.
 engine::Transform& Turntable(BasicRotate*& spin) {
     Solid("Plinth", engine::PrimitiveMeshes::Cylinder(2.4f, 0.16f, 48), "garage_turntable",
@@ -93,6 +129,7 @@ engine::Transform& Pose(const std::string& name, const Vector3& eye, const Vecto
 
 void BuildGarageScene() {
     Room();
+    MusicLights();
 
     GameObject& sun = GameObject::Create("Light");
     sun.transform().SetRotation(Quaternion::Euler(50.0f, -30.0f, 0.0f));
