@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "desktop/pilot_shop.h"
 #include "game/app/data/game_data.h"
 #include "game/app/flow/game_scenes.h"
 #include "game/app/flow/route_controller.h"
+#include "game/frontend/screens/garage/ui_popup_upgrade_now.h"
 #include "game/frontend/screens/pup_age.h"
 #include "game/frontend/screens/rewards/ui_daily_reward.h"
 #include "game/frontend/screens/ui_complete.h"
@@ -52,6 +54,7 @@ std::string MenuPilot::CurrentPopup(const UIManager& ui) {
     if (Up(ui.popupSelectMap.get())) return "SelectMap";
     if (Up(ui.popupBuyCar.get())) return "BuyCar";
     if (Up(ui.popupRate.get())) return "Rate";
+    if (Up(ui.popupUpgradeNow.get())) return "UpgradeNow";
     return {};
 }
 
@@ -115,6 +118,9 @@ bool MenuPilot::PressPopup(UIManager& ui) {
                Press(maps.listItemMap.front()->btnSelectMap.get(), "map");
     }
     if (popup_ == "BuyCar") return Press(ui.popupBuyCar->btnClose.get(), "no new bike");
+    if (auto* upgrade = dynamic_cast<UIPopupUpgradeNow*>(ui.popupUpgradeNow.get());
+        popup_ == "UpgradeNow" && upgrade)
+        return Press(upgrade->btnClose.get(), "upgrade later");
     if (popup_ == "Rate") {
         auto* rate = dynamic_cast<UIPopupRate*>(ui.popupRate.get());
         return rate && Press(rate->ignoreBtn.get(), "rate later");
@@ -137,7 +143,18 @@ void MenuPilot::PressScreen(RouteController& router, UIManager& ui) {
     if (screen_ == "Home" && !router.isOnRace()) {
         if (enough) {
             done_ = true;
+            std::printf("pilot: balance %s\n", PilotShop::Balance().c_str());
+            std::fflush(stdout);
             return;
+        }
+        // What a player saving up does first: one purchase when one is affordable.
+        if (shoppedAfter_ != racesEnded_) {
+            shoppedAfter_ = racesEnded_;
+            if (const std::string bought = PilotShop::BuyOne(); !bought.empty()) {
+                const std::string said = "bought " + bought + ", " + PilotShop::Balance();
+                Said(said.c_str());
+                return;
+            }
         }
         UIHome* home = ui.uiHome.get();
         Press(home ? home->btnRace.get() : nullptr, "race");

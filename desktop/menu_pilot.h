@@ -11,11 +11,13 @@ class Button;
 
 // Watches the game's screens after every frame and prints each one it passes ("screen: Home")
 // and each popup that opens over them ("popup: SelectMap"); with `presses` it also presses
-// what a player would: the first start's language and age, the calendar's day, from home the race
-// button, the current mode and the last open level's card; on the result screen continue, through
-// the reward panel and on by the continue rule; the map choice's first track; the level-up's OK;
-// the bike offer's close. It stops pressing once `races` races have ended and the result screen has
-// gone home (none with a negative count), or a race start is refused.
+// what a player would: the first start's language and age, the calendar's day, at home one
+// upgrade or bike when it can afford one and then the race button, the current mode and the last
+// open level's card; on the result screen continue, through the reward panel and on by the
+// continue rule; the map choice's first track; the level-up's OK; the bike offer's close; the
+// upgrade suggestion's later. Once done it prints the balances. It stops pressing once `races`
+// races have ended and the result screen has gone home (none with a negative count), or a race
+// start is refused.
 class MenuPilot {
 public:
     struct Settings {
@@ -50,5 +52,6 @@ private:
     float lastPress_ = 0.0f;
     bool pressedHere_ = false;  // the calendar of this screen has been claimed
     int racesEnded_ = 0;
+    int shoppedAfter_ = -1;  // the races ended when the pilot last looked for a purchase
     bool done_ = false;
 };

@@ -37,7 +37,9 @@ game/race/tutorial
 game/race/display
 game/race/scene
 game/frontend/screens
+game/frontend/screens/garage
 game/frontend/screens/rewards
+game/frontend/screens/tutorial
 game/frontend/screens/main
 game/app/flow
 "

@@ -51,8 +51,12 @@ protected:
     engine::LogCapture quiet_;
 };
 
+// The show bike on the garage stand is a bike with its controller off, no racer.
 int RacersAlive(engine::Runtime& runtime) {
-    return static_cast<int>(runtime.FindObjectsOfType<Tressik>().size());
+    int racers = 0;
+    for (const Tressik* bike : runtime.FindObjectsOfType<Tressik>())
+        if (bike->enabled()) ++racers;
+    return racers;
 }
 
 int RootsOfMainScene(engine::Runtime& runtime) {

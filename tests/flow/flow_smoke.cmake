@@ -1,9 +1,10 @@
 # Plays the game headless as a player would, race after race, and checks what a player and the
 # services would see: every screen in turn, each race handed over, the save written, consent
 # asked and the advert lifecycle in the analytics log; a next start on the same save that races
-# from home through the level cards; then a first start where the player
+# from home through the level cards, buying at home what it can afford, paid for and kept in the
+# save; then a first start where the player
 # refuses consent, after which no advert is requested.
-#   cmake -DGAME=<motocircuit> -DWORK=<scratch folder> -P flow_smoke.cmake
+#   cmake -DGAME=<motocircuit> -DSAVETOOL=<savetool> -DWORK=<scratch folder> -P flow_smoke.cmake
 
 function(fail what)
     message(FATAL_ERROR "flow_smoke: ${what}")
@@ -45,6 +46,44 @@ function(check_save folder)
             fail("the save file ${file} is empty")
         endif()
     endforeach()
+endfunction()
+
+# The pilot buys an upgrade at home when it can afford one: the upgrade is in the save, and the
+# balances it ends with are the saved ones.
+function(check_purchases text folder)
+    string(REGEX MATCHALL "pilot: bought upgrade [a-z]+ of bike [0-9]+ to level [0-9]+" bought
+                 "${text}")
+    list(LENGTH bought count)
+    if(count EQUAL 0)
+        fail("the pilot bought no upgrade at home")
+    endif()
+    execute_process(COMMAND "${SAVETOOL}" dump "${folder}/org.motocircuit.game.gd"
+                    OUTPUT_VARIABLE save RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+        fail("the save could not be read back")
+    endif()
+    set(stats speed acceleration brake handling)
+    foreach(line IN LISTS bought)
+        string(REGEX MATCH "upgrade ([a-z]+) of bike ([0-9]+) to level ([0-9]+)" _ "${line}")
+        list(FIND stats "${CMAKE_MATCH_1}" stat)
+        math(EXPR bike "${CMAKE_MATCH_2} - 1")
+        set(level "${CMAKE_MATCH_3}")
+        string(JSON saved GET "${save}" PlayerModel carDatas listCar ${bike} listUpgradeItem
+               ${stat} level)
+        if(saved LESS level)
+            fail("${line}, but the save holds level ${saved}")
+        endif()
+    endforeach()
+    if(NOT text MATCHES "pilot: balance coins ([0-9]+) cash ([0-9]+)")
+        fail("the pilot printed no balance")
+    endif()
+    set(coins "${CMAKE_MATCH_1}")
+    set(cash "${CMAKE_MATCH_2}")
+    string(JSON savedCoins GET "${save}" PlayerModel coinCurrency)
+    string(JSON savedCash GET "${save}" PlayerModel cashCurrency)
+    if(NOT savedCoins EQUAL coins OR NOT savedCash EQUAL cash)
+        fail("balance coins ${coins} cash ${cash}, but the save holds ${savedCoins} and ${savedCash}")
+    endif()
 endfunction()
 
 # Three races from a first start, pressed as a player would: the first start claims the
@@ -97,9 +136,11 @@ set(expected Splash Loading Home SelectLevel Loading Ingame Complete Loading Hom
 if(NOT seen STREQUAL expected)
     fail("screens of the second start: ${seen}; expected: ${expected}")
 endif()
-if(NOT out MATCHES "pilot: race\nscreen: SelectLevel\npilot: mode\n(pilot: level\n)+screen: Loading")
+# A slow bike's level card first suggests an upgrade, which the pilot puts off.
+if(NOT out MATCHES "pilot: race\nscreen: SelectLevel\npilot: mode\n(pilot: level\n(popup: UpgradeNow\npilot: upgrade later\n)?)+screen: Loading")
     fail("the second start did not choose its race through the level cards")
 endif()
+check_purchases("${out}" "${folder}")
 
 # Refused: the consent status is the last word on adverts; nothing is requested after it.
 play(refused refuse 1)

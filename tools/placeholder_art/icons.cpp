@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tools/placeholder_art/art.h"
 #include "tools/placeholder_art/painter.h"
 
@@ -206,5 +208,78 @@ RgbaPixels FlipCard(const ArtFonts& /*fonts*/, const std::string& kind) {
         Box(box, w, Rgb(0x8E44AD));
         p.Paste(box.picture(), 0, kHeight / 5);
     }
+    return p.picture();
+}
+
+// The top bar's buttons: white marks on blue discs, like the back arrow.
+namespace {
+
+void BarDisc(Painter& p, float s) {
+    p.Circle({s * 0.5f, s * 0.5f}, s * 0.46f, Rgb(0x1F5FA8));
+    p.Circle({s * 0.5f, s * 0.5f}, s * 0.4f, Rgb(0x3B82D6));
+}
+
+}  // namespace
+
+RgbaPixels ShopIcon(int size) {
+    Painter p(size, size);
+    const float s = static_cast<float>(size);
+    BarDisc(p, s);
+    // A trolley: basket, handle and two wheels.
+    p.Polygon({{s * 0.3f, s * 0.62f},
+               {s * 0.74f, s * 0.62f},
+               {s * 0.68f, s * 0.4f},
+               {s * 0.36f, s * 0.4f}},
+              Color::white());
+    p.Line({s * 0.2f, s * 0.68f}, {s * 0.3f, s * 0.66f}, s * 0.06f, Color::white());
+    p.Line({s * 0.3f, s * 0.66f}, {s * 0.38f, s * 0.34f}, s * 0.06f, Color::white());
+    p.Line({s * 0.38f, s * 0.34f}, {s * 0.7f, s * 0.34f}, s * 0.06f, Color::white());
+    p.Circle({s * 0.42f, s * 0.25f}, s * 0.06f, Color::white());
+    p.Circle({s * 0.64f, s * 0.25f}, s * 0.06f, Color::white());
+    return p.picture();
+}
+
+RgbaPixels InfoIcon(int size) {
+    Painter p(size, size);
+    const float s = static_cast<float>(size);
+    BarDisc(p, s);
+    p.Circle({s * 0.5f, s * 0.7f}, s * 0.07f, Color::white());
+    p.RoundedRect(s * 0.44f, s * 0.22f, s * 0.56f, s * 0.56f, s * 0.04f, Color::white());
+    return p.picture();
+}
+
+RgbaPixels SettingsIcon(int size) {
+    Painter p(size, size);
+    const float s = static_cast<float>(size);
+    BarDisc(p, s);
+    // A cog: eight teeth round a ring.
+    const Vector2 c{s * 0.5f, s * 0.5f};
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / 4.0f;
+        const Vector2 d{std::cos(a), std::sin(a)};
+        p.Line(c + d * (s * 0.16f), c + d * (s * 0.3f), s * 0.1f, Color::white());
+    }
+    p.Circle(c, s * 0.22f, Color::white());
+    p.Circle(c, s * 0.09f, Rgb(0x3B82D6));
+    return p.picture();
+}
+
+RgbaPixels RadarBackdrop(int size) {
+    Painter p(size, size);
+    const float s = static_cast<float>(size);
+    const Vector2 c{s * 0.5f, s * 0.5f};
+    // Three rings of the stat diamond and its two axes.
+    for (float f : {1.0f, 0.66f, 0.33f}) {
+        const float r = s * 0.47f * f;
+        p.Polygon({{c.x, c.y + r}, {c.x + r, c.y}, {c.x, c.y - r}, {c.x - r, c.y}},
+                  Rgb(0x3A4B63, f == 1.0f ? 0.9f : 0.0f));
+        const float t = s * 0.008f;
+        p.Line({c.x, c.y + r}, {c.x + r, c.y}, t, Rgb(0x7D8CA3));
+        p.Line({c.x + r, c.y}, {c.x, c.y - r}, t, Rgb(0x7D8CA3));
+        p.Line({c.x, c.y - r}, {c.x - r, c.y}, t, Rgb(0x7D8CA3));
+        p.Line({c.x - r, c.y}, {c.x, c.y + r}, t, Rgb(0x7D8CA3));
+    }
+    p.Line({c.x, c.y - s * 0.47f}, {c.x, c.y + s * 0.47f}, s * 0.006f, Rgb(0x7D8CA3));
+    p.Line({c.x - s * 0.47f, c.y}, {c.x + s * 0.47f, c.y}, s * 0.006f, Rgb(0x7D8CA3));
     return p.picture();
 }

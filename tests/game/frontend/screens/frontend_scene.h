@@ -51,7 +51,7 @@ private:
                    "restart": "Restart", "quit": "Quit", "ratetitle": "Enjoying it?",
                    "ratetext": "Rate us", "later": "Later", "rate": "Rate",
                    "nointernet": "No Internet", "nointernettext": "Check your network",
-                   "ok": "OK", "loading": "Loading", "tip1": "Tip one", "tip2": "Tip two",
+                   "ok": "OK", "loading": "Loading", "getcoin": "You got {0} coins", "tip1": "Tip one", "tip2": "Tip two",
                    "tip3": "Tip three", "tip4": "Tip four"}})"},
         {"fr", R"({"language": "Français", "words": {"setting": "Paramètres",
                    "events": "Événements"}})"},
