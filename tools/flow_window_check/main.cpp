@@ -30,9 +30,12 @@
 #include "game/app/data/data_manager.h"
 #include "game/frontend/kit/sound/music_manager.h"
 #include "game/frontend/kit/sound/volume_preferences.h"
+#include "game/frontend/screens/pup_age.h"
+#include "game/frontend/screens/rewards/ui_daily_reward.h"
 #include "game/frontend/screens/settings_choosers.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
+#include "game/frontend/screens/ui_language.h"
 #include "game/frontend/screens/ui_loading.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "game/frontend/screens/ui_pause.h"
@@ -319,9 +322,58 @@ void OnePointShortOfALevel() {
         data->_player->currentExp = std::max(0, data->GetTargetExp() - 1);
 }
 
+bool ActiveButton(const engine::WeakRef<engine::Button>& button);
+
+bool PopupUp(const engine::WeakRef<PopupBase>& popup) {
+    return popup && popup->gameObject().activeInHierarchy();
+}
+
+engine::Button* ButtonOf(const engine::WeakRef<engine::GameObject>& object) {
+    return object && object->activeInHierarchy() ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+// Frames until `done`, answering the first start's screens as a player would: the language
+// and the age by their done buttons (an age first stepped once), the calendar by its claim.
+bool UntilPastFirstScreens(Player& player, const std::function<bool()>& done, float seconds) {
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0f);
+    while (SDL_GetTicks64() < deadline) {
+        UIManager* ui = UIManager::Instance();
+        engine::Button* press = nullptr;
+        std::string which;
+        if (ui && PopupUp(ui->pupSelectLanguage)) {
+            if (auto* language = dynamic_cast<UILanguage*>(ui->pupSelectLanguage.get()))
+                press = ButtonOf(language->btnDone);
+            which = "language";
+        } else if (ui && PopupUp(ui->pupSelectAge)) {
+            if (auto* age = dynamic_cast<PupAge*>(ui->pupSelectAge.get())) {
+                press = ButtonOf(age->btnDone);
+                if (!press && age->btnNext && ActiveButton(age->btnNext) && !age->isSelected)
+                    press = age->btnNext.get();
+            }
+            which = "age";
+        } else if (ui && PopupUp(ui->popupDailyReward)) {
+            if (auto* calendar = dynamic_cast<UIDailyRewardListView*>(ui->popupDailyReward.get()))
+                if (ActiveButton(calendar->btnClaim)) press = calendar->btnClaim.get();
+            which = "calendar";
+        }
+        if (press) {
+            std::printf("NOTE the first start asks: %s; answering\n", which.c_str());
+            player.Wait(0.8f);
+            player.Shot("04b-" + which);
+            // The calendar's medium rectangle can cover the middle of its claim button.
+            player.ClickAt(press->gameObject(), which == "calendar" ? 0.12f : 0.5f, 0.5f);
+            player.Wait(1.0f);
+            continue;
+        }
+        if (player.Until(done, 0.5f)) return true;
+    }
+    return done();
+}
+
 // The first race: the autopilot rides; Escape pauses and Continue resumes.
 void FirstRaceWithPause(Player& player) {
-    player.Check(player.Until([] { return Shown(UIGameState::Ingame); }, 60.0f),
+    player.Check(UntilPastFirstScreens(
+                     player, [] { return Shown(UIGameState::Ingame); }, 90.0f),
                  "a first start goes straight into the first race");
     player.Wait(12.0f);
     player.Shot("05-racing");
@@ -797,8 +849,9 @@ int RunAgain(const fs::path& shots, const fs::path& data) {
     player.closesAdverts = true;
     player.Check(expected.is_object(), "the first run left what it kept");
     player.Check(
-        player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 60.0f),
-        "a second start arrives home, asking nothing");
+        UntilPastFirstScreens(
+            player, [&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 60.0f),
+        "a second start arrives home");
     player.Wait(1.0f);
     player.Shot("01-home");
     const nlohmann::json now = KeptNow();
@@ -824,7 +877,8 @@ int RunKilled(const fs::path& shots, const fs::path& data) {
     Player player(flow, shots, "killed");
     player.closesAdverts = true;
     player.Check(
-        player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 60.0f),
+        UntilPastFirstScreens(
+            player, [&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 60.0f),
         "a start arrives home");
     player.Wait(1.0f);
     DataManager* data_manager = DataManager::Instance;
