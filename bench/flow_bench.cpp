@@ -1,6 +1,6 @@
 // The game's flow headless, race after race through the router as the menu pilot plays it:
-// the CPU each race costs (from one hand-over to the next, the menus between included) and
-// the memory after each. Every race should cost what the first does and memory should stay
+// the CPU each race costs (from home to home again, the menus included) and the memory once
+// back home after each. Every race should cost what the first does and memory should stay
 // flat after the second. MC_FLOW_RACES sets the number of races (10 when unset).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -19,6 +19,7 @@
 #include "desktop/game_flow_run.h"
 #include "desktop/menu_pilot.h"
 #include "platform/core/log.h"
+#include "platform/loop/time.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
@@ -53,6 +54,7 @@ int RacesWanted() {
 
 struct RaceCost {
     double cpu = 0.0;
+    double simulated = 0.0;  // game seconds from home to home
     double resident = 0.0;
     double heap = 0.0;
 };
@@ -85,12 +87,20 @@ void BM_FlowRaceAfterRace(benchmark::State& state) {
             if (flow.Start()) {
                 costs.clear();
                 double since = ThreadSeconds();
+                double simulatedSince = engine::Time::time();
                 for (int race = 1; race <= races; ++race) {
-                    flow.RunUntil([&] { return flow.handOvers() >= race || flow.pilot().done(); });
+                    // Back home after the race: the same scenes loaded each time.
+                    flow.RunUntil([&] {
+                        return (flow.handOvers() >= race && flow.pilot().screen() == "Home") ||
+                               flow.pilot().done();
+                    });
                     if (flow.handOvers() < race) break;
                     const double now = ThreadSeconds();
-                    costs.push_back({now - since, ResidentMB(), HeapInUseMB()});
+                    const double simulated = engine::Time::time();
+                    costs.push_back(
+                        {now - since, simulated - simulatedSince, ResidentMB(), HeapInUseMB()});
                     since = now;
+                    simulatedSince = simulated;
                 }
                 flow.RunUntil();
                 flow.Finish();
@@ -115,8 +125,11 @@ void BM_FlowRaceAfterRace(benchmark::State& state) {
     const RaceCost& last = costs.back();
     for (size_t i = 0; i < costs.size(); ++i)
         if (i < 3 || i + 1 == costs.size() || (i + 1) % 10 == 0)
-            std::fprintf(stderr, "race %zu: %.3f s CPU, resident %.1f MB, heap in use %.1f MB\n",
-                         i + 1, costs[i].cpu, costs[i].resident, costs[i].heap);
+            std::fprintf(stderr,
+                         "race %zu: %.3f s CPU for %.1f s of game (%.0f times real time), "
+                         "resident %.1f MB, heap in use %.1f MB\n",
+                         i + 1, costs[i].cpu, costs[i].simulated, costs[i].simulated / costs[i].cpu,
+                         costs[i].resident, costs[i].heap);
     std::fprintf(stderr,
                  "race %zu over race 1: %.2f times; over race 2: %.2f times; memory after race "
                  "%zu over race 2: resident %.3f, heap %.3f (goal: every race as the first, "

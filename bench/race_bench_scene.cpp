@@ -15,9 +15,10 @@ namespace bench {
 
 HeadlessSystems::HeadlessSystems(engine::Runtime& runtime) : runtime(runtime) {
     runtime.AddSystem(&ui);
-    // As the headless game: nothing hears the sound, so nothing is decoded for it.
+    // As the headless game: nothing hears the sound, so nothing is decoded or mixed for it.
     deferredDecoding = engine::AudioClip::defersDecoding();
     engine::AudioClip::SetDefersDecoding(true);
+    audio.SetAudible(false);
 }
 
 HeadlessSystems::~HeadlessSystems() {

@@ -70,7 +70,7 @@ void BM_RenderRaceFrame(benchmark::State& state, const char* suffix) {
         return;
     }
     bench::RaceBench race("map1", suffix);
-    engine::RenderSystem render(race.runtime);
+    engine::RenderSystem& render = race.systems.render;
     while (!race.Started() && engine::Time::time() < 20.0f) race.runtime.Step(kFrame);
     for (int i = 0; i < 600; ++i) race.runtime.Step(kFrame);  // under way, off the grid
 

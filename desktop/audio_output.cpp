@@ -35,16 +35,23 @@ private:
 
 class SilentOutput final : public AudioOutput {
 public:
-    // Without a device nothing plays the music and effects: they are decoded only if a tap
-    // ever mixes them.
+    // Without a device nobody hears the music and effects: they are neither decoded nor mixed,
+    // and the listener's spectrum is silence.
     SilentOutput(engine::AudioSystem& system, engine::Runtime& runtime)
-        : device_(system, runtime), deferred_(engine::AudioClip::defersDecoding()) {
+        : system_(system),
+          device_(system, runtime),
+          deferred_(engine::AudioClip::defersDecoding()) {
         engine::AudioClip::SetDefersDecoding(true);
+        system_.SetAudible(false);
     }
-    ~SilentOutput() override { engine::AudioClip::SetDefersDecoding(deferred_); }
+    ~SilentOutput() override {
+        system_.SetAudible(true);
+        engine::AudioClip::SetDefersDecoding(deferred_);
+    }
     bool hasDevice() const override { return false; }
 
 private:
+    engine::AudioSystem& system_;
     engine::NullAudioDevice device_;
     bool deferred_;
 };

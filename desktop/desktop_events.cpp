@@ -36,6 +36,13 @@ void DesktopEvents::Handle(const SDL_Event& event) {
         case SDL_KEYUP:
             HandleKey(event.key, event.type == SDL_KEYDOWN);
             break;
+        case SDL_MOUSEWHEEL:
+            if (device_)
+                device_->MouseScroll(
+                    {static_cast<float>(event.wheel.x),
+                     static_cast<float>(event.wheel.y) *
+                         (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f)});
+            break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -14,6 +14,7 @@
 #include "desktop/game_window.h"
 #include "desktop/gl_renderer.h"
 #include "desktop/gl_ui_renderer.h"
+#include "desktop/x11_window_loss.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
@@ -53,6 +54,7 @@ GameSession::GameSession(const CommandLine& options) : options_(options) {
 }
 
 GameSession::~GameSession() {
+    X11WindowLoss::Uninstall();
     Finish();
     events_.reset();
     runtime_->RemoveSystem(ui_.get());
@@ -93,6 +95,7 @@ bool GameSession::Open() {
     engine::FontLibrary::LoadDefaultFonts();
     uiRenderer_ = GlUiRenderer::Create();
     timer_ = std::make_unique<FrameTimer>();
+    X11WindowLoss::Install([this] { Finish(); });
     GameWindow& window = *window_;
     FrameTimer& timer = *timer_;
     events_ = std::make_unique<DesktopEvents>(
@@ -145,7 +148,7 @@ void GameSession::RunWindowed(const std::function<bool()>& finished,
     if (!timerStarted_) timer_->Start(ReadFrameClocks());
     timerStarted_ = true;
     // `finished` is asked once a frame, after the frame is drawn: it may look at the frame.
-    while (!events_->quitRequested()) {
+    while (!events_->quitRequested() && !X11WindowLoss::lost()) {
         // The game asks for its pace and for vertical sync; follow it when it changes.
         if (engine::Application::vSyncCount() != swapInterval) {
             swapInterval = engine::Application::vSyncCount();

@@ -3,12 +3,21 @@
 #include <string>
 
 class RouteController;
+class UIManager;
 
-// Watches the game's screens after every frame and prints each one it passes ("screen: Home");
-// with `presses` it also does what a player would: it claims the calendar's day, from home it
-// starts the next race as the level screen's play button does, and on the result screen it goes
-// on home. It stops pressing once `races` races have ended (none with a negative count) or a
-// race start is refused.
+namespace engine {
+class Button;
+}
+
+// Watches the game's screens after every frame and prints each one it passes ("screen: Home")
+// and each popup that opens over them ("popup: SelectMap"); with `presses` it also presses
+// what a player would: the first start's language and age, the calendar's day, at home one
+// upgrade or bike when it can afford one and then the race button, the current mode and the last
+// open level's card; on the result screen continue, through the reward panel and on by the
+// continue rule; the map choice's first track; the level-up's OK; the bike offer's close; the
+// upgrade suggestion's later. Once done it prints the balances. It stops pressing once `races`
+// races have ended and the result screen has gone home (none with a negative count), or a race
+// start is refused.
 class MenuPilot {
 public:
     struct Settings {
@@ -29,15 +38,20 @@ public:
 
 private:
     static std::string CurrentScreen();
-    void Press(RouteController& router);
-    // The first start's language or age popup, answered as a player would; true while one is up.
-    bool AnswerFirstRunPopup();
+    static std::string CurrentPopup(const UIManager& ui);
+    // Prints what the pilot does and starts the look before the next press.
+    void Said(const char* what);
+    // Presses `button` when a player could; false when it is not there to press.
+    bool Press(engine::Button* button, const char* what);
+    bool PressPopup(UIManager& ui);
+    void PressScreen(RouteController& router, UIManager& ui);
 
     Settings settings_;
     std::string screen_;
-    float screenSince_ = 0.0f;
+    std::string popup_;
+    float lastPress_ = 0.0f;
     bool pressedHere_ = false;  // the calendar of this screen has been claimed
-    float popupSince_ = -1.0f;
     int racesEnded_ = 0;
+    int shoppedAfter_ = -1;  // the races ended when the pilot last looked for a purchase
     bool done_ = false;
 };

@@ -23,6 +23,7 @@ game/frontend/kit
 game/frontend/kit/sound
 game/services
 game/bike
+game/bike/demo
 game/bike/engine
 game/bike/effects
 game/race/rules
@@ -36,7 +37,9 @@ game/race/tutorial
 game/race/display
 game/race/scene
 game/frontend/screens
+game/frontend/screens/garage
 game/frontend/screens/rewards
+game/frontend/screens/tutorial
 game/frontend/screens/main
 game/app/flow
 "

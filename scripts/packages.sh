@@ -1,6 +1,8 @@
 # Debian packages, by purpose. Sourced by the set-up scripts.
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libbullet-dev
                 libsdl2-dev libgl-dev libegl-dev libpng-dev libfreetype-dev fonts-dejavu-core
+                # Xlib's error handlers: the X server taking the window away is a quit
+                libx11-dev
                 # the music's Ogg Vorbis: decoded by the game, encoded by the sound synthesiser
                 libvorbis-dev
                 # web requests: the player's flag

@@ -19,10 +19,10 @@ const Entry* Chosen(const std::vector<Entry>& list, bool owned, int id, const ch
                     std::vector<std::string>& faults) {
     if (!owned) return list.empty() ? nullptr : &list.front();
     const Entry* entry = WithId(list, id);
-    if (!entry)
-        faults.push_back(std::string("the equipped ") + table + " id " + std::to_string(id) +
-                         " is not in its table");
-    return entry;
+    if (entry || list.empty()) return entry;
+    faults.push_back(std::string("the equipped ") + table + " id " + std::to_string(id) +
+                     " is not in its table, wearing its first entry");
+    return &list.front();
 }
 
 template <class Entry>

@@ -25,7 +25,7 @@ public:
     // A bike the player owns wears the equipped items of the bike table (the race materials
     // of suit, helmet and colour in a race); any other bike the first entry of each table,
     // garage materials in the garage and a race alike. An equipped id that no entry has is a
-    // fault of the data: it is named in `faults` and that part stays as it is.
+    // fault of the data: it is named in `faults` and that part wears its table's first entry.
     static BikeDressing Equipped(const GameData& tables, const CarData& bike, bool onRace,
                                  std::vector<std::string>& faults);
     // An opponent: a suit, a helmet and a colour drawn from their tables, whatever the player

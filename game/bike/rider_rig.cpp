@@ -93,6 +93,7 @@ BikeModelParts::RiderParts RiderRig::Build(Tressik& bike, Transform& frame, Tran
 
     auto bone = [&](HumanBodyBones id) -> Transform& { return *rig.bone(id); };
     auto& builder = rider.AddComponent<engine::RigBuilder>();
+    builder.cullWhenDrawnNowhere = true;  // headless nobody sees the pose
     auto& refs = rider.AddComponent<BikerRigReferences>();
     refs.rig = &builder;
     refs.hipConstraint = &builder.Add<engine::MultiParentConstraint>(bone(HumanBodyBones::Hips),

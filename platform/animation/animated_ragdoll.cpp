@@ -336,6 +336,7 @@ void AnimatedRagdoll::FixedUpdate() {
 void AnimatedRagdoll::LateUpdate() {
     CaptureAnimated();
     if (!(ragdollBlend > 0.0f)) return;
+    if (Animator* anim = animator.get()) anim->PoseOverwritten();
     // Root to leaf, so each bone's world pose is set after its parent's.
     for (Part& part : parts_) {
         Transform* bone = part.boneTransform.get();

@@ -29,6 +29,12 @@ void AnimationClip::KeyHips(float time, const Vector3& offset) {
     hipsOffset.push_back({time, offset});
 }
 
+bool AnimationClip::IsStill() const {
+    for (const auto& keys : rotations)
+        if (keys.size() > 1) return false;
+    return hipsOffset.size() <= 1;
+}
+
 Quaternion AnimationClip::SampleRotation(HumanBodyBones bone, float time) const {
     const int i = static_cast<int>(bone);
     if (i < 0 || i >= kHumanBoneCount) return Quaternion::identity();

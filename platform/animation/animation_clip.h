@@ -38,6 +38,9 @@ struct AnimationClip {
     void Key(HumanBodyBones bone, float time, const Vector3& euler);
     void KeyHips(float time, const Vector3& offset);
 
+    // No bone or hips offset changes over time (at most one key each).
+    bool IsStill() const;
+
     // Eased between keys (smooth step), held before the first and after the last.
     Quaternion SampleRotation(HumanBodyBones bone, float time) const;
     Vector3 SampleHipsOffset(float time) const;

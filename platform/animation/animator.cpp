@@ -104,6 +104,7 @@ void Animator::Begin(const AnimatorState& state, float normalizedTime, float fad
     current_ = state.name;
     const float length = state.clip ? state.clip->length : 0.0f;
     time_ = normalizedTime * length;
+    stillWritten_ = false;
 }
 
 Animator::Pose Animator::Sample(const AnimatorState& state, float time) const {
@@ -183,6 +184,8 @@ void Animator::Evaluate(float seconds) {
         }
     }
     if (state_ != &state) return;  // an event changed the state; it writes next frame
+    const bool still = (!clip || clip->IsStill()) && !(fadeLeft_ > 0.0f);
+    if (still && stillWritten_) return;
     Pose pose = Sample(state, at);
     if (fadeLeft_ > 0.0f) {
         fadeLeft_ = std::max(fadeLeft_ - std::max(seconds, 0.0f), 0.0f);
@@ -192,6 +195,7 @@ void Animator::Evaluate(float seconds) {
         pose.hips = Vector3::Lerp(from_.hips, pose.hips, w);
     }
     Write(pose);
+    stillWritten_ = still;
 }
 
 }  // namespace engine

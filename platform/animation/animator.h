@@ -43,7 +43,8 @@ struct AnimatorController {
 
 // Plays an AnimatorController's states on a humanoid rig: samples the playing clip into the
 // bones' local rotations (and the hips' position) every frame, cross-fades from the last
-// pose in fixed time, follows the transitions, and calls the listeners of clip events.
+// pose in fixed time, follows the transitions, and calls the listeners of clip events. A
+// still pose (a clip of single keys) is written once when its state begins, not every frame.
 class Animator final : public Component {
 public:
     std::shared_ptr<const AnimatorController> controller;
@@ -57,6 +58,8 @@ public:
     const std::string& currentState() const { return current_; }
     float normalizedTime() const;
     bool IsInTransition() const { return fadeLeft_ > 0.0f; }
+    // The bones were moved by someone who needs the still pose back under them each frame.
+    void PoseOverwritten() { stillWritten_ = false; }
 
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
@@ -106,6 +109,7 @@ private:
     Pose from_{};  // the pose a cross-fade starts from
     Pose last_{};  // the pose written last
     bool posed_ = false;
+    bool stillWritten_ = false;  // the playing still pose is on the bones
 };
 
 }  // namespace engine

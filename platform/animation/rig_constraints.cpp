@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/math/mathf.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
@@ -143,6 +144,7 @@ void AimConstraint::Evaluate() {
 }
 
 void RigBuilder::LateUpdate() {
+    if (cullWhenDrawnNowhere && RenderSystem::SceneDrawnNowhere()) return;
     Evaluate();
 }
 

@@ -86,11 +86,13 @@ private:
     float maxAngle_;
 };
 
-// Runs a rig's constraints in order once per frame, after the animators have written.
+// Runs a rig's constraints in order once per frame, after the animators have written; with
+// `cullWhenDrawnNowhere`, not in a run that draws no picture (the pose is only seen).
 class RigBuilder final : public Component {
 public:
     std::vector<std::unique_ptr<RigConstraint>> constraints;
     float weight = 1.0f;
+    bool cullWhenDrawnNowhere = false;
 
     template <class T, class... Args>
     T& Add(Args&&... args) {

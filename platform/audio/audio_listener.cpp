@@ -43,6 +43,7 @@ void AudioListener::GetOutputData(std::span<float> samples, int channel) {
     std::fill(samples.begin(), samples.end(), 0.0f);
     const AudioSystem* system = AudioSystem::Current();
     if (!system) return;
+    if (!system->audible()) return;  // silence: nothing hears it
     if (!system->outputTap().Read(samples, channel))
         Log::Error("GetOutputData: channel " + std::to_string(channel) + " and " +
                    std::to_string(samples.size()) + " samples are not available (channels 0 " +
@@ -58,7 +59,7 @@ void AudioListener::GetSpectrumData(std::span<float> samples, int channel, FFTWi
         return;
     }
     const AudioSystem* system = AudioSystem::Current();
-    if (!system) return;
+    if (!system || !system->audible()) return;
     std::vector<float> recent(2 * samples.size());
     system->outputTap().Read(recent, channel);
     ComputeSpectrum(recent, samples, window);

@@ -30,7 +30,10 @@ AudioSystem::AudioSystem(Runtime& runtime) : runtime_(&runtime), previous_(curre
 AudioSystem::~AudioSystem() {
     runtime_->RemoveSystem(this);
     recorder_.store(nullptr);
-    if (recorderOwned_) recorderOwned_->Close();
+    if (recorderOwned_) {
+        recorderOwned_->Close();
+        tap_.Unsubscribe();
+    }
     for (AudioSource* source : sources_) {
         source->system_ = nullptr;
         source->playback_.Reset();
@@ -102,6 +105,7 @@ void AudioSystem::StartRecording(std::unique_ptr<OutputRecorder> recorder) {
     if (!recorder || recorderOwned_) return;
     recorderOwned_ = std::move(recorder);
     recorder_.store(recorderOwned_.get());
+    tap_.Subscribe();
 }
 
 void AudioSystem::FlushRecording() {

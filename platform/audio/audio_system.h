@@ -55,9 +55,16 @@ public:
     void SetVolume(float volume);
     bool paused() const { return paused_; }
     void SetPaused(bool paused) { paused_ = paused; }
+    // False where nothing can hear the output (no sound device and nothing recording it): the
+    // listener's output and spectrum then read silence, and nothing is mixed for them.
+    bool audible() const { return audible_ || recording(); }
+    void SetAudible(bool audible) { audible_ = audible; }
+    // Whether output that no device asks for is wanted: a recording, or an audible tap heard.
+    bool outputTaken() const { return recording() || (audible_ && tap_.heard()); }
     const OutputTap& outputTap() const { return tap_; }
     // From now on every mixed block also goes to `recorder` (the main thread writes it to its
-    // file after each frame); the system keeps it until it is destroyed.
+    // file after each frame); the system keeps it until it is destroyed. A recording listens
+    // to the tap, so output that no device plays is still mixed.
     void StartRecording(std::unique_ptr<OutputRecorder> recorder);
     bool recording() const { return recorderOwned_ != nullptr; }
     // Moves what was mixed to the recording's file (after each frame, and before reading it).
@@ -84,6 +91,7 @@ private:
     MixStatus received_;
     float volume_ = 1.0f;
     bool paused_ = false;
+    bool audible_ = true;
     bool warnedNoListener_ = false;
     bool warnedManyListeners_ = false;
 

@@ -35,9 +35,11 @@ void Configure(AudioSource& source, const Pass& pass, const AudioClipPtr& clip, 
     source.outputAudioMixerGroup = pass.mixer;
 }
 
-// Makes the source when missing, sets it and plays or stops it by its level.
+// Makes the source when missing, sets it and plays or stops it by its level; the pitch is
+// only worked out for a layer that is heard or already has a source.
+template <class Pitch>
 AudioSource* Drive(const Pass& pass, AudioSource* source, const AudioClipPtr& clip, float volume,
-                   float pitch) {
+                   Pitch&& pitchOf) {
     if (!clip || !pass.holder) return source;
     const bool optimise = pass.optimiseAudioSources != 0;
     const bool quiet = volume < pass.dynamicFloats[kOptimisationLevel] || !pass.isAudible;
@@ -50,7 +52,7 @@ AudioSource* Drive(const Pass& pass, AudioSource* source, const AudioClipPtr& cl
         source->clip = clip;
     }
     source->volume = Mathf::Clamp01(volume);
-    source->pitch = std::max(pitch, 0.0f);
+    source->pitch = std::max(static_cast<float>(pitchOf()), 0.0f);
     source->outputAudioMixerGroup = pass.mixer;
     if (optimise && quiet) {
         if (source->isPlaying()) source->Stop();
@@ -72,40 +74,40 @@ float Master(const Pass& pass, bool aggressive) {
 }  // namespace
 
 AudioSource* UpdateRecordedLayer(const Pass& pass, AudioSource* source, const AudioClipPtr& clip,
-                                 Curves curves, const AnimationCurve& loadCurve, bool onLoad,
-                                 bool aggressive) {
+                                 Curves curves, bool onLoad, bool aggressive) {
     const float cv = pass.dynamicFloats[kClipValue];
     const float load = Mathf::Clamp01(pass.dynamicFloats[kLoad]);
-    const float share = onLoad ? load : 1.0f - load;
+    const float share = onLoad ? load * pass.onLoadLevel : (1.0f - load) * pass.offLoadLevel;
     const float volume =
-        Eval(curves.volume, cv, 1.0f) * loadCurve.Evaluate(cv) * share * Master(pass, aggressive);
-    const float pitch = Eval(curves.pitch, cv, 1.0f) * pass.dynamicFloats[kPitchMultiplier];
-    return Drive(pass, source, clip, volume, pitch);
+        share > 0.0f ? Eval(curves.volume, cv, 1.0f) * share * Master(pass, aggressive) : 0.0f;
+    return Drive(pass, source, clip, volume, [&] {
+        return Eval(curves.pitch, cv, 1.0f) * pass.dynamicFloats[kPitchMultiplier];
+    });
 }
 
 AudioSource* UpdateSimulatedLayer(const Pass& pass, AudioSource* source, const AudioClipPtr& clip,
-                                  Curves curves, const AnimationCurve& offLoadCurve,
-                                  const AnimationCurve& onLoadCurve, bool aggressive,
-                                  bool idlePitch) {
+                                  Curves curves, bool aggressive, bool idlePitch) {
     const float cv = pass.dynamicFloats[kClipValue];
     const float load = Mathf::Clamp01(pass.dynamicFloats[kLoad]);
-    const float level = Mathf::Lerp(offLoadCurve.Evaluate(cv), onLoadCurve.Evaluate(cv), load);
+    const float level = Mathf::Lerp(pass.offLoadLevel, pass.onLoadLevel, load);
     const float volume = Eval(curves.volume, cv, 1.0f) * level * Master(pass, aggressive);
-    const float pitch =
-        Eval(curves.pitch, cv, 1.0f) * (idlePitch ? pass.dynamicFloats[kPitchMultiplier] : 1.0f);
-    return Drive(pass, source, clip, volume, pitch);
+    return Drive(pass, source, clip, volume, [&] {
+        return Eval(curves.pitch, cv, 1.0f) *
+               (idlePitch ? pass.dynamicFloats[kPitchMultiplier] : 1.0f);
+    });
 }
 
 AudioSource* UpdateLimiter(Pass& pass, AudioSource* source, const AudioClipPtr& clip, Curves curves,
-                           const AnimationCurve& onLoadCurve, bool useRPMLimit) {
+                           bool useRPMLimit) {
     pass.limiterLevel = 0.0f;
     if (!useRPMLimit || !clip) return source;
     const float cv = pass.dynamicFloats[kClipValue];
     const float load = Mathf::Clamp01(pass.dynamicFloats[kLoad]);
     const float level = Mathf::Clamp01(Eval(curves.volume, cv, 0.0f) * load);
-    const float volume = level * onLoadCurve.Evaluate(cv) * pass.dynamicFloats[kMasterVolume];
-    const float pitch = Eval(curves.pitch, cv, 1.0f) * pass.dynamicFloats[kPitchMultiplier];
-    AudioSource* result = Drive(pass, source, clip, volume, pitch);
+    const float volume = level * pass.onLoadLevel * pass.dynamicFloats[kMasterVolume];
+    AudioSource* result = Drive(pass, source, clip, volume, [&] {
+        return Eval(curves.pitch, cv, 1.0f) * pass.dynamicFloats[kPitchMultiplier];
+    });
     pass.limiterLevel = level;
     return result;
 }
@@ -117,14 +119,14 @@ AudioSource* UpdateReverse(const Pass& pass, AudioSource* source, const AudioCli
     const bool backwards = isReversing && carCurrentSpeed < -0.5f;
     const float volume =
         backwards ? Eval(curves.volume, cv, 1.0f) * pass.dynamicFloats[kMasterVolume] : 0.0f;
-    return Drive(pass, source, clip, volume, Eval(curves.pitch, cv, 1.0f));
+    return Drive(pass, source, clip, volume, [&] { return Eval(curves.pitch, cv, 1.0f); });
 }
 
 AudioSource* UpdateReverseBeep(const Pass& pass, AudioSource* source, const AudioClipPtr& clip,
                                float beepMaster, bool enabled, bool isReversing) {
     if (!enabled) return source;
     const float volume = isReversing ? beepMaster * pass.dynamicFloats[kMasterVolume] : 0.0f;
-    return Drive(pass, source, clip, volume, 1.0f);
+    return Drive(pass, source, clip, volume, [] { return 1.0f; });
 }
 
 AudioSource* UpdateWind(const Pass& pass, AudioSource* source, const AudioClipPtr& clip,
@@ -139,7 +141,7 @@ AudioSource* UpdateWind(const Pass& pass, AudioSource* source, const AudioClipPt
     windPass.limiterLevel = 0.0f;
     const float volume =
         Eval(wind.volume, share, share) * wind.masterVolume * pass.dynamicFloats[kMasterVolume];
-    return Drive(windPass, source, clip, volume, Eval(wind.pitch, share, 1.0f));
+    return Drive(windPass, source, clip, volume, [&] { return Eval(wind.pitch, share, 1.0f); });
 }
 
 AudioSource* PlayValveShot(const Pass& pass, const std::vector<AudioClipPtr>& clips, bool enabled,

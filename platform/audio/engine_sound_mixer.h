@@ -50,6 +50,9 @@ struct Pass {
     DynamicFloats dynamicFloats{};
     int optimiseAudioSources = 0;
     bool isAudible = true;
+    // The on- and off-load curves at this pass's clip value, read once for every layer.
+    float onLoadLevel = 1.0f;
+    float offLoadLevel = 1.0f;
     // The rev limiter's level this pass, set by UpdateLimiter: the other layers give way to it.
     float limiterLevel = 0.0f;
 };
@@ -62,17 +65,14 @@ struct Curves {
 // A layer recorded on or off load: its level follows the load curve and the load (on) or
 // the lack of it (off).
 AudioSource* UpdateRecordedLayer(const Pass& pass, AudioSource* source, const AudioClipPtr& clip,
-                                 Curves curves, const AnimationCurve& loadCurve, bool onLoad,
-                                 bool aggressive);
+                                 Curves curves, bool onLoad, bool aggressive);
 // A layer with its off-load sound simulated from the on-load clip: its level blends the
 // off- and on-load curves by the load; with `idlePitch` it follows the pitch multiplier.
 AudioSource* UpdateSimulatedLayer(const Pass& pass, AudioSource* source, const AudioClipPtr& clip,
-                                  Curves curves, const AnimationCurve& offLoadCurve,
-                                  const AnimationCurve& onLoadCurve, bool aggressive,
-                                  bool idlePitch);
+                                  Curves curves, bool aggressive, bool idlePitch);
 // The rev limiter: sounds on load as its curve rises near the limit; sets pass.limiterLevel.
 AudioSource* UpdateLimiter(Pass& pass, AudioSource* source, const AudioClipPtr& clip, Curves curves,
-                           const AnimationCurve& onLoadCurve, bool useRPMLimit);
+                           bool useRPMLimit);
 // The reverse gear: sounds while reversing and rolling backwards.
 AudioSource* UpdateReverse(const Pass& pass, AudioSource* source, const AudioClipPtr& clip,
                            Curves curves, bool enabled, bool isReversing, float carCurrentSpeed);

@@ -38,7 +38,7 @@ void NullAudioDevice::OnFrameEnd() {
     int frames = static_cast<int>(owedFrames_);
     owedFrames_ -= static_cast<float>(frames);
     // Output nobody takes is not mixed: the voices only move on.
-    if (!system_.outputTap().heard()) {
+    if (!system_.outputTaken()) {
         system_.Skip(frames);
         return;
     }

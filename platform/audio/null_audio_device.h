@@ -13,7 +13,8 @@ class Runtime;
 // Stands in for a sound device where there is none. It mixes on request into its own buffer;
 // joined to a runtime it also moves the voices on, at the end of each frame, as far as that
 // frame's real time would have played, so sounds still end on time in headless runs; it mixes
-// them only while the output tap is heard (a subscriber, or a recent read).
+// them only while the output is taken: a recording, or an audible system whose output tap is
+// heard (a subscriber, or a recent read).
 class NullAudioDevice final : public RuntimeSystem {
 public:
     explicit NullAudioDevice(AudioSystem& system);

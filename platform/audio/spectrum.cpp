@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,22 @@ namespace {
 
 using Complex = std::complex<float>;
 
+// The twiddle factors of every stage for one transform size, stage after stage, made once:
+// the same values the butterflies would work out each time.
+const std::vector<Complex>& TwiddlesFor(size_t n) {
+    thread_local std::map<size_t, std::vector<Complex>> tables;
+    std::vector<Complex>& table = tables[n];
+    if (!table.empty()) return table;
+    for (size_t length = 2; length <= n; length <<= 1) {
+        const float angle = -2.0f * Mathf::PI / static_cast<float>(length);
+        for (size_t k = 0; k < length / 2; ++k) {
+            const float a = angle * static_cast<float>(k);
+            table.emplace_back(std::cos(a), std::sin(a));
+        }
+    }
+    return table;
+}
+
 // In-place iterative radix-2 transform; the size is a power of two.
 void Transform(std::vector<Complex>& x) {
     const size_t n = x.size();
@@ -21,18 +38,19 @@ void Transform(std::vector<Complex>& x) {
         j ^= bit;
         if (i < j) std::swap(x[i], x[j]);
     }
+    const std::vector<Complex>& twiddles = TwiddlesFor(n);
+    size_t stage = 0;
     for (size_t length = 2; length <= n; length <<= 1) {
-        const float angle = -2.0f * Mathf::PI / static_cast<float>(length);
+        const Complex* twiddle = twiddles.data() + stage;
         for (size_t start = 0; start < n; start += length) {
             for (size_t k = 0; k < length / 2; ++k) {
-                const float a = angle * static_cast<float>(k);
-                const Complex twiddle(std::cos(a), std::sin(a));
                 const Complex even = x[start + k];
-                const Complex odd = x[start + k + length / 2] * twiddle;
+                const Complex odd = x[start + k + length / 2] * twiddle[k];
                 x[start + k] = even + odd;
                 x[start + k + length / 2] = even - odd;
             }
         }
+        stage += length / 2;
     }
 }
 
@@ -44,6 +62,15 @@ float WindowAt(FFTWindow window, size_t i, size_t n) {
            0.01168f * std::cos(3.0f * t);
 }
 
+// A window's weights for one size, made once.
+const std::vector<float>& WeightsFor(FFTWindow window, size_t n) {
+    thread_local std::map<std::pair<int, size_t>, std::vector<float>> tables;
+    std::vector<float>& table = tables[{static_cast<int>(window), n}];
+    if (table.empty())
+        for (size_t i = 0; i < n; ++i) table.push_back(WindowAt(window, i, n));
+    return table;
+}
+
 }  // namespace
 
 bool IsSpectrumSize(size_t bins) {
@@ -53,10 +80,12 @@ bool IsSpectrumSize(size_t bins) {
 bool ComputeSpectrum(std::span<const float> samples, std::span<float> bins, FFTWindow window) {
     if (!IsSpectrumSize(bins.size()) || samples.size() != 2 * bins.size()) return false;
     const size_t n = samples.size();
-    std::vector<Complex> x(n);
+    const std::vector<float>& weights = WeightsFor(window, n);
+    thread_local std::vector<Complex> x;
+    x.resize(n);
     float windowSum = 0.0f;
     for (size_t i = 0; i < n; ++i) {
-        const float w = WindowAt(window, i, n);
+        const float w = weights[i];
         windowSum += w;
         x[i] = Complex(samples[i] * w, 0.0f);
     }

@@ -72,6 +72,11 @@ bool Input::GetMouseButtonUp(int button) {
     return GetKeyUp(MouseKey(button));
 }
 
+Vector2 Input::mouseScrollDelta() {
+    const InputSystem* system = InputSystem::Current();
+    return system ? system->frame().mouseScrollDelta : Vector2::zero();
+}
+
 Vector2 Input::mousePosition() {
     const InputSystem* system = InputSystem::Current();
     return system ? system->frame().mousePosition : Vector2::zero();

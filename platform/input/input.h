@@ -29,6 +29,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
+    // Wheel notches turned this frame, y away from the user.
+    static Vector2 mouseScrollDelta();
 
     static int touchCount();
     // Touch `index` of this frame (0 .. touchCount - 1); a default touch out of range.

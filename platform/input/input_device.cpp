@@ -67,6 +67,10 @@ void InputDevice::SetGamepadAxis(GamepadAxis axis, float value) {
     gamepadAxes_[i] = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
 }
 
+void InputDevice::MouseScroll(const Vector2& notches) {
+    scroll_ += notches;
+}
+
 void InputDevice::MouseMove(const Vector2& position) {
     mousePosition_ = position;
     if (keys_[static_cast<int>(KeyCode::Mouse0)].held) TouchMove(0, position);
@@ -188,6 +192,8 @@ void InputDevice::Sample(float now, InputFrame& frame) {
     SampleTouches(now, frame.touches);
     frame.acceleration = acceleration_;
     frame.mousePosition = mousePosition_;
+    frame.mouseScrollDelta = scroll_;
+    scroll_ = Vector2::zero();
     lastSample_ = now;
 }
 

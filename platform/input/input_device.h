@@ -26,6 +26,7 @@ struct InputFrame {
     std::vector<Touch> touches;  // in the order the fingers went down
     Vector3 acceleration;
     Vector2 mousePosition;
+    Vector2 mouseScrollDelta;  // wheel notches since the last frame, y up
 };
 
 // The device side of input: a front end (or a test) reports what the keyboard, mouse,
@@ -45,6 +46,8 @@ public:
     void MouseMove(const Vector2& position);
     void MouseButtonDown(int button);
     void MouseButtonUp(int button);
+    // Wheel notches, y away from the user.
+    void MouseScroll(const Vector2& notches);
 
     void TouchDown(int fingerId, const Vector2& position);
     void TouchMove(int fingerId, const Vector2& position);
@@ -89,6 +92,7 @@ private:
     std::vector<Finger> fingers_;
     Vector3 acceleration_;
     Vector2 mousePosition_;
+    Vector2 scroll_;  // since the last sample
     float lastSample_ = 0.0f;
 };
 

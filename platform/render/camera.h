@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -25,6 +26,8 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // of the screen, 0..1
+    // Per layer: meshes farther than this are not drawn; 0 keeps the far plane.
+    std::array<float, 32> layerCullDistances{};
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();

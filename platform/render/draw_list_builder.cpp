@@ -39,8 +39,11 @@ void AddMeshes(CameraView& view, const Camera& camera, const Frustum& frustum) {
         const Bounds& box = renderer->WorldBoundsOf(*filter->sharedMesh);
         if (!frustum.Intersects(box.center, box.extents)) continue;
         // Beyond the quality's draw distance: the box's nearest point is out of reach.
-        if (Vector3::Distance(view.position, box.center) - box.extents.magnitude() > drawDistance)
-            continue;
+        const float reach = Vector3::Distance(view.position, box.center) - box.extents.magnitude();
+        if (reach > drawDistance) continue;
+        const float layerCull =
+            camera.layerCullDistances[static_cast<size_t>(renderer->gameObject().layer() & 31)];
+        if (layerCull > 0.0f && reach > layerCull) continue;
         MeshDraw draw;
         draw.mesh = filter->sharedMesh;
         draw.localToWorld = renderer->transform().localToWorldMatrix();

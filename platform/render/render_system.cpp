@@ -9,12 +9,34 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(Runtime& runtime) : runtime_(&runtime) {
+namespace {
+int systems = 0;      // render systems alive
+int withBackend = 0;  // of them, drawing to a back end
+}  // namespace
+
+RenderSystem::RenderSystem() {
+    ++systems;
+}
+
+RenderSystem::RenderSystem(Runtime& runtime) : RenderSystem() {
+    runtime_ = &runtime;
     runtime.AddSystem(this);
 }
 
 RenderSystem::~RenderSystem() {
     if (runtime_) runtime_->RemoveSystem(this);
+    if (backend_) --withBackend;
+    --systems;
+}
+
+void RenderSystem::SetBackend(RenderBackend* backend) {
+    if (backend_) --withBackend;
+    backend_ = backend;
+    if (backend_) ++withBackend;
+}
+
+bool RenderSystem::SceneDrawnNowhere() {
+    return systems > 0 && withBackend == 0;
 }
 
 void RenderSystem::OnLateUpdate() {

@@ -13,7 +13,7 @@ class Runtime;
 // nothing is built unless someone asks for the list.
 class RenderSystem final : public RuntimeSystem {
 public:
-    RenderSystem() = default;
+    RenderSystem();
     // Also adds itself to the runtime's systems, and removes itself when destroyed.
     explicit RenderSystem(Runtime& runtime);
     ~RenderSystem() override;
@@ -21,7 +21,10 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     // Not owned; null draws nothing.
-    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+    void SetBackend(RenderBackend* backend);
+    // True while there are render systems and none of them draws (a headless run): work done
+    // only for the picture may be left out.
+    static bool SceneDrawnNowhere();
     RenderBackend* backend() const { return backend_; }
 
     // The list of the last rendered frame; headless, built from the scene when asked for.

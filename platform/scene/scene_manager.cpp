@@ -1,5 +1,7 @@
 #include "platform/scene/scene_manager.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/core/log.h"
@@ -25,6 +27,13 @@ void SceneManager::Register(const std::string& name, SceneBuilder builder) {
 
 bool SceneManager::IsRegistered(const std::string& name) const {
     return builders_.count(name) > 0;
+}
+
+std::vector<std::string> SceneManager::registeredNames() const {
+    std::vector<std::string> names;
+    names.reserve(builders_.size());
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const {
@@ -166,6 +175,9 @@ void SceneManager::Unload(Scene& scene) {
     }
     sceneUnloaded.Invoke(scene);
     std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
+    // A scene's objects are freed in many small pieces, over the allocator's arenas; give the
+    // pages back, or every scene swapped leaves the process a little larger.
+    malloc_trim(0);
 }
 
 void SceneManager::UnloadEverything() {

@@ -54,6 +54,8 @@ public:
 
     void Register(const std::string& name, SceneBuilder builder);
     bool IsRegistered(const std::string& name) const;
+    // Every registered name, in name order.
+    std::vector<std::string> registeredNames() const;
 
     // Null, with an error line, when no scene of that name is registered.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,

@@ -7,6 +7,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
@@ -55,6 +57,14 @@ void Canvas::MarkChanged(const GameObject& object) {
     for (const GameObject* go = &object; go; go = ParentObject(*go))
         if (Canvas* canvas = go->GetComponent<Canvas>()) outermost = canvas;
     if (outermost) outermost->passesOwed_ = 2;
+}
+
+void Canvas::MarkLayoutInput(const GameObject& object) {
+    if (layingOut) return;
+    const auto laysOut = [](const GameObject* go) {
+        return go && (go->GetComponent<LayoutGroup>() || go->GetComponent<ContentSizeFitter>());
+    };
+    if (laysOut(&object) || laysOut(ParentObject(object))) MarkChanged(object);
 }
 
 Canvas::~Canvas() {

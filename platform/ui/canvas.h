@@ -52,6 +52,9 @@ public:
     // shape of the tree mark it themselves; a layout group's, fitter's or layout element's
     // fields written later want this (or a forced update).
     static void MarkChanged(const GameObject& object);
+    // The same for a change of `object`'s own size, place or content, which a pass can only
+    // move where a layout group or a fitter reads it: on the object itself or on its parent.
+    static void MarkLayoutInput(const GameObject& object);
     // Active root canvases, in draw order.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 

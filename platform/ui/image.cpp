@@ -57,17 +57,17 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
 void Image::SetSprite(SpritePtr sprite) {
     if (sprite == sprite_) return;
     sprite_ = std::move(sprite);
-    Canvas::MarkChanged(gameObject());
+    Canvas::MarkLayoutInput(gameObject());
 }
 
 void Image::SetType(ImageType type) {
     type_ = type;
-    Canvas::MarkChanged(gameObject());
+    Canvas::MarkLayoutInput(gameObject());
 }
 
 void Image::SetPreserveAspect(bool keep) {
     preserveAspect_ = keep;
-    Canvas::MarkChanged(gameObject());
+    Canvas::MarkLayoutInput(gameObject());
 }
 
 }  // namespace engine

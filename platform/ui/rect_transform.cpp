@@ -145,7 +145,7 @@ Rect RectTransform::parentRect() const {
 }
 
 void RectTransform::Apply() {
-    Canvas::MarkChanged(gameObject());
+    Canvas::MarkLayoutInput(gameObject());
     ApplySelf();
     for (Transform* child : transform().children())
         if (auto* rect = child->gameObject().GetComponent<RectTransform>()) rect->Apply();
@@ -162,7 +162,7 @@ void RectTransform::SyncFromTransform() const {
 }
 
 void RectTransform::ApplySelf() {
-    Canvas::MarkChanged(gameObject());
+    Canvas::MarkLayoutInput(gameObject());
     SyncFromTransform();
     const Vector2 p = RectMath::PivotPositionInParent(layout_, parentRect());
     const Vector3 local = transform().localPosition();

@@ -94,6 +94,11 @@ SpritePtr Sprites::Load(std::string_view path) {
     return cache.emplace(key, std::move(sprite)).first->second;
 }
 
+void Sprites::Register(const std::string& path, SpritePtr sprite) {
+    std::lock_guard lock(cacheMutex);
+    cache[path] = std::move(sprite);
+}
+
 void Sprites::ClearCache() {
     std::lock_guard lock(cacheMutex);
     cache.clear();

@@ -43,6 +43,9 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 class Sprites {
 public:
     static SpritePtr Load(std::string_view path);
+    // A sprite made at run time (its pixels registered with SpritePixels), loaded by `path`
+    // from now on as if it were a content file.
+    static void Register(const std::string& path, SpritePtr sprite);
     static void ClearCache();
 };
 

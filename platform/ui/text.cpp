@@ -43,7 +43,7 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 }
 
 void Text::Changed() {
-    Canvas::MarkChanged(gameObject());
+    Canvas::MarkLayoutInput(gameObject());
 }
 
 void Text::SetText(std::string text) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/output_recorder.h"
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
@@ -45,6 +49,9 @@ TEST(AudioOutput, StartsOnADeviceOrSilentlyWithOneLogLine) {
         std::unique_ptr<AudioOutput> output = StartAudioOutput(audio, runtime, c.headless);
         ASSERT_NE(output, nullptr) << c.label;
         EXPECT_EQ(output->hasDevice(), c.device) << c.label;
+        // Without a device nothing hears the output: nothing is decoded or mixed for it.
+        EXPECT_EQ(audio.audible(), c.device) << c.label;
+        EXPECT_EQ(AudioClip::defersDecoding(), !c.device) << c.label;
         ASSERT_EQ(log.Lines().size(), 1u) << c.label;
         EXPECT_TRUE(log.Contains(c.line)) << c.label << ": " << log.Lines()[0].text;
     }
@@ -61,6 +68,25 @@ TEST(AudioOutput, SilentOutputStillPlaysSoundsToTheirEnd) {
     EXPECT_TRUE(source.isPlaying());
     runtime.Run(0.1f);
     EXPECT_FALSE(source.isPlaying());
+    // The spectrum of what nobody hears is silence, and reading it mixes nothing.
+    source.PlayOneShot(AudioClip::Create("bell", std::vector<float>(48000, 0.5f), 1, 48000));
+    std::vector<float> bins(64, 1.0f);
+    AudioListener::GetSpectrumData(bins, 0, FFTWindow::Rectangular);
+    runtime.Run(0.1f);
+    EXPECT_EQ(*std::max_element(bins.begin(), bins.end()), 0.0f);
+    EXPECT_FALSE(audio.outputTap().heard());
+
+    // A recording hears everything from its start, headless too.
+    const auto path = std::filesystem::path(::testing::TempDir()) / "mc_silent_recording.wav";
+    auto recorder = OutputRecorder::Open(path.string(), AudioSystem::kSampleRate, 2);
+    ASSERT_TRUE(recorder);
+    OutputRecorder* kept = recorder.get();
+    audio.StartRecording(std::move(recorder));
+    EXPECT_TRUE(audio.audible());
+    EXPECT_TRUE(audio.outputTaken());
+    runtime.Run(0.1f);
+    audio.FlushRecording();
+    EXPECT_GE(kept->framesWritten(), 4000);
 }
 
 }  // namespace

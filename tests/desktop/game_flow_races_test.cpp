@@ -51,8 +51,12 @@ protected:
     engine::LogCapture quiet_;
 };
 
+// The show bike on the garage stand is a bike with its controller off, no racer.
 int RacersAlive(engine::Runtime& runtime) {
-    return static_cast<int>(runtime.FindObjectsOfType<Tressik>().size());
+    int racers = 0;
+    for (const Tressik* bike : runtime.FindObjectsOfType<Tressik>())
+        if (bike->enabled()) ++racers;
+    return racers;
 }
 
 int RootsOfMainScene(engine::Runtime& runtime) {
@@ -60,8 +64,9 @@ int RootsOfMainScene(engine::Runtime& runtime) {
     return main ? main->rootCount() : -1;
 }
 
-// Each race's racers go with its scene: back home, none is left, whichever scene was active
-// when they were made, and the main scene holds what it held after the first race.
+// Each race's racers go with its scene: when the next race runs only its own six are there,
+// back home none is left, whichever scene was active when they were made, and the main scene
+// holds what it held after the first race.
 TEST_F(HeadlessFlowTest, EveryRaceLeavesNoRacerBehind) {
     GameFlow flow(Options(3));
     ASSERT_TRUE(flow.Start());
@@ -69,13 +74,19 @@ TEST_F(HeadlessFlowTest, EveryRaceLeavesNoRacerBehind) {
     int rootsAfterFirst = -1;
     for (int race = 1; race <= 3; ++race) {
         int racersDuring = 0;
+        bool result = false;
+        // Past the result, on to the next race (its continue rule) or home after the last.
         flow.RunUntil([&] {
             if (flow.handOvers() < race) racersDuring = RacersAlive(runtime);
-            return flow.handOvers() >= race && flow.pilot().screen() == "Home";
+            const std::string& screen = flow.pilot().screen();
+            if (flow.handOvers() >= race && screen == "Complete") result = true;
+            return result && (screen == "Home" || (screen == "Ingame" && RacersAlive(runtime) > 0));
         });
         ASSERT_EQ(flow.handOvers(), race);
         EXPECT_EQ(racersDuring, 6) << "race " << race;
-        EXPECT_EQ(RacersAlive(runtime), 0) << "after race " << race;
+        const bool home = flow.pilot().screen() == "Home";
+        EXPECT_EQ(home, race == 3);
+        EXPECT_EQ(RacersAlive(runtime), home ? 0 : 6) << "after race " << race;
         if (race == 1) rootsAfterFirst = RootsOfMainScene(runtime);
         EXPECT_EQ(RootsOfMainScene(runtime), rootsAfterFirst) << "after race " << race;
     }

@@ -40,12 +40,13 @@ endfunction()
 run(sound "${CONTENT}" 0)
 hashes(before)
 
-# name; file under content/; the damage (replace TEXT WITH, or empty-mode N -); what
-# standard error must name.
+# name; file under content/; the damage (replace TEXT WITH, empty-mode N -, or no-content for a
+# missing content folder); what standard error must name.
 set(rows
     "overflow|bikes/1.json|replace|\"mass\": 140.0|\"mass\": 1e999|bikes/1.json"
     "wrong-type|tables/languages.json|replace|\"ID\": 0|\"ID\": \"x\"|tables/languages.json: listLanguage[0].ID"
-    "empty-mode|tables/levels.json|empty-mode|2|-|tables/levels.json: listMode[2].listLevel")
+    "empty-mode|tables/levels.json|empty-mode|2|-|tables/levels.json: listMode[2].listLevel"
+    "no-content|-|no-content|-|-|input/bindings.json: missing")
 foreach(row IN LISTS rows)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 name)
@@ -55,9 +56,13 @@ foreach(row IN LISTS rows)
     list(GET fields 4 with)
     list(GET fields 5 named)
     set(content "${WORK}/content-${name}")
-    file(COPY "${CONTENT}/" DESTINATION "${content}")
-    file(READ "${content}/${damaged}" text)
-    if(how STREQUAL "replace")
+    if(NOT how STREQUAL "no-content")
+        file(COPY "${CONTENT}/" DESTINATION "${content}")
+        file(READ "${content}/${damaged}" text)
+    endif()
+    if(how STREQUAL "no-content")
+        # The folder itself is gone.
+    elseif(how STREQUAL "replace")
         string(FIND "${text}" "${what}" at)
         if(at EQUAL -1)
             fail("${damaged} has no ${what} to damage")
@@ -66,7 +71,9 @@ foreach(row IN LISTS rows)
     else()
         string(JSON text SET "${text}" listMode ${what} listLevel "[]")
     endif()
-    file(WRITE "${content}/${damaged}" "${text}")
+    if(NOT how STREQUAL "no-content")
+        file(WRITE "${content}/${damaged}" "${text}")
+    endif()
 
     run(${name} "${content}" 3)
     string(FIND "${err}" "${named}" found)

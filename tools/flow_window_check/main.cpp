@@ -1,9 +1,12 @@
 // Plays the whole game in its window as a new player would, on fresh data folders, with real
 // SDL mouse and key events: splash and loading, the consent dialog refused in one run and
 // accepted in another, the first race with a pause, the result hand-over with its advert, the
-// settings from the top bar, and a second start on the same data. Saves a PNG at each step and
-// prints PASS / FAIL per check. Under Xvfb:
+// level-up at home, the settings from the top bar, and a second start on the same data that
+// races from home's level cards under the touch-drive scheme and restarts and quits from the
+// pause. Saves a PNG at each step and prints PASS / FAIL per check. Under Xvfb, at 1280 x 720
+// and on a 4:3 screen:
 //   xvfb-run -s "-screen 0 1280x720x24" flow_window_check out-folder
+//   xvfb-run -s "-screen 0 1024x768x24" flow_window_check out-folder
 //
 // Each run is a child process, so every start is a real start of the game.
 
@@ -40,9 +43,16 @@
 #include "game/frontend/screens/ui_popup_level_up.h"
 #include "game/frontend/screens/ui_popup_select_map.h"
 #include "game/frontend/screens/ui_reward_complete.h"
+#include "game/frontend/screens/ui_select_level.h"
 #include "game/frontend/screens/ui_setting.h"
 #include "game/frontend/screens/ui_topbar.h"
+#include "game/race/core/car_prop_manager.h"
+#include "game/race/core/game_controller.h"
+#include "game/race/display/ui_gameplay.h"
+#include "game/race/drivers/kart_input.h"
+#include "game/race/tutorial/ingame_tutorial.h"
 #include "platform/localization/localization.h"
+#include "platform/loop/runtime.h"
 #include "platform/loop/time.h"
 #include "platform/render/quality_settings.h"
 #include "platform/scene/game_object.h"
@@ -58,6 +68,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "tools/flow_window_check/x11_kill.h"
 
 namespace fs = std::filesystem;
 
@@ -319,6 +330,17 @@ void ClaimTheFirstDay(Player& player) {
                  "a click on Claim pays day 1");
 }
 
+bool LevelUpShown() {
+    const UIManager* ui = UIManager::Instance();
+    return ui && ui->popupLevelUp && ui->popupLevelUp->gameObject().activeInHierarchy();
+}
+
+// The points of the race about to end raise the player's level.
+void OnePointShortOfALevel() {
+    if (DataManager* data = DataManager::Instance; data && data->_player)
+        data->_player->currentExp = std::max(0, data->GetTargetExp() - 1);
+}
+
 // The first race: the autopilot rides; Escape pauses and Continue resumes.
 void FirstRaceWithPause(Player& player) {
     ClaimTheFirstDay(player);
@@ -326,6 +348,7 @@ void FirstRaceWithPause(Player& player) {
                  "a first start goes straight into the first race");
     player.Wait(12.0f);
     player.Shot("05-racing");
+    OnePointShortOfALevel();
     player.Key(SDL_SCANCODE_ESCAPE);
     player.Check(player.Until([] { return Shown(UIGameState::Pause); }, 3.0f),
                  "Escape opens the pause screen");
@@ -440,8 +463,15 @@ void SettleAtHome(Player& player, GameFlow& flow) {
 // The finish, the hand-over, the "Complete" interstitial (when adverts may show), the result
 // screen and home.
 void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
-    player.Check(player.Until([&] { return flow.handOvers() == 1; }, 300.0f),
+    bool levelUpInRace = false;
+    player.Check(player.Until(
+                     [&] {
+                         levelUpInRace = levelUpInRace || LevelUpShown();
+                         return flow.handOvers() == 1;
+                     },
+                     300.0f),
                  "the race ends and hands its result over");
+    player.Check(!levelUpInRace, "no level-up popup during the race");
     player.Wait(0.5f);
     player.Shot("08-hand-over");
     engine::SimulatedAdOverlay* overlay = flow.services().overlay();
@@ -479,11 +509,20 @@ void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
     if (home && !ActiveButton(result->btnHome)) home = nullptr;
     player.Check(home != nullptr, "the result screen has a way on");
     if (home) player.Click(*home);
-    player.Check(
-        player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 30.0f),
-        "home shows after the result, the loading screen gone");
-    player.Wait(1.0f);
-    player.Shot("11-home");
+    bool levelUpEarly = false;
+    player.Check(player.Until(
+                     [&] {
+                         levelUpEarly =
+                             levelUpEarly || (LevelUpShown() && !Shown(UIGameState::Home));
+                         return Shown(UIGameState::Home) && Screen(flow) == "Home";
+                     },
+                     30.0f),
+                 "home shows after the result, the loading screen gone");
+    player.Check(!levelUpEarly, "the level-up waits for home");
+    player.Check(player.Until([] { return LevelUpShown(); }, 5.0f),
+                 "the level the race raised is shown at home");
+    player.Wait(1.5f);
+    player.Shot("11-home-level-up");
 }
 
 // Settings from the top bar: each change takes effect at once.
@@ -624,6 +663,165 @@ void ChangeSettings(Player& player) {
     player.Shot("14-settings-language");
 }
 
+// The first active, interactable button of the components `T` on screen.
+template <class T, class Pick>
+engine::Button* FirstButton(Pick pick) {
+    for (T* cell : engine::Runtime::Current().FindObjectsOfType<T>())
+        if (engine::Button* button = pick(*cell);
+            button && button->gameObject().activeInHierarchy() && button->IsInteractable())
+            return button;
+    return nullptr;
+}
+
+// A consent dialog that comes up over home is answered as the first run answered it.
+void AcceptConsentIfAsked(Player& player, GameFlow& flow) {
+    engine::DialogConsent& consent = flow.services().consent();
+    if (!player.Until([&] { return consent.dialog() != nullptr; }, 3.0f)) return;
+    std::printf("NOTE the consent dialog asks again over home; accepting\n");
+    player.Wait(0.5f);
+    player.Shot("01-consent-again");
+    for (engine::Button* button : consent.dialog()->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject().name() == "Accept") {
+            player.Click(*button);
+            break;
+        }
+    player.Until([&] { return consent.dialog() == nullptr; }, 3.0f);
+}
+
+// Home's race button, a mode and the first open level card, as a player starts a race.
+bool RaceFromHome(Player& player, GameFlow& flow) {
+    AcceptConsentIfAsked(player, flow);
+    UIHome* home = OnScreen<UIHome>(UIGameState::Home);
+    player.Check(home && ActiveButton(home->btnRace), "home shows its race button");
+    if (!home || !ActiveButton(home->btnRace)) return false;
+    player.Click(*home->btnRace);
+    engine::Button* mode = nullptr;
+    player.Until(
+        [&] {
+            mode = FirstButton<UIButtonSelectMode>([](UIButtonSelectMode& cell) {
+                return cell.Lock && cell.Lock->activeSelf() ? nullptr : cell.btnSelectMode.get();
+            });
+            return mode != nullptr;
+        },
+        5.0f);
+    player.Check(mode != nullptr, "the race button opens the mode choice");
+    if (!mode) {
+        player.Shot("02-no-modes");
+        return false;
+    }
+    player.Wait(0.8f);
+    player.Shot("02-modes");
+    player.Click(*mode);
+    engine::Button* level = nullptr;
+    player.Until(
+        [&] {
+            level = FirstButton<UIButtonSelectLevel>([](UIButtonSelectLevel& cell) {
+                return cell.levelData && cell.levelData->isOwner ? cell.btnSelectLevel.get()
+                                                                 : nullptr;
+            });
+            return level != nullptr;
+        },
+        5.0f);
+    player.Check(level != nullptr, "a mode opens its level cards");
+    if (!level) return false;
+    player.Wait(0.8f);
+    player.Shot("03-levels");
+    player.Click(*level);
+    const bool racing = player.Until([] { return Shown(UIGameState::Ingame); }, 30.0f);
+    player.Check(racing, "a level card starts its race");
+    return racing;
+}
+
+Ferrowin::KartInput* PlayerInput() {
+    GameController* race = GameController::Instance();
+    return race && race->player ? race->player->m_input.get() : nullptr;
+}
+
+// The in-race touch-drive toggle: the bike rides itself forward along the route for 10 s.
+void TouchDriveForTenSeconds(Player& player) {
+    player.Check(player.Until(
+                     [] {
+                         const GameController* race = GameController::Instance();
+                         return race && race->isRace();
+                     },
+                     30.0f),
+                 "the race starts after its fly-by and countdown");
+    UIGameplay* display = UIGameplay::Instance();
+    // A level-2 player's nitro tutorial comes 3 s after the start.
+    player.Until([&] { return display && display->isUSeTutorial; }, 4.5f);
+    player.Check(display && display->touchDriveBtn, "the race shows the touch-drive toggle");
+    if (!display || !display->touchDriveBtn) return;
+    // The nitro tutorial of a level-2 player slows the game until its hand is tapped.
+    if (display->isUSeTutorial && display->ingameTutorial &&
+        ActiveButton(display->ingameTutorial->handFocus)) {
+        player.Shot("05-nitro-tutorial");
+        player.Click(*display->ingameTutorial->handFocus);
+        player.Check(player.Until([&] { return !display->isUSeTutorial; }, 3.0f) &&
+                         engine::Time::timeScale() == 1.0f,
+                     "tapping the tutorial's hand gives the game its speed back");
+        player.Wait(1.0f);
+    }
+    player.Click(*display->touchDriveBtn);
+    player.Check(DataManager::Instance->_player->controlType == ControlType::TiltAutoGas,
+                 "the toggle turns the touch-drive scheme on");
+    Ferrowin::KartInput* input = PlayerInput();
+    const float from = input ? input->totalDistance : 0.0f;
+    bool wrongWay = false;
+    player.Until(
+        [&] {
+            const GameController* race = GameController::Instance();
+            wrongWay = wrongWay || (race && race->isWrongWay);
+            return false;
+        },
+        10.0f);
+    player.Shot("05-touch-drive");
+    input = PlayerInput();
+    const float ridden = input ? input->totalDistance - from : 0.0f;
+    player.Check(ridden > 150.0f, "the touch-drive scheme rides forward (" +
+                                      std::to_string(static_cast<int>(ridden)) + " m in 10 s)");
+    player.Check(!wrongWay, "no wrong way under the touch-drive scheme");
+}
+
+// Escape, then a button of the pause screen.
+void PauseAndPress(Player& player, bool restart) {
+    player.Key(SDL_SCANCODE_ESCAPE);
+    player.Check(player.Until([] { return Shown(UIGameState::Pause); }, 3.0f),
+                 "Escape opens the pause screen");
+    player.Wait(0.8f);
+    UIPause* pause = OnScreen<UIPause>(UIGameState::Pause);
+    const engine::WeakRef<engine::Button> button =
+        pause ? (restart ? pause->restartBtn : pause->quitBtn) : engine::WeakRef<engine::Button>{};
+    player.Check(ActiveButton(button),
+                 restart ? "the pause screen has Restart" : "the pause screen has Quit");
+    if (ActiveButton(button)) player.Click(*button);
+}
+
+void RestartAndQuitFromThePause(Player& player, GameFlow& flow) {
+    PauseAndPress(player, true);
+    player.Wait(1.0f);
+    player.Shot("06-restarting");
+    player.Check(engine::Time::timeScale() > 0.0f, "Restart gives the time back");
+    bool loaded = false;
+    player.Check(player.Until(
+                     [&] {
+                         loaded = loaded || LoadingFill() > 0.5f;
+                         return Shown(UIGameState::Ingame) && Screen(flow) != "Loading";
+                     },
+                     30.0f),
+                 "Restart loads a new race, the loading screen gone");
+    player.Check(loaded, "the loading bar filled on the way");
+    player.Wait(11.0f);
+    player.Shot("07-restarted");
+    PauseAndPress(player, false);
+    player.Wait(1.0f);
+    player.Shot("08-quitting");
+    player.Check(
+        player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 30.0f),
+        "Quit on the pause screen returns home");
+    player.Wait(1.0f);
+    player.Shot("09-home-after-quit");
+}
+
 nlohmann::json KeptNow() {
     nlohmann::json kept;
     if (DataManager::Instance && DataManager::Instance->_player) {
@@ -637,9 +835,9 @@ nlohmann::json KeptNow() {
     return kept;
 }
 
-CommandLine Options(const fs::path& data) {
+CommandLine Options(const fs::path& data, bool autopilot = true) {
     CommandLine options;
-    options.autopilot = true;
+    options.autopilot = autopilot;
     options.consent = "ask";
     options.dataDir = data.string();
     options.seed = 7;
@@ -697,7 +895,8 @@ int RunAgain(const fs::path& shots, const fs::path& data) {
     nlohmann::json expected;
     if (std::ifstream in(data / kKeptFile); in)
         expected = nlohmann::json::parse(in, nullptr, false);
-    GameFlow flow(Options(data), true);
+    // The player rides this start: only the touch-drive scheme rides for them.
+    GameFlow flow(Options(data, false), true);
     if (!flow.Start()) return 1;
     Player player(flow, shots, "again");
     player.closesAdverts = true;
@@ -712,6 +911,57 @@ int RunAgain(const fs::path& shots, const fs::path& data) {
         player.Check(
             expected.is_object() && now.contains(key) && now[key] == expected[key],
             std::string(key) + " kept (" + (now.contains(key) ? now[key].dump() : "") + ")");
+    if (RaceFromHome(player, flow)) {
+        TouchDriveForTenSeconds(player);
+        RestartAndQuitFromThePause(player, flow);
+    }
+    player.CloseWindow();
+    flow.Finish();
+    return player.failures();
+}
+
+// Home, then the X server takes the window away (its client killed, as a window manager's
+// force-close does): the game saves and exits 0. The coins it held only in memory must be in
+// the save the next start reads.
+int RunKilled(const fs::path& shots, const fs::path& data) {
+    GameFlow flow(Options(data, false), true);
+    if (!flow.Start()) return 1;
+    Player player(flow, shots, "killed");
+    player.closesAdverts = true;
+    player.Check(
+        player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 60.0f),
+        "a start arrives home");
+    player.Wait(1.0f);
+    DataManager* data_manager = DataManager::Instance;
+    if (!data_manager || !data_manager->_player) return player.failures() + 1;
+    data_manager->_player->coinCurrency += 7;  // kept in memory only, until the quit save
+    nlohmann::json kept;
+    kept["coins"] = data_manager->_player->coinCurrency;
+    std::ofstream(data / "killed.json") << kept.dump();
+    std::printf("NOTE killing the game's X client\n");
+    std::fflush(stdout);
+    if (!KillWindowsXClient(SDL_GL_GetCurrentWindow())) {
+        player.Check(false, "the window is on X11 and a second connection opens");
+        return player.failures();
+    }
+    // The game exits from its own handler; should it come back here, it did not.
+    player.Wait(10.0f);
+    player.Check(false, "the game ended when the X server took its window");
+    return player.failures();
+}
+
+int RunAfterKill(const fs::path& shots, const fs::path& data) {
+    nlohmann::json expected;
+    if (std::ifstream in(data / "killed.json"); in)
+        expected = nlohmann::json::parse(in, nullptr, false);
+    GameFlow flow(Options(data, false), true);
+    if (!flow.Start()) return 1;
+    Player player(flow, shots, "after-kill");
+    player.closesAdverts = true;
+    player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 60.0f);
+    player.Check(
+        expected.is_object() && expected["coins"] == Coins(),
+        "the quit save of the killed run kept its coins (" + std::to_string(Coins()) + ")");
     player.CloseWindow();
     flow.Finish();
     return player.failures();
@@ -732,19 +982,25 @@ int InChild(const std::function<int()>& run) {
         std::printf("FAIL the game's process ended abnormally\n");
         return 1;
     }
+    if (WEXITSTATUS(status) != 0)
+        std::printf("NOTE the run ended with status %d\n", WEXITSTATUS(status));
     return WEXITSTATUS(status);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: flow_window_check OUTPUT-FOLDER\n");
+    if (argc != 2 && !(argc == 3 && std::string(argv[2]) == "--again")) {
+        std::fprintf(stderr,
+                     "usage: flow_window_check OUTPUT-FOLDER [--again]\n"
+                     "  --again: only the starts on the data an earlier run left\n");
         return 2;
     }
     const fs::path out = argv[1];
+    const bool againOnly = argc == 3;
     std::error_code error;
     for (const char* folder : {"data-refuse", "data-accept"}) {
+        if (againOnly) break;
         fs::remove_all(out / folder, error);
         fs::create_directories(out / folder, error);
         if (error) {
@@ -761,9 +1017,13 @@ int main(int argc, char** argv) {
         });
     };
     int failures = 0;
-    failures += inDataFolder(out / "data-refuse", RunRefusing, out);
-    failures += inDataFolder(out / "data-accept", RunAccepting, out);
+    if (!againOnly) {
+        failures += inDataFolder(out / "data-refuse", RunRefusing, out);
+        failures += inDataFolder(out / "data-accept", RunAccepting, out);
+    }
     failures += inDataFolder(out / "data-accept", RunAgain, out);
+    failures += inDataFolder(out / "data-accept", RunKilled, out);
+    failures += inDataFolder(out / "data-accept", RunAfterKill, out);
     std::printf("%s: %d failure(s)\n", failures == 0 ? "PASS" : "FAIL", failures);
     return failures == 0 ? 0 : 1;
 }

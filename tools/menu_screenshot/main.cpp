@@ -17,6 +17,8 @@
 #include "game/frontend/kit/race_display_link.h"
 #include "game/frontend/kit/word_ids.h"
 #include "game/frontend/screens/main/main_ui_builder.h"
+#include "game/frontend/screens/pup_age.h"
+#include "game/frontend/screens/ui_language.h"
 #include "game/frontend/screens/ui_loading.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "platform/input/input_system.h"
@@ -94,6 +96,20 @@ int MenuShots::Run() {
     Frames(0.6f);
     saved = Save("05-no-internet") && saved;
     ui_.manager->popupNoInternet->Hide();
+    Frames(0.6f);
+    manager.ShowLanguePopup({});
+    Frames(0.6f);
+    ui_.language->OnSelectLanguage(0);
+    Frames(2.4f);
+    saved = Save("07-language") && saved;
+    ui_.language->Hide();
+    Frames(0.6f);
+    manager.ShowChooseAgePopup({});
+    Frames(0.6f);
+    ui_.age->SetAge(1);
+    Frames(2.4f);
+    saved = Save("08-age") && saved;
+    ui_.age->Hide();
     Frames(0.6f);
 
     manager.HideTopBar();

@@ -30,6 +30,10 @@ engine::RgbaPixels AdsIcon(int size);
 engine::RgbaPixels CloseIcon(int size);
 engine::RgbaPixels CheckIcon(int size);
 engine::RgbaPixels BackIcon(int size);
+engine::RgbaPixels ShopIcon(int size);
+engine::RgbaPixels InfoIcon(int size);
+engine::RgbaPixels SettingsIcon(int size);
+engine::RgbaPixels RadarBackdrop(int size);
 // A pile of `count` coins or notes.
 engine::RgbaPixels CoinPile(int size, int count);
 engine::RgbaPixels CashPile(int size, int count);

@@ -103,6 +103,17 @@ RgbaPixels Flag(const ArtFonts& fonts, const std::string& code) {
             for (int column = 0; column < 5; ++column)
                 p.Circle({kW * (0.045f + 0.077f * column), kH * (0.56f + 0.11f * row)}, 1.4f,
                          white);
+    } else if (code == "cn") {
+        // A large star in the upper hoist with four small ones in an arc beside it.
+        const Color yellow = Rgb(0xFFDE00);
+        p.Fill(Rgb(0xDE2910));
+        const Vector2 big{kW * 0.17f, kH * 0.72f};
+        p.Star(big, kH * 0.16f, kH * 0.065f, yellow);
+        const Vector2 small[] = {{kW * 0.34f, kH * 0.9f},
+                                 {kW * 0.4f, kH * 0.78f},
+                                 {kW * 0.4f, kH * 0.62f},
+                                 {kW * 0.34f, kH * 0.5f}};
+        for (const Vector2& at : small) p.Star(at, kH * 0.055f, kH * 0.022f, yellow);
     } else if (code == "vn") {
         p.Fill(Rgb(0xDA251D));
         p.Star(centre, kH * 0.3f, kH * 0.12f, Rgb(0xFFFF00));

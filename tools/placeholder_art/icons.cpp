@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tools/placeholder_art/art.h"
 #include "tools/placeholder_art/painter.h"
 
@@ -163,39 +165,33 @@ RgbaPixels GiftBox(int size, const Color& color) {
     return p.picture();
 }
 
-RgbaPixels EventReward(const ArtFonts& fonts, const std::string& kind) {
+// The prize says what it is by its picture alone: no words, which would stay in one language.
+RgbaPixels EventReward(const ArtFonts& /*fonts*/, const std::string& kind) {
     constexpr int kSize = 192;
     const float s = static_cast<float>(kSize);
     Painter p(kSize, kSize);
     p.RoundedRect(0.0f, 0.0f, s, s, s * 0.12f, Rgb(0x233246));
     p.RoundedRect(s * 0.03f, s * 0.03f, s * 0.97f, s * 0.97f, s * 0.1f, Rgb(0x2F4A6B));
-    std::string label = kind;
     if (kind == "RewardGold") {
         Coin(p, {s * 0.5f, s * 0.58f}, s * 0.28f);
-        label = "GOLD";
     } else if (kind == "RewardCash") {
         Note(p, s * 0.16f, s * 0.4f, s * 0.84f, s * 0.76f);
-        label = "CASH";
     } else if (kind == "RewardGoldCash") {
         Note(p, s * 0.1f, s * 0.44f, s * 0.7f, s * 0.76f);
         Coin(p, {s * 0.66f, s * 0.5f}, s * 0.2f);
-        label = "GOLD + CASH";
     } else if (kind == "RewardItem") {
-        label = "ITEM";
         p.Circle({s * 0.5f, s * 0.58f}, s * 0.3f, Rgb(0x4C6C94));
         p.Ring({s * 0.5f, s * 0.58f}, s * 0.22f, s * 0.07f, Rgb(0x1B1F24));
         p.Ring({s * 0.5f, s * 0.58f}, s * 0.13f, s * 0.05f, Rgb(0xC9D1DB));
         p.Circle({s * 0.5f, s * 0.58f}, s * 0.04f, Rgb(0xC9D1DB));
     } else {
-        label = "SPECIAL";
         p.Star({s * 0.5f, s * 0.58f}, s * 0.3f, s * 0.13f, Rgb(0xFFC928));
         p.Star({s * 0.5f, s * 0.58f}, s * 0.16f, s * 0.07f, Rgb(0xFFF1B0));
     }
-    p.Label(fonts.bold, label, {s * 0.5f, s * 0.17f}, 24, s * 0.86f, Color::white());
     return p.picture();
 }
 
-RgbaPixels FlipCard(const ArtFonts& fonts, const std::string& kind) {
+RgbaPixels FlipCard(const ArtFonts& /*fonts*/, const std::string& kind) {
     constexpr int kWidth = 192;
     constexpr int kHeight = 256;
     const float w = static_cast<float>(kWidth);
@@ -203,19 +199,87 @@ RgbaPixels FlipCard(const ArtFonts& fonts, const std::string& kind) {
     Painter p(kWidth, kHeight);
     p.RoundedRect(0.0f, 0.0f, w, h, 18.0f, Rgb(0xE8C15A));
     p.RoundedRect(6.0f, 6.0f, w - 6.0f, h - 6.0f, 14.0f, Rgb(0xFFF6DC));
-    std::string label;
     if (kind == "CardCash") {
         Note(p, w * 0.14f, h * 0.42f, w * 0.86f, h * 0.7f);
-        label = "CASH";
     } else if (kind == "CardGold") {
         Coin(p, {w * 0.5f, h * 0.56f}, w * 0.28f);
-        label = "GOLD";
     } else {
         Painter box(kWidth, kWidth);
         Box(box, w, Rgb(0x8E44AD));
         p.Paste(box.picture(), 0, kHeight / 5);
-        label = "BOX";
     }
-    p.Label(fonts.bold, label, {w * 0.5f, h * 0.16f}, 30, w * 0.8f, Rgb(0x6B4A00), false);
+    return p.picture();
+}
+
+// The top bar's buttons: white marks on blue discs, like the back arrow.
+namespace {
+
+void BarDisc(Painter& p, float s) {
+    p.Circle({s * 0.5f, s * 0.5f}, s * 0.46f, Rgb(0x1F5FA8));
+    p.Circle({s * 0.5f, s * 0.5f}, s * 0.4f, Rgb(0x3B82D6));
+}
+
+}  // namespace
+
+RgbaPixels ShopIcon(int size) {
+    Painter p(size, size);
+    const float s = static_cast<float>(size);
+    BarDisc(p, s);
+    // A trolley: basket, handle and two wheels.
+    p.Polygon({{s * 0.3f, s * 0.62f},
+               {s * 0.74f, s * 0.62f},
+               {s * 0.68f, s * 0.4f},
+               {s * 0.36f, s * 0.4f}},
+              Color::white());
+    p.Line({s * 0.2f, s * 0.68f}, {s * 0.3f, s * 0.66f}, s * 0.06f, Color::white());
+    p.Line({s * 0.3f, s * 0.66f}, {s * 0.38f, s * 0.34f}, s * 0.06f, Color::white());
+    p.Line({s * 0.38f, s * 0.34f}, {s * 0.7f, s * 0.34f}, s * 0.06f, Color::white());
+    p.Circle({s * 0.42f, s * 0.25f}, s * 0.06f, Color::white());
+    p.Circle({s * 0.64f, s * 0.25f}, s * 0.06f, Color::white());
+    return p.picture();
+}
+
+RgbaPixels InfoIcon(int size) {
+    Painter p(size, size);
+    const float s = static_cast<float>(size);
+    BarDisc(p, s);
+    p.Circle({s * 0.5f, s * 0.7f}, s * 0.07f, Color::white());
+    p.RoundedRect(s * 0.44f, s * 0.22f, s * 0.56f, s * 0.56f, s * 0.04f, Color::white());
+    return p.picture();
+}
+
+RgbaPixels SettingsIcon(int size) {
+    Painter p(size, size);
+    const float s = static_cast<float>(size);
+    BarDisc(p, s);
+    // A cog: eight teeth round a ring.
+    const Vector2 c{s * 0.5f, s * 0.5f};
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / 4.0f;
+        const Vector2 d{std::cos(a), std::sin(a)};
+        p.Line(c + d * (s * 0.16f), c + d * (s * 0.3f), s * 0.1f, Color::white());
+    }
+    p.Circle(c, s * 0.22f, Color::white());
+    p.Circle(c, s * 0.09f, Rgb(0x3B82D6));
+    return p.picture();
+}
+
+RgbaPixels RadarBackdrop(int size) {
+    Painter p(size, size);
+    const float s = static_cast<float>(size);
+    const Vector2 c{s * 0.5f, s * 0.5f};
+    // Three rings of the stat diamond and its two axes.
+    for (float f : {1.0f, 0.66f, 0.33f}) {
+        const float r = s * 0.47f * f;
+        p.Polygon({{c.x, c.y + r}, {c.x + r, c.y}, {c.x, c.y - r}, {c.x - r, c.y}},
+                  Rgb(0x3A4B63, f == 1.0f ? 0.9f : 0.0f));
+        const float t = s * 0.008f;
+        p.Line({c.x, c.y + r}, {c.x + r, c.y}, t, Rgb(0x7D8CA3));
+        p.Line({c.x + r, c.y}, {c.x, c.y - r}, t, Rgb(0x7D8CA3));
+        p.Line({c.x, c.y - r}, {c.x - r, c.y}, t, Rgb(0x7D8CA3));
+        p.Line({c.x - r, c.y}, {c.x, c.y + r}, t, Rgb(0x7D8CA3));
+    }
+    p.Line({c.x, c.y - s * 0.47f}, {c.x, c.y + s * 0.47f}, s * 0.006f, Rgb(0x7D8CA3));
+    p.Line({c.x - s * 0.47f, c.y}, {c.x + s * 0.47f, c.y}, s * 0.006f, Rgb(0x7D8CA3));
     return p.picture();
 }

@@ -24,6 +24,7 @@ void ShowFlag(const std::string& code, engine::RgbaPixels pixels) {
     engine::SpritePixels::Register(texture, std::move(pixels));
     PlayerHelper::playerFlag =
         engine::Sprite::Create(texture, size, engine::Rect(0, 0, size.x, size.y), {0.0f, 0.0f});
+    engine::Sprites::Register(texture, PlayerHelper::playerFlag);
     GameData::playerFlagPicture = [texture] { return PlayerHelper::playerFlag ? texture : ""; };
 }
 

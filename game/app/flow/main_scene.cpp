@@ -5,6 +5,7 @@
 #include "game/app/flow/scene_helper.h"
 #include "game/app/flow/splash_scene.h"
 #include "game/frontend/kit/debug_manager.h"
+#include "game/frontend/kit/sound/input_receive_manager.h"
 #include "game/frontend/kit/sound/sound_players.h"
 #include "game/frontend/screens/main/main_ui_builder.h"
 #include "game/frontend/screens/ui_loading.h"
@@ -52,6 +53,8 @@ void BuildMainScene() {
     AIGameLevel::Create();
     GameObject::Create("SceneHelper").AddComponent<SceneHelper>();
     BuildSoundPlayers();
+    // Tap feedback, and whether a tap began on the UI, which the garage camera asks.
+    GameObject::Create("InputReceiveManager").AddComponent<InputReceiveManager>();
     // The debug overlay: its panels are not built, so switching it on shows nothing.
     GameObject::Create("DebugManager").AddComponent<DebugManager>();
 
@@ -62,47 +65,6 @@ void BuildMainScene() {
     router.uiManager = ui.manager;
     router.loadingUI = ui.loadingUI;
     router.bannerAd = ui.nativeBanner;
-}
-
-namespace {
-
-void Solid(const std::string& name, engine::MeshPtr mesh, const char* material,
-           const Vector3& position, const Quaternion& rotation = Quaternion::identity()) {
-    GameObject& object = GameObject::Create(name);
-    object.transform().SetPositionAndRotation(position, rotation);
-    object.AddComponent<engine::MeshFilter>().sharedMesh = std::move(mesh);
-    object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(
-        engine::Materials::Load(material));
-}
-
-}  // namespace
-
-void BuildGarageBackdrop() {
-    Solid("Floor", engine::PrimitiveMeshes::Plane(40.0f, 40.0f, 4), "concrete", Vector3::zero());
-    Solid("BackWall", engine::PrimitiveMeshes::Box({40.0f, 8.0f, 0.5f}), "building_grey",
-          {0.0f, 4.0f, 12.0f});
-    Solid("Container", engine::PrimitiveMeshes::Box({6.0f, 2.6f, 2.4f}), "container_blue",
-          {-7.0f, 1.3f, 8.0f}, Quaternion::Euler(0.0f, 12.0f, 0.0f));
-    for (int i = 0; i < 3; ++i)
-        Solid("Tyres" + std::to_string(i), engine::PrimitiveMeshes::Cylinder(0.45f, 1.2f), "tyres",
-              {5.5f + 1.0f * static_cast<float>(i), 0.6f, 7.5f});
-    Solid("Plinth", engine::PrimitiveMeshes::Cylinder(2.2f, 0.2f, 48), "stand_frame",
-          {0.0f, 0.1f, 3.0f});
-
-    GameObject& sun = GameObject::Create("Light");
-    sun.transform().SetRotation(Quaternion::Euler(50.0f, -30.0f, 0.0f));
-    auto& light = sun.AddComponent<engine::Light>();
-    light.color = Color(1.0f, 0.96f, 0.9f, 1.0f);
-    light.intensity = 0.9f;
-
-    GameObject& eye = GameObject::Create("GarageCamera");
-    eye.SetTag("MainCamera");
-    eye.transform().SetPositionAndRotation({0.0f, 2.4f, -4.5f},
-                                           Quaternion::Euler(12.0f, 0.0f, 0.0f));
-    auto& camera = eye.AddComponent<engine::Camera>();
-    camera.fieldOfView = 55.0f;
-    camera.nearClipPlane = 0.3f;
-    camera.farClipPlane = 200.0f;
 }
 
 void BuildSplash() {

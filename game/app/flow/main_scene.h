@@ -6,8 +6,5 @@
 // players, the UI with its screens and the loading screen, and the router wired to them.
 void BuildMainScene();
 
-// The garage scene until the garage's own content: a lit floor with a few props and a camera.
-void BuildGarageBackdrop();
-
 // The splash: the game's name and a bar filling while the main scene loads.
 void BuildSplash();

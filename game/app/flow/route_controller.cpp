@@ -9,11 +9,13 @@
 #include "game/app/data/player_helper.h"
 #include "game/app/flow/event_week.h"
 #include "game/app/flow/first_screen.h"
+#include "game/app/flow/home_suggestion.h"
 #include "game/app/flow/race_scene_name.h"
 #include "game/app/flow/scene_helper.h"
 #include "game/frontend/kit/popup_base.h"
 #include "game/frontend/kit/sound/audio_listener_target.h"
 #include "game/frontend/kit/sound/music_manager.h"
+#include "game/frontend/screens/garage/garage_controller.h"
 #include "game/frontend/screens/ui_loading.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "game/services/admob_native.h"
@@ -57,6 +59,7 @@ engine::Routine RouteController::StartUpChain() {
     dataLoaded_ = true;
 
     co_await StartCoroutine(SceneHelper::DOLoadScene(garaScene));
+    ShowCurrentBikeInGarage();
     if (uiManager) co_await StartCoroutine(uiManager->InitGame(manager, this));
 
     MusicManager::ScaleVolume(1.0f, 1.5f);
@@ -237,6 +240,11 @@ void RouteController::OnNext() {
     OnRace(EventsType::None);
 }
 
+void RouteController::ShowCurrentBikeInGarage() {
+    GarageController* garage = GarageController::Instance();
+    if (garage && dataManager) garage->OnSelectCar(dataManager->currentCar());
+}
+
 void RouteController::ShowHome() {
     GoToMenu(Menu::Home, false);
 }
@@ -263,6 +271,7 @@ engine::Routine RouteController::BackToMenu(Menu menu, bool playAnimMode) {
     // Garage failures leave the route going: the menus work without the garage.
     co_await StartCoroutine(SceneHelper::DOLoadScene(garaScene));
     MusicManager::PlayGarageTrack();
+    ShowCurrentBikeInGarage();
 
     if (uiManager) {
         switch (menu) {
@@ -287,12 +296,7 @@ engine::Routine RouteController::BackToMenu(Menu menu, bool playAnimMode) {
     if (loadingUI) loadingUI->HideLoading();
 
     if (menu == Menu::Home) {
-        auto suggestionLater = [this] {
-            StartCoroutine([](RouteController* self) -> engine::Routine {
-                co_await engine::WaitForSeconds(0.25f);
-                self->CheckHomeSuggestion();
-            }(this));
-        };
+        auto suggestionLater = [this] { CheckToShowTutorial(0.25f); };
         if (LevelRose()) {
             ShowLevelUp([this, suggestionLater] {
                 if (uiManager) uiManager->UpdateMoney();
@@ -511,10 +515,42 @@ void RouteController::ShowCalendar(std::function<void()> onClosed) {
 
 void RouteController::TutorialFunc() {
     if (uiManager) uiManager->SetUIActive(UIGameState::Home);
-    StartCoroutine([](RouteController* self) -> engine::Routine {
-        co_await engine::WaitForSeconds(0.25f);
+    CheckToShowTutorial(0.25f);
+}
+
+void RouteController::CheckToShowTutorial(float delay) {
+    StartCoroutine([](RouteController* self, float wait) -> engine::Routine {
+        co_await engine::WaitForSeconds(wait);
         self->CheckHomeSuggestion();
-    }(this));
+    }(this, delay));
+}
+
+void RouteController::CheckHomeSuggestion() {
+    // Without the screens nothing could show, so no tutorial is used up.
+    if (!uiManager || !dataManager || !dataManager->_player) return;
+    const HomeSuggestion suggestion = DecideHomeSuggestion(*dataManager, useSuggestion);
+    switch (suggestion.show) {
+        case HomeSuggestionShow::Nothing:
+            return;
+        case HomeSuggestionShow::UpgradeTutorial:
+            uiManager->TutorialUpgrade();
+            return;
+        case HomeSuggestionShow::HelmetTutorial:
+            uiManager->TutorialPlate(suggestion.itemId);
+            return;
+        case HomeSuggestionShow::FreeGoldTutorial:
+            uiManager->TutorialFreeGold();
+            return;
+        case HomeSuggestionShow::BuyBikeTutorial:
+            uiManager->TutorialBuyCar(suggestion.itemId);
+            return;
+        case HomeSuggestionShow::UpgradeNow:
+            uiManager->ShowUpgradeNow([this] { uiManager->SetUIActive(UIGameState::Garage); }, {});
+            return;
+        case HomeSuggestionShow::LuckyWheel:
+            uiManager->ShowSpin({});
+            return;
+    }
 }
 
 void RouteController::CheckToSoRateApp() {

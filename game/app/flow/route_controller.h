@@ -86,6 +86,8 @@ public:
     void CheckDailyLogin();
     // Home, then the suggestion check after 0.25 s.
     void TutorialFunc();
+    // The home suggestion check after `delay` seconds of game time.
+    void CheckToShowTutorial(float delay);
     static constexpr const char* kEventWeekKey = "EventWeek";
     // Shows the rate popup once, from the settings' level on; nothing is saved here.
     void CheckToSoRateApp() override;
@@ -108,8 +110,9 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-    // The home screen's suggestion check after a return home.
-    virtual void CheckHomeSuggestion() {}
+    // The home screen's suggestion check: at most one tutorial, else the upgrade-now popup
+    // or the lucky wheel while suggestions are allowed.
+    virtual void CheckHomeSuggestion();
 
     bool gameLoaded_ = false;
 
@@ -121,6 +124,8 @@ private:
     void GoToMenu(Menu menu, bool playAnimMode);
     void OnFallbackLoaded(bool loaded);
     void PointListenerAtRouter();
+    // The garage scene just loaded shows the player's bike on its stand.
+    void ShowCurrentBikeInGarage();
     bool LevelRose() const;
     void ShowLevelUp(std::function<void()> onClosed);
 

@@ -45,16 +45,13 @@ void BikeSoundParts::Attach(engine::GameObject& root, int bikeId, bool player) {
     audio.kartAudio = &simple;
     audio.gearEngine = &gearbox;
 
-    for (int i = 0; i < 2; ++i) {
-        engine::GameObject& holder = engine::GameObject::Create(
-            i == 0 ? "EngineSound" : "EngineSoundInterior", &root.transform());
-        holder.transform().SetLocalPosition({0.0f, 0.5f, -0.3f});
-        auto& set = holder.AddComponent<Mardeny::Purrline>();
-        clips->Apply(set, player);
-        set.isInterior = i == 1;
-        bridge.prl2[static_cast<size_t>(i)] = &set;
-        if (i == 1) holder.SetActive(false);
-    }
+    // The exterior set only: races are heard from outside. Its sources sit on its own object.
+    engine::GameObject& holder = engine::GameObject::Create("EngineSound", &root.transform());
+    holder.transform().SetLocalPosition({0.0f, 0.5f, -0.3f});
+    auto& set = holder.AddComponent<Mardeny::Purrline>();
+    clips->Apply(set, player);
+    set.audioSources = &holder;
+    bridge.prl2[0] = &set;
 
     simple.theKart = bike;
     if (player) {

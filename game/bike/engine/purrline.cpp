@@ -115,6 +115,8 @@ es::Pass Purrline::MakePass() const {
     pass.dynamicFloats = dynamicFloats;
     pass.optimiseAudioSources = optimiseAudioSources;
     pass.isAudible = isAudible;
+    pass.onLoadLevel = onLoadVolumeByRPM.Evaluate(clipsValue);
+    pass.offLoadLevel = offLoadVolumeByRPM.Evaluate(clipsValue);
     return pass;
 }
 
@@ -122,14 +124,13 @@ void Purrline::UpdateLoadLayer(es::Pass& pass, const LoadLayer& layer, bool aggr
     const es::Curves curves{layer.volCurve, layer.pitchCurve};
     if (offLoadType == OffLoadType::Simulated) {
         *layer.on =
-            es::UpdateSimulatedLayer(pass, Get(*layer.on), *layer.onClip, curves,
-                                     offLoadVolumeByRPM, onLoadVolumeByRPM, aggressive, true);
+            es::UpdateSimulatedLayer(pass, Get(*layer.on), *layer.onClip, curves, aggressive, true);
         return;
     }
-    *layer.on = es::UpdateRecordedLayer(pass, Get(*layer.on), *layer.onClip, curves,
-                                        onLoadVolumeByRPM, true, aggressive);
-    *layer.off = es::UpdateRecordedLayer(pass, Get(*layer.off), *layer.offClip, curves,
-                                         offLoadVolumeByRPM, false, aggressive);
+    *layer.on =
+        es::UpdateRecordedLayer(pass, Get(*layer.on), *layer.onClip, curves, true, aggressive);
+    *layer.off =
+        es::UpdateRecordedLayer(pass, Get(*layer.off), *layer.offClip, curves, false, aggressive);
 }
 
 void Purrline::_OnUpdate() {
@@ -159,11 +160,11 @@ void Purrline::_OnUpdate() {
     dynamicFloats[es::kLoad] = engineLoad;
     es::Pass pass = MakePass();
     // The limiter's level this pass makes the other layers give way.
-    engineLimiterPass(pass);
+    UpdateLimiterLayer(pass);
     // 4. Idle, always blended by the load.
     engineIdle =
         es::UpdateSimulatedLayer(pass, Get(engineIdle), idleClip, {&idleVolCurve, &idlePitchCurve},
-                                 offLoadVolumeByRPM, onLoadVolumeByRPM, false, idlePitchMultiplier);
+                                 false, idlePitchMultiplier);
     // 5-6. The load layers.
     const std::array<LoadLayer, 8> layers = LoadLayers();
     if (soundLevels != kOneLayer)
@@ -201,10 +202,9 @@ void Purrline::_OnUpdate() {
         _masterVolume = target;
 }
 
-void Purrline::engineLimiterPass(es::Pass& pass) {
-    maxRPM =
-        es::UpdateLimiter(pass, Get(maxRPM), maxRPMClip, {&maxRPMVolCurve, &very_highPitchCurve},
-                          onLoadVolumeByRPM, useRPMLimit);
+void Purrline::UpdateLimiterLayer(es::Pass& pass) {
+    maxRPM = es::UpdateLimiter(pass, Get(maxRPM), maxRPMClip,
+                               {&maxRPMVolCurve, &very_highPitchCurve}, useRPMLimit);
 }
 
 void Purrline::DestroyAll() {
@@ -310,7 +310,8 @@ engine::Routine Purrline::ValveRoutine() {
                 "currently active Audio Listener to the engine sound prefab is required when "
                 "using the Valve SFX.");
         }
-        if (!valveShot || enableValves != 1) co_return;
+        // A try that gave no shot waits for the next one (starting a routine a frame costs).
+        if (enableValves != 1) co_return;
     }
 }
 

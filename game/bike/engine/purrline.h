@@ -172,7 +172,7 @@ private:
     };
     std::array<LoadLayer, 8> LoadLayers();
     void UpdateLoadLayer(engine::engine_sound::Pass& pass, const LoadLayer& layer, bool aggressive);
-    void engineLimiterPass(engine::engine_sound::Pass& pass);
+    void UpdateLimiterLayer(engine::engine_sound::Pass& pass);
     engine::AudioListener* Listener();
     engine::GameObject* audioSourcesOrSelf();
     void Pack();

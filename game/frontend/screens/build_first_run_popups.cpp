@@ -29,7 +29,7 @@ GameObject& LanguageRow() {
     row.AddComponent<engine::Button>();
     Transform& face = row.transform();
     menu::Picture("Flag", face, menu::At({0, 0.5f}, {16, 0}, {72, 48}), "");
-    menu::Label("Name", face, {{0, 0}, {1, 1}, {0, 0.5f}, {100, 0}, {-150, 0}}, "",
+    menu::Label("Name", face, {{0, 0}, {1, 1}, {0, 0.5f}, {100, 0}, {-172, 0}}, "",
                 {28, engine::TextAnchor::MiddleLeft, menu::colors::kText, true, 18});
     menu::Picture("Tick", face, menu::At({1, 0.5f}, {-16, 0}, {40, 40}), "");
     return row;

@@ -150,8 +150,8 @@ UISetting& BuildSettingsScreen(Transform& root) {
     QualityRow(Row(face.transform(), 3, "Graphics", "graphic"));
     LanguageRow(Row(face.transform(), 4, "Language", "language"));
     engine::Text& version =
-        menu::Label("Version", object.transform(), menu::At({0.5f, 0.0f}, {0, 28}, {600, 32}), "",
-                    {20, engine::TextAnchor::MiddleCenter, menu::colors::kText, false});
+        menu::Label("Version", face.transform(), menu::At({1.0f, 0.0f}, {-28, 8}, {420, 30}), "",
+                    {20, engine::TextAnchor::MiddleRight, menu::colors::kMuted, false});
     version.gameObject().AddComponent<VersionInfo>();
     return setting;
 }

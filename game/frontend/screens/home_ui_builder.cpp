@@ -47,7 +47,8 @@ engine::RectLayout Below(float top = kTopBar) {
 // --- Home ---
 
 UIHome& BuildHome(Transform& root) {
-    GameObject& object = Screen(root, "UIHome");
+    // Nothing drawn behind: the garage scene shows the bike through the middle.
+    GameObject& object = menu::Node("UIHome", root, menu::Stretch());
     UIHome& home = object.AddComponent<UIHome>();
     home.state = UIGameState::Home;
     Transform& t = object.transform();

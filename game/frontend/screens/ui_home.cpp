@@ -6,6 +6,7 @@
 #include "game/frontend/kit/button_binding.h"
 #include "game/frontend/kit/sound/sound_fx.h"
 #include "game/frontend/screens/home_rules.h"
+#include "game/frontend/screens/screen_links.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "platform/core/random.h"
 #include "platform/scene/game_object.h"
@@ -40,7 +41,7 @@ void UIHome::_OnShowStart() {
         manager->OnShopTopBar([manager] { manager->SetUIActive(UIGameState::Shop); });
         manager->UpdateMoney();
     }
-    // The garage display itself is refilled by the garage screen when it exists.
+    if (auto* garage = dynamic_cast<GarageDisplay*>(uiGarage.get())) garage->FillData();
     if (!dataManager) return;
     if (FlipImageRedDot && dataManager->_player)
         FlipImageRedDot->SetActive(dataManager->_player->freeFlipImage > 0);

@@ -24,6 +24,13 @@ void ShowCountdown(engine::Text* text, float secondsLeft) {
     text->SetText(engine::Format(pattern, static_cast<int>(std::floor(secondsLeft))));
 }
 
+// A row's tick; without a picture for it, no tick at all.
+void ShowTick(engine::Image* tick, const engine::SpritePtr& picture) {
+    if (!tick) return;
+    tick->SetSprite(picture);
+    tick->SetEnabled(picture != nullptr);
+}
+
 template <class T>
 T* ChildComponent(engine::Transform& row, int index) {
     if (index >= row.childCount()) return nullptr;
@@ -43,7 +50,7 @@ void UILanguage::Awake() {
         if (auto* name = ChildComponent<engine::Text>(row.transform(), 1))
             name->SetText(model.name);
         auto* tick = ChildComponent<engine::Image>(row.transform(), 2);
-        if (tick) tick->SetSprite(tickOff);
+        ShowTick(tick, tickOff);
         ticks_.emplace_back(tick);
         if (auto* button = row.GetComponent<engine::Button>()) {
             engine::WeakRef<UILanguage> self(this);
@@ -95,8 +102,7 @@ void UILanguage::OnSelectLanguage(int _lang) {
     if (engine::Text* countdown = txtAutoClose.get()) countdown->gameObject().SetActive(false);
     currentLanguage = _lang;
     for (size_t i = 0; i < ticks_.size(); ++i)
-        if (engine::Image* tick = ticks_[i].get())
-            tick->SetSprite(static_cast<int>(i) == _lang ? tickOn : tickOff);
+        ShowTick(ticks_[i].get(), static_cast<int>(i) == _lang ? tickOn : tickOff);
     if (engine::Text* title = titleText.get()) {
         engine::Localization& texts = engine::Localization::Instance();
         texts.SetLanguage(language.listLanguage[static_cast<size_t>(_lang)].language);

@@ -7,6 +7,7 @@
 #include "game/frontend/kit/race_display_link.h"
 #include "game/frontend/kit/route_flow_link.h"
 #include "game/frontend/kit/ui_toast.h"
+#include "game/frontend/screens/screen_links.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_loading.h"
@@ -101,6 +102,7 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
     }
     if (gameStatesUI.contains(UIGameState::Garage) && popupTopBar) popupTopBar->InitUIManager(this);
     InitHomeAndRacePopups();
+    InitScreensAbove();
     if (initBuiltScreens) initBuiltScreens(*this);
     if (auto complete = gameStatesUI.find(UIGameState::Complete); complete != gameStatesUI.end())
         uiComplete = dynamic_cast<UIComplete*>(complete->second.get());
@@ -110,6 +112,8 @@ engine::Routine UIManager::InitGame(DataManager* dataManager, RouteController* /
 }
 
 void UIManager::FindUnwiredPopups() {
+    if (!tutorialHome)
+        tutorialHome = engine::Runtime::Current().FindObjectOfType<HomeTutorials>(true);
     if (!toast) toast = UIToast::Instance();
     if (!popupTopBar) popupTopBar = engine::Runtime::Current().FindObjectOfType<UITopbar>(true);
 }
@@ -145,6 +149,15 @@ void UIManager::InitHomeAndRacePopups() {
     if (popupLevelUp) popupLevelUp->StartGame(_dataManager);
 }
 
+void UIManager::InitScreensAbove() {
+    RouteFlowLink* router = RouteFlowLink::Current();
+    for (const auto& [state, screen] : gameStatesUI)
+        if (auto* startUp = dynamic_cast<ScreenStartUp*>(screen.get()))
+            startUp->Init(_dataManager, router, this);
+    if (auto* upgradeNow = dynamic_cast<ScreenStartUp*>(popupUpgradeNow.get()))
+        upgradeNow->Init(_dataManager, router, this);
+}
+
 void UIManager::HidePopups() {
     const engine::WeakRef<PopupBase> popups[] = {
         popupDailyReward, toast,          pupSelectLanguage, pupSelectAge,  popupTopBar,
@@ -153,6 +166,20 @@ void UIManager::HidePopups() {
     };
     for (const auto& popup : popups)
         if (popup) popup->Hide();
+    if (tutorialHome) tutorialHome->Hide();
+}
+
+void UIManager::TutorialUpgrade() {
+    if (tutorialHome) tutorialHome->UpgradeTutorial();
+}
+void UIManager::TutorialPlate(int _id) {
+    if (tutorialHome) tutorialHome->ClaimPlateTutorial(_id);
+}
+void UIManager::TutorialFreeGold() {
+    if (tutorialHome) tutorialHome->TutorialFreeGold();
+}
+void UIManager::TutorialBuyCar(int _id) {
+    if (tutorialHome) tutorialHome->TutorialBuyCar(_id);
 }
 
 void UIManager::SetUIActive(UIGameState _state, Action onShowStart, Action onComplete,

@@ -10,6 +10,7 @@
 #include "game/frontend/kit/popup_motion.h"
 #include "game/frontend/kit/screen_root.h"
 #include "game/frontend/kit/ui_game_state.h"
+#include "game/frontend/screens/home_tutorials.h"
 #include "platform/loop/routine.h"
 #include "platform/math/vector2.h"
 #include "platform/scene/component.h"
@@ -72,6 +73,8 @@ public:
     engine::WeakRef<PopupBase> popupUpgradeNow;
     engine::WeakRef<UIPopupSelectMap> popupSelectMap;
     engine::WeakRef<UIPopupBuyCar> popupBuyCar;
+    // The overlay of the home tutorials; found at start-up when not wired.
+    engine::WeakRef<HomeTutorials> tutorialHome;
 
     // Typed screens, filled from the registry at start-up.
     engine::WeakRef<UIHome> uiHome;
@@ -129,10 +132,18 @@ public:
     void ShowRate(Action onHide);
     // Pays the level-up reward into the popup, plays the level-up sound and shows it.
     void ShowLevelUp(Action onHide);
+    // Forwarded to the shop: its next show keeps the bike chosen here.
+    void showCarShop();
+    void SelectCarFromGarage(int carId);
     // The upgrade suggestion with the action of its upgrade button.
     void ShowUpgradeNow(Action onUpgrade, Action onHide);
     // The map choice; `onClose` runs when the player closes it without choosing.
     void ShowSelectMap(Action onClose, Action onHide);
+    // The home tutorials, forwarded to the overlay; nothing without one.
+    void TutorialUpgrade();
+    void TutorialPlate(int _id);
+    void TutorialFreeGold();
+    void TutorialBuyCar(int _id);
     // The mode highlight of the level-selection screen.
     void PlayAnimMode();
 
@@ -158,6 +169,8 @@ private:
     void HidePopups();
     // The home and level-selection screens and the race popups get their partners.
     void InitHomeAndRacePopups();
+    // The screens of the layers above, each by its start-up link, and the upgrade suggestion.
+    void InitScreensAbove();
     static void ShowPopup(PopupBase* popup, Action onHide);
 
     static inline engine::WeakRef<UIManager> instance_;

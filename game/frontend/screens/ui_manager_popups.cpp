@@ -1,6 +1,7 @@
 // The UI root's top-bar forwards and popup helpers.
 #include "game/app/data/data_manager.h"
 #include "game/frontend/kit/sound/sound_fx.h"
+#include "game/frontend/screens/screen_links.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "game/frontend/screens/ui_popup_buy_car.h"
@@ -77,6 +78,24 @@ void UIManager::ShowLevelUp(Action onHide) {
     popupLevelUp->PrepareShow();
     if (SoundFX* sounds = SoundFX::Instance()) sounds->LevelUpSnd();
     popupLevelUp->Show({}, {}, std::move(onHide));
+}
+
+namespace {
+
+CarShopLink* Shop(const UIManager& ui) {
+    const auto found = ui.gameStatesUI.find(UIGameState::Shop);
+    return found == ui.gameStatesUI.end() ? nullptr
+                                          : dynamic_cast<CarShopLink*>(found->second.get());
+}
+
+}  // namespace
+
+void UIManager::showCarShop() {
+    if (CarShopLink* shop = Shop(*this)) shop->_showCarShop();
+}
+
+void UIManager::SelectCarFromGarage(int carId) {
+    if (CarShopLink* shop = Shop(*this)) shop->SelectCarFromGarage(carId);
 }
 
 void UIManager::ShowUpgradeNow(Action onUpgrade, Action onHide) {

@@ -13,6 +13,7 @@
 #include "game/race/display/ui_gameplay.h"
 #include "game/race/display/warning_control.h"
 #include "game/race/tutorial/ingame_tutorial.h"
+#include "platform/localization/localization.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -178,9 +179,14 @@ void BuildTopRight(UIGameplay& ui, Transform& root) {
     ui.touchDriveBtn = &touch.AddComponent<engine::Button>();
     Picture(Node("Icon", touch.transform(), {0, 0.5f}, {0, 0.5f}, {8, 0}, {38, 38}),
             "ui/race/touch");
-    Worded(LabelNode("Caption", touch.transform(), {0, 0.5f}, {0, 0.5f}, {52, 0}, {110, 40}, "", 15,
-                     engine::TextAnchor::MiddleLeft, kDim),
-           "controltiltgas");
+    // The scheme's name runs long in some languages: two lines, smaller when it must.
+    HudText& scheme = Worded(LabelNode("Caption", touch.transform(), {0, 0.5f}, {0, 0.5f}, {52, 0},
+                                       {110, 40}, "", 15, engine::TextAnchor::MiddleLeft, kDim),
+                             "controltiltgas");
+    scheme.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    scheme.SetResizeTextForBestFit(true);
+    scheme.SetResizeTextMinSize(9);
+    scheme.SetResizeTextMaxSize(15);
     ui.touchDriveText = &LabelNode("Value", touch.transform(), {1, 0.5f}, {1, 0.5f}, {-12, 0},
                                    {56, 40}, "Off", 22, engine::TextAnchor::MiddleRight, kGold);
 }
@@ -260,7 +266,7 @@ void BuildDriveButtons(UIGameplay& ui, Transform& root) {
     auto& trigger = nitro.AddComponent<CustomButtonTrigger>();
     trigger.buttonImage = nitro.GetComponent<engine::Image>();
     nitro.GetComponent<DriveButton>()->keyButton = "Boost";
-    LabelNode("Key", nitro.transform(), {0.5f, 0}, kTop, {0, -4}, {112, 24}, "SHIFT", 15,
+    LabelNode("Key", nitro.transform(), kTop, {0.5f, 0}, {0, 4}, {112, 24}, "SHIFT", 15,
               engine::TextAnchor::MiddleCenter, kDim);
     ui.nitroGroup = &nitro;
     ui.nitroBtn = nitro.GetComponent<engine::RectTransform>();

@@ -52,6 +52,20 @@ void SetAlpha(engine::Graphic* graphic, float alpha) {
     graphic->SetColor(color);
 }
 
+// Into the anchor's place in the layout, so the place holds at whatever size the screen has; a
+// world position read before the display's first layout would be the screen's centre.
+void PlaceAt(engine::Transform& control, const engine::Transform& anchor) {
+    auto* to = control.gameObject().GetComponent<engine::RectTransform>();
+    const auto* from = anchor.gameObject().GetComponent<engine::RectTransform>();
+    if (to && from && control.parent() == anchor.parent()) {
+        to->SetAnchorMin(from->anchorMin());
+        to->SetAnchorMax(from->anchorMax());
+        to->SetAnchoredPosition(from->anchoredPosition());
+        return;
+    }
+    control.SetPosition(anchor.position());
+}
+
 ControlType CurrentControlType(const DataManager* data) {
     return data->_player ? data->_player->controlType : ControlType::Button;
 }
@@ -217,10 +231,10 @@ void UIGameplay::SetUpButtonUI() {
     SetShown(buttonControllGroup.get(), layout->steeringShown);
     const engine::Transform* brakeAt =
         layout->brake == ControlAnchor::Front ? brakeFront.get() : brakeBelow.get();
-    if (brakeBtnTransform && brakeAt) brakeBtnTransform->SetPosition(brakeAt->position());
+    if (brakeBtnTransform && brakeAt) PlaceAt(*brakeBtnTransform, *brakeAt);
     const engine::Transform* nitroAt =
         layout->nitro == ControlAnchor::Front ? nitroFront.get() : nitroBelow.get();
-    if (nitroGroup && nitroAt) nitroGroup->transform().SetPosition(nitroAt->position());
+    if (nitroGroup && nitroAt) PlaceAt(nitroGroup->transform(), *nitroAt);
     if (touchDriveText)
         touchDriveText->SetText(engine::Localization::Instance().Text(layout->touchDriveWord));
 }

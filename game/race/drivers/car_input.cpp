@@ -129,6 +129,11 @@ void CarInput::AutoPilot() {
         RouteSteering::Decide(rightDot, forwardDot, speed, steerAmount.Evaluate(speed));
     if (decision.brake) targetBrake = 1.0f;
     targetSteer = decision.targetSteer;
+    // Rolling back the bike turns the other way: braking toward an aim behind would otherwise
+    // back it away for good, facing the wrong way. Steering against the aim brings the nose
+    // round, and the aim ahead lets the throttle take over.
+    if (decision.brake && theKart && theKart->localBikeVelocity().z < 0.0f)
+        targetSteer = -targetSteer;
 }
 
 void CarInput::InputAI() {

@@ -68,15 +68,18 @@ TEST(BikeDressingRules, EquippedItemsGiveTheirMaterials) {
         EXPECT_TRUE(faults.empty()) << c.what;
     }
 
-    // An id no entry has is named, and only that part is left alone.
+    // An id no entry has is named, and that part wears its table's first entry.
     bikes.currentHelmetIndex = 42;
     CarData owned = bikes.listCar.at(0);
     owned.isOwner = true;
     std::vector<std::string> faults;
     const BikeDressing got = BikeDressingRules::Equipped(tables.data, owned, true, faults);
-    EXPECT_EQ(got.helmet, "");
+    EXPECT_EQ(got.helmet, tables.data.helmetDatas.listHelmet.front().materialRace);
+    EXPECT_FALSE(got.helmet.empty());
     EXPECT_EQ(got.color, "Materials/ColorsRace/Color06");
-    EXPECT_EQ(faults, std::vector<std::string>{"the equipped helmet id 42 is not in its table"});
+    EXPECT_EQ(faults,
+              std::vector<std::string>{
+                  "the equipped helmet id 42 is not in its table, wearing its first entry"});
 }
 
 TEST(BikeDressingRules, FakeDressingPicksWithinTheTables) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/bike/engine/car_audio.h"
+#include "game/bike/engine/prl_support.h"
+#include "game/bike/engine/purrline.h"
 #include "game/bike/tressik.h"
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
@@ -119,6 +121,49 @@ TEST_F(GearEngineTest, AnEmptyGearTableIsSilentWithOneLogLine) {
     for (const auto& line : log.Lines())
         lines += line.text.find("[GearEngine] the gear table has no gears") != std::string::npos;
     EXPECT_EQ(1, lines);
+}
+
+// The bridge tells the engine sound what the gearbox does: below first gear it is reversing at
+// -2 x the speed; a shift is heard off load; nitro pulls the pitch 12 % of the way
+// to 1.2 x its base each update.
+TEST_F(GearEngineTest, TheBridgeFeedsTheEngineSoundAndNitroRaisesItsPitch) {
+    auto& bridge = root.AddComponent<PRL_Support>();
+    auto& set =
+        engine::GameObject::Create("exterior", &root.transform()).AddComponent<Mardeny::Purrline>();
+    bridge.vc = &bike;
+    bridge.va = &gearbox;
+    bridge.prl2[0] = &set;
+    audio.pRL_Support = &bridge;
+    audio.InitForEngine(1.0f, true);
+    EXPECT_EQ(0, bridge.currentActivePrefab);
+    EXPECT_FLOAT_EQ(7000.0f, set.maxRPMLimit);
+
+    bike.velMag = 3.0f;
+    bike.isAccelerating = true;
+    Frame();
+    EXPECT_TRUE(set.isReversing);
+    EXPECT_FLOAT_EQ(-6.0f, set.carCurrentSpeed);
+    EXPECT_TRUE(set.gasPedalPressing);
+
+    bridge.OnUseNitro(true);
+    Frame();
+    EXPECT_NEAR(1.0f + 0.12f * 0.2f, set.pitchMultiplier, 1e-5f);
+    bridge.OnUseNitro(false);
+    Frame();
+    EXPECT_LT(set.pitchMultiplier, 1.0f + 0.12f * 0.2f);
+
+    // Into a shift: the drive is cut and the engine sounds off load until the next gear.
+    bike.speedRatio = 0.5f;
+    for (int i = 0; i < 120 && bike.CanAccelerate; ++i) Frame();
+    ASSERT_FALSE(bike.CanAccelerate);
+    Frame();
+    EXPECT_TRUE(set.isShifting);
+    EXPECT_FALSE(set.gasPedalPressing);
+    EXPECT_FALSE(set.isReversing);
+    EXPECT_FLOAT_EQ(3.0f, set.carCurrentSpeed);
+    for (int i = 0; i < 120 && !bike.CanAccelerate; ++i) Frame();
+    Frame();
+    EXPECT_TRUE(set.gasPedalPressing);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/audio/null_audio_device.h"
 #include "platform/audio/wav_reader.h"
 #include "platform/core/log.h"
 #include "tests/platform/audio/audio_test_scene.h"
@@ -43,6 +44,25 @@ TEST_F(AudioTest, ARecordingHoldsWhatWasMixed) {
     for (int i = 0; i < 480; ++i) EXPECT_NEAR(first[2 * i], clip->Sample(i, 0), 1.0f / 32767.0f);
     for (int i = 0; i < 240; ++i)
         EXPECT_NEAR(second[2 * i + 1], clip->Sample(480 + i, 1), 1.0f / 32767.0f);
+}
+
+// Headless, output nobody hears is not mixed; a recording hears it, so it is.
+TEST(OutputRecorderTest, ARecordingKeepsAHeadlessRunMixing) {
+    Runtime runtime;
+    AudioSystem audio{runtime};
+    NullAudioDevice device{audio, runtime};
+    GameObject::Create("ear").AddComponent<AudioListener>();
+    AudioSource& source = GameObject::Create("tone").AddComponent<AudioSource>();
+    source.clip = Constant(0.5f, 48000);
+    source.loop = true;
+    source.Play();
+    const auto path = TempFile("mc_recording_headless.wav");
+    audio.StartRecording(OutputRecorder::Open(path.string(), AudioSystem::kSampleRate, 2));
+    for (int i = 0; i < 6; ++i) runtime.Step(kFrame);
+    audio.FlushRecording();
+    ASSERT_TRUE(audio.outputTap().heard());
+    const auto written = std::filesystem::file_size(path);
+    EXPECT_GT(written, 44u + 4u * 4000u);  // about 0.1 s of stereo frames after the header
 }
 
 TEST(OutputRecorderTest, OutOfRangeSamplesAreClampedAndABadPathIsRefused) {

@@ -207,8 +207,9 @@ public:
     void SetLayoutVertical() override {}
 };
 
-// The frame's pass lays out a canvas only after something in it changed (twice, so a layout
-// that settles in two passes settles), or every frame where canvases are drawn every frame.
+// The frame's pass lays out a canvas only after something in it changed that a layout reads
+// (twice, so a layout that settles in two passes settles), or every frame where canvases are
+// drawn every frame.
 TEST(CanvasPassTest, ACanvasIsLaidOutOnlyAfterItChanged) {
     UiScene scene;
     UISystem ui;
@@ -218,6 +219,7 @@ TEST(CanvasPassTest, ACanvasIsLaidOutOnlyAfterItChanged) {
     Text& label = panel.gameObject().AddComponent<Text>();
     RectTransform& other = UiScene::AddRect(
         CreateUIObject("second canvas").AddComponent<Canvas>().transform(), "x", {0, 0}, {1, 1});
+    RectTransform& free = scene.AddRect("free", {0, 0}, {10, 10});
     const auto passesAfter = [&](const std::function<void()>& change) {
         scene.runtime.Run(0.2f);  // settled
         const int before = group.passes;
@@ -256,6 +258,12 @@ TEST(CanvasPassTest, ACanvasIsLaidOutOnlyAfterItChanged) {
         {"another canvas",
          [&] {
              other.SetSizeDelta({3, 3});
+         },
+         0},
+        {"a rectangle no layout reads",
+         [&] {
+             free.SetSizeDelta({12, 12});
+             free.SetAnchoredPosition({7, 7});
          },
          0},
         {"the screen size", [] { Screen::SetSize(1024, 768); }, 1},

@@ -7,6 +7,11 @@
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/kit/ui_currency.h"
 #include "game/frontend/kit/ui_toast.h"
+#include "game/frontend/screens/garage/garage_ui_builder.h"
+#include "game/frontend/screens/garage/ui_customize.h"
+#include "game/frontend/screens/garage/ui_garage.h"
+#include "game/frontend/screens/garage/ui_popup_upgrade_now.h"
+#include "game/frontend/screens/garage/ui_shop.h"
 #include "game/frontend/screens/menu_screens.h"
 #include "game/frontend/screens/pause_key.h"
 #include "game/frontend/screens/placeholder_screen.h"
@@ -18,6 +23,8 @@
 #include "game/frontend/screens/rewards/ui_flip_image.h"
 #include "game/frontend/screens/rewards/ui_popup_free_gold.h"
 #include "game/frontend/screens/rewards/ui_popup_spin.h"
+#include "game/frontend/screens/tutorial/build_tutorial_home.h"
+#include "game/frontend/screens/tutorial/tutorial_home.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_language.h"
@@ -93,6 +100,18 @@ UIPlaceholderScreen& BuildScreen(Transform& root, UIGameState state) {
     return screen;
 }
 
+// A round picture button of the top bar.
+engine::Button& BarIcon(const std::string& name, Transform& parent, const std::string& icon,
+                        Vector2 anchor, Vector2 position) {
+    GameObject& object = menu::Node(name, parent, menu::At(anchor, position, {72, 72}));
+    engine::Image& picture = object.AddComponent<engine::Image>();
+    picture.SetSprite(engine::Sprites::Load(icon));
+    picture.SetPreserveAspect(true);
+    engine::Button& button = object.AddComponent<engine::Button>();
+    button.SetTargetGraphic(&picture);
+    return button;
+}
+
 // The bar's layout in canvas units. The left buttons and the counters keep their places at the
 // screen's edges; the title takes the room between them and shrinks its text to fit, so nothing
 // overlaps down to a 4:3 screen (1108 units wide at the 1280 x 720 reference).
@@ -134,13 +153,9 @@ UITopbar& BuildTopBar(Transform& root) {
     GameObject& left = engine::CreateUIObject("TopLeft", &object.transform());
     Rect(left, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kLeftGroupWidth, 0});
     bar.topLeft = &left;
-    bar.backButton = &MakeButton("Back", left.transform(), "<", {0, 0.5f}, {16, 0}, {72, 72});
-    bar.shopButton = &MakeButton("Shop", left.transform(), "Shop", {0, 0.5f}, {100, 0}, {120, 72});
-    bar.InforButton = &MakeButton("Info", left.transform(), "Info", {0, 0.5f}, {232, 0}, {100, 72});
-    for (const auto& [button, word] :
-         {std::pair{bar.shopButton.get(), "shop"}, std::pair{bar.InforButton.get(), "info"}})
-        if (engine::Text* caption = button ? menu::CaptionOf(*button) : nullptr)
-            Localize(*caption, word);
+    bar.backButton = &BarIcon("Back", left.transform(), "ui/icons/back", {0, 0.5f}, {16, 0});
+    bar.shopButton = &BarIcon("Shop", left.transform(), "ui/icons/shop", {0, 0.5f}, {100, 0});
+    bar.InforButton = &BarIcon("Info", left.transform(), "ui/icons/info", {0, 0.5f}, {184, 0});
 
     // Stretched between the two groups.
     GameObject& nameUI = engine::CreateUIObject("NameUI", &object.transform());
@@ -165,9 +180,7 @@ UITopbar& BuildTopBar(Transform& root) {
     currency.cashValueText->SetText("0");
     bar.currencyUI = &currency;
     bar.SettingBtn =
-        &MakeButton("Settings", object.transform(), "Set", {1, 0.5f}, {-16, 0}, {88, 72});
-    if (engine::Text* caption = menu::CaptionOf(*bar.SettingBtn))
-        Localize(*caption, "settingshort");
+        &BarIcon("Settings", object.transform(), "ui/icons/settings", {1, 0.5f}, {-16, 0});
     return bar;
 }
 
@@ -228,7 +241,10 @@ MainUI BuildMainUI() {
             continue;
         }
         // Built with the home screens, under the top bar.
-        if (state == UIGameState::Home || state == UIGameState::SelectLevel) continue;
+        if (state == UIGameState::Home || state == UIGameState::SelectLevel ||
+            state == UIGameState::Garage || state == UIGameState::Shop ||
+            state == UIGameState::Customize)
+            continue;
         UIPlaceholderScreen& screen = BuildScreen(root, state);
         ui.manager->gameUI.push_back(&screen);
         ui.screens[state] = &screen;
@@ -240,6 +256,14 @@ MainUI BuildMainUI() {
     ui.home = BuildHomeUI(root, *ui.manager, ui.topBar->transform());
     ui.screens[UIGameState::Home] = ui.home.home;
     ui.screens[UIGameState::SelectLevel] = ui.home.selectLevel;
+    const GarageScreens garage = BuildGarageScreens(root);
+    for (PopupBase* screen :
+         std::initializer_list<PopupBase*>{garage.garage, garage.shop, garage.customize}) {
+        screen->transform().SetSiblingIndex(ui.topBar->transform().GetSiblingIndex());
+        ui.manager->gameUI.push_back(screen);
+        ui.screens[screen->state] = screen;
+    }
+    ui.manager->popupUpgradeNow = garage.upgradeNow;
     // Under the bar, whose counters stay in view over them.
     BuildRewardPopups(root, rewards);
     for (PopupBase* popup :
@@ -255,6 +279,7 @@ MainUI BuildMainUI() {
     ui.noInternet = &BuildNoInternetPopup(root);
     ui.language = &BuildLanguagePopup(root);
     ui.age = &BuildAgePopup(root);
+    ui.tutorialHome = &BuildTutorialHome(root, ui.home, *ui.topBar, rewards);
     ui.loadingUI = &BuildLoadingScreen(root);
     ui.toast = &BuildToast(root);
     // Built active so that every part wakes with the build; nothing is up until shown.
@@ -264,11 +289,15 @@ MainUI BuildMainUI() {
         popup->PutAwayUntilShown();
     for (const auto& [state, screen] : built) screen->PutAwayUntilShown();
     for (const auto& [state, screen] : ui.placeholders) screen->PutAwayUntilShown();
+    for (PopupBase* popup : std::initializer_list<PopupBase*>{garage.garage, garage.shop,
+                                                              garage.customize, garage.upgradeNow})
+        popup->PutAwayUntilShown();
     ui.manager->popupTopBar = ui.topBar;
     ui.manager->toast = ui.toast;
     ui.manager->popupRate = ui.rate;
     ui.manager->popupNoInternet = ui.noInternet;
     ui.manager->pupSelectLanguage = ui.language;
     ui.manager->pupSelectAge = ui.age;
+    ui.manager->tutorialHome = ui.tutorialHome;
     return ui;
 }

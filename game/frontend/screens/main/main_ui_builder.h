@@ -10,6 +10,7 @@ class UIIngame;
 class PopupBase;
 class UIComplete;
 class PupAge;
+class TutorialHome;
 class UILanguage;
 class UILoading;
 class UIManager;
@@ -38,6 +39,7 @@ struct MainUI {
     UIPopupNoInternet* noInternet = nullptr;
     UILanguage* language = nullptr;
     PupAge* age = nullptr;
+    TutorialHome* tutorialHome = nullptr;
     // For the router's `bannerAd`.
     Tolvane::AdmobNativeUI* nativeBanner = nullptr;
     // Every full screen by id, and those still standing in for screens not built yet.

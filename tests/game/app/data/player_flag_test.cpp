@@ -92,6 +92,8 @@ TEST_F(PlayerFlagTest, ADownloadedFlagIsKeptAndReadFromTheFolderOnLaterStarts) {
     ASSERT_TRUE(PlayerHelper::playerFlag);
     EXPECT_EQ(PlayerHelper::playerFlag->textureSize.x, 4.0f);
     EXPECT_EQ(PlayerHelper::playerFlag->pivot.x, 0.0f);
+    EXPECT_EQ(engine::Sprites::Load("PlayerFlag/JR"), PlayerHelper::playerFlag)
+        << "the name tag finds it";
     EXPECT_EQ(engine::testing_support::ReadText(data / "FlagSave/JR.png"), png);
 
     PlayerHelper::playerFlag.reset();

@@ -9,6 +9,7 @@
 
 #include "game/app/data/car_data.h"
 #include "game/app/flow/scene_helper.h"
+#include "game/frontend/screens/ui_manager.h"
 #include "platform/core/clock.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
@@ -272,6 +273,35 @@ TEST_F(SceneRouteTest, BuyingABikeMakesItTheCurrentOne) {
     bike.id = 3;
     router_->OnBuyCar(bike);
     EXPECT_EQ(data_->_player->currentCarIndex, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneRouteTest, BackHomeTheSuggestionCheckGrantsTheHelmetAndSavesIt) {
+    Start();
+    engine::GameObject::Create("UIRoot").AddComponent<UIManager>();
+    router_->uiManager = UIManager::Instance();
+    data_->ResetTutorialStatus(TutorialID::Helmet);
+    data_->SetTutorialDone(TutorialID::Upgrade);
+    data_->_player->userData.totalWin = 2;
+    const HelmetData* granted = nullptr;
+    for (const HelmetData& helmet : data_->helmetDatas.listHelmet)
+        if (!helmet.isOwner && helmet.unLockType != UNLOCKTYPE::DailyReward) {
+            granted = &helmet;
+            break;
+        }
+    ASSERT_NE(granted, nullptr);
+
+    router_->TutorialFunc();
+    Run(0.2f);
+    EXPECT_FALSE(data_->GetTutorialStatus(TutorialID::Helmet));
+    Run(0.1f);
+    EXPECT_TRUE(data_->GetTutorialStatus(TutorialID::Helmet));
+    EXPECT_FALSE(router_->useSuggestion);
+    EXPECT_TRUE(store_.player->helmetDatas[granted->id - 1].isOwner);
+    EXPECT_EQ(store_.player->helmetDatas[granted->id - 1].statusItem, StatusItem::Owner);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/frontend/kit/ui_sound_player.h"
+#include "game/frontend/screens/garage/ui_garage.h"
 #include "platform/device/vibration.h"
 #include "platform/loop/time.h"
 #include "platform/scene/game_object.h"
@@ -126,9 +127,9 @@ TEST_F(UIToastTest, TheBlockerFollowsTheRequestAndNeverOutlivesTheToast) {
 }
 
 TEST_F(UIToastTest, ClicksReachTheScreenAgainOnceABlockingToastHasGone) {
-    scene.manager().SetUIActive(UIGameState::Shop);
+    scene.manager().SetUIActive(UIGameState::Garage);
     scene.Run(0.6f);
-    engine::Button& back = *scene.placeholder(UIGameState::Shop).backButton;
+    engine::Button& back = *dynamic_cast<UIGarage&>(scene.screen(UIGameState::Garage)).btnFreeGold;
     int clicks = 0;
     back.onClick.AddListener([&clicks] { ++clicks; });
     const auto corners = engine::RectTransformOf(back.gameObject()).GetWorldCorners();

@@ -22,6 +22,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/button.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/game/frontend/screens/menu_data_scene.h"
 
@@ -160,6 +162,40 @@ TEST_F(ScreenTextsTest, EveryWordTheScreensAskForIsInEveryLanguage) {
         for (const std::string& word : words)
             EXPECT_TRUE((*file)["words"].contains(word)) << code << " has no \"" << word << "\"";
     }
+}
+
+// In each of the six languages every localised text of these screens stays inside its own
+// rectangle, shrunk where the text may shrink.
+TEST_F(ScreenTextsTest, EveryLocalisedTextFitsItsPlaceInEveryLanguage) {
+    engine::FontLibrary::LoadDefaultFonts();
+    UIGameplay* display = nullptr;
+    {
+        engine::BuildScope scope;
+        display = &RaceDisplayBuilder::Build();
+    }
+    scene.Run(0.1f);
+    std::vector<LocalizedText*> words;
+    for (engine::GameObject* root :
+         {&scene.ui.manager->transform().root().gameObject(), &display->gameObject()})
+        for (LocalizedText* word : root->GetComponentsInChildren<LocalizedText>(true))
+            words.push_back(word);
+    for (const char* code : {"en", "es", "fr", "pt", "ja", "zh"}) {
+        ASSERT_TRUE(localization_.SetLanguage(code));
+        for (LocalizedText* word : words) {
+            word->Refresh();
+            const engine::Text& text = *word->GetComponent<engine::Text>();
+            const engine::Rect rect = text.rectTransform().rect();
+            if (rect.width <= 0.0f) continue;  // sized by a layout at show time
+            for (const engine::PlacedGlyph& glyph : text.Layout().glyphs)
+                EXPECT_TRUE(glyph.quad.xMin() >= rect.xMin() - 1.0f &&
+                            glyph.quad.xMax() <= rect.xMax() + 1.0f &&
+                            glyph.quad.yMin() >= rect.yMin() - 4.0f &&
+                            glyph.quad.yMax() <= rect.yMax() + 4.0f)
+                    << code << " \"" << text.text() << "\" (" << word->word << ") leaves its "
+                    << rect.width << " wide place";
+        }
+    }
+    engine::FontLibrary::Clear();
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ TEST(UIManagerStartUpTest, UnwiredPopupsAreFoundAndADuplicateScreenIsLeftOut) {
     manager.toast.reset();
     manager.popupTopBar.reset();
     manager.gameUI.push_back(&scene.screen(UIGameState::Home));  // Home again
-    manager.gameUI.erase(manager.gameUI.begin());                // no Garage
+    std::erase_if(manager.gameUI, [&](const engine::WeakRef<PopupBase>& screen) {
+        return screen.get() == &scene.screen(UIGameState::Garage);
+    });  // no Garage
     engine::LogCapture log;
     scene.StartUp();
     EXPECT_EQ(manager.toast.get(), scene.ui.toast);

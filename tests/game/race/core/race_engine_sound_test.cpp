@@ -10,8 +10,10 @@
 #include "game/bike/engine/prl_support.h"
 #include "game/bike/engine/purrline.h"
 #include "game/bike/tressik.h"
+#include "game/frontend/kit/sound/audio_listener_target.h"
 #include "game/race/core/car_prop_manager.h"
 #include "game/race/display/ui_gameplay.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/ui/image.h"
@@ -71,6 +73,23 @@ TEST(RaceEngineSoundTest, TheEngineRunsThroughTheGearsAndTheSpeedBarReadsIt) {
     EXPECT_GT(cutFrames, 3 * 15);  // at least three shifts of 0.3 s at 60 frames a second
     EXPECT_GT(barChecks, 0);
     EXPECT_GT(loudest, 0.01f);
+}
+
+// Beside the main scene the race camera brings no listener: the app's one listener is hung
+// on it, so the race is heard from where it is seen.
+TEST(RaceEngineSoundTest, BesideTheMainSceneTheRaceIsHeardFromItsCamera) {
+    RegisterAudioListenerTemplate();
+    RaceSceneSettings settings;
+    settings.autopilot = true;
+    settings.loadTrackScene = false;
+    RaceFixture fixture(settings, 5);
+    engine::AudioSystem audio{fixture.runtime};
+    ASSERT_TRUE(fixture.RunToStart(20.0f));
+    const AudioListenerTarget* ear = AudioListenerTarget::instance();
+    ASSERT_TRUE(ear);
+    ASSERT_TRUE(fixture.race().raceCameraTransform);
+    EXPECT_EQ(fixture.race().raceCameraTransform.get(), ear->transform().parent());
+    EXPECT_EQ(ear->GetComponent<engine::AudioListener>(), audio.activeListener());
 }
 
 }  // namespace

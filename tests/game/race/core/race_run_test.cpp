@@ -244,4 +244,41 @@ TEST(RaceEndTest, TheEndAsksOnceForTheResultScreensMediumRectangle) {
     EXPECT_EQ(std::vector<Tolvane::MrecName>{Tolvane::MrecName::Mrec_End_Level}, ads.loaded);
 }
 
+// Real contacts: running into an opponent well above 30 wrecks him, throws his rider off and
+// starts the wreck replay, while the player rides on; a touch at 20 only pushes him.
+TEST(RaceCrashTest, RammingAnOpponentWrecksHimATouchPushesHim) {
+    RaceFixture fixture(Autopilot());
+    ASSERT_TRUE(fixture.RunToStart());
+    fixture.RunUntil([] { return false; }, 3.0f);
+    GameController& race = fixture.race();
+    CarPropManager& player = *race.player;
+    auto runInto = [&](CarPropManager& opponent, float closing) {
+        const engine::Vector3 forward = opponent.transform().forward();
+        player.m_rigidbody->SetPosition(opponent.transform().position() - forward * 2.5f);
+        player.m_rigidbody->SetRotation(opponent.transform().rotation());
+        player.m_rigidbody->SetVelocity(opponent.m_rigidbody->velocity() + forward * closing);
+    };
+    CarPropManager& first = *race.aIControllers[0];
+    first.m_rigidbody->SetVelocity(first.transform().forward() * 2.0f);
+    runInto(first, 18.0f);  // 20 at the touch
+    ASSERT_TRUE(
+        fixture.RunUntil([&] { return first.m_rigidbody->velocity().magnitude() > 12.0f; }, 0.5f));
+    EXPECT_FALSE(first.ragdollActivator->isRagdollActivated);
+    EXPECT_FALSE(race.isDestroyAnim);
+
+    CarPropManager& second = *race.aIControllers[1];
+    runInto(second, 45.0f);
+    ASSERT_TRUE(
+        fixture.RunUntil([&] { return second.ragdollActivator->isRagdollActivated; }, 0.5f));
+    EXPECT_NE(nullptr, second.ragdollActivator->characterRagdollInstance());
+    EXPECT_TRUE(race.isDestroyAnim);
+    EXPECT_FALSE(player.ragdollActivator->isRagdollActivated);
+    EXPECT_TRUE(race.isRace());
+    // Back on the route 2 s later, with no rider left lying about.
+    ASSERT_TRUE(
+        fixture.RunUntil([&] { return !second.ragdollActivator->isRagdollActivated; }, 4.0f));
+    fixture.RunUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(nullptr, second.ragdollActivator->characterRagdollInstance());
+}
+
 }  // namespace

@@ -27,13 +27,15 @@ struct DisplayFixture {
     DataManager* data = nullptr;
     UIGameplay* ui = nullptr;
 
-    DisplayFixture() {
+    // `laidOut` false leaves the display as built, before its canvas's first layout.
+    explicit DisplayFixture(bool laidOut = true) {
         engine::Screen::SetSize(1280, 720);
         engine::PlayerPrefs::UseFile(folder.path() / "preferences.json");
         data = &engine::GameObject::Create("DataManager").AddComponent<DataManager>();
         data->LoadData();
         ui = &RaceDisplayBuilder::Build();
         runtime.AddSystem(&uiSystem);
+        if (!laidOut) return;
         engine::Canvas::ForceUpdateCanvases();
         runtime.Step(kFrame);
     }

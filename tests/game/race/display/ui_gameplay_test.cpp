@@ -63,9 +63,37 @@ TEST(RaceDisplayTest, EachSchemeLaysOutItsRowAndTheToggleComesBack) {
     ui.touchDriveBtn->onClick.Invoke();
     EXPECT_EQ(ControlType::Tilt, f.data->_player->controlType);
     EXPECT_EQ("Off", ui.touchDriveText->text());
+    // The toggle calls the scheme by the name the settings give it, in the display's capitals.
+    const engine::Text* caption = nullptr;
+    for (const engine::Text* text :
+         ui.touchDriveBtn->gameObject().GetComponentsInChildren<engine::Text>())
+        if (text->gameObject().name() == "Caption") caption = text;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ("AUTO DRIVE", caption->text());
 
     // A value outside the schemes leaves everything where it was.
     EXPECT_FALSE(ControlLayouts::For(static_cast<ControlType>(7)).has_value());
+}
+
+// A race sets the display up in the frame it is built, before its first layout: the buttons
+// still end at their anchors once it is laid out.
+TEST(RaceDisplayTest, ButtonsPlacedBeforeTheFirstLayoutEndAtTheirAnchors) {
+    for (const ControlType type :
+         {ControlType::Button, ControlType::Tilt, ControlType::TiltAutoGas}) {
+        SCOPED_TRACE(EnumName(type));
+        DisplayFixture f(false);
+        UIGameplay& ui = *f.ui;
+        f.data->_player->controlType = type;
+        ui.SetUpButtonUI();
+        engine::Canvas::ForceUpdateCanvases();
+        const ControlLayout layout = *ControlLayouts::For(type);
+        const engine::Transform& brakeAt =
+            layout.brake == ControlAnchor::Front ? *ui.brakeFront : *ui.brakeBelow;
+        const engine::Transform& nitroAt =
+            layout.nitro == ControlAnchor::Front ? *ui.nitroFront : *ui.nitroBelow;
+        EXPECT_LT(Distance(*ui.brakeBtnTransform, brakeAt), 0.01f);
+        EXPECT_LT(Distance(ui.nitroGroup->transform(), nitroAt), 0.01f);
+    }
 }
 
 TEST(RaceDisplayTest, HeldButtonsDriveTheOnScreenInputAndALowGaugeRefusesNitro) {

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/app/data/enums.h"
+#include "game/frontend/screens/home_tutorials.h"
+#include "game/frontend/screens/tutorial/home_tutorial_steps.h"
+#include "platform/scene/weak_ref.h"
+#include "platform/tween/tween.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+class UIHome;
+class UIPopupFreeGold;
+class UITopbar;
+
+// The home tutorials: a dark overlay over the garage screens, a picture of the one control to
+// press and a tap target over it. Each tap does what the control does and moves on to the next
+// control of the tutorial's steps; inactive except while a tutorial runs.
+class TutorialHome : public HomeTutorials {
+public:
+    static constexpr float kOverlayAlpha = 0.7f;
+
+    engine::WeakRef<engine::Image> backGround;
+    engine::WeakRef<engine::Button> pressBtn;
+    // The hand on the tap target: under the control, or over it near the bottom edge.
+    engine::WeakRef<engine::RectTransform> pointer;
+    engine::WeakRef<engine::Transform> fakeTransform;
+    engine::WeakRef<engine::RectTransform> raceBtn, backBtn;
+    engine::WeakRef<UIHome> home;
+    engine::WeakRef<UITopbar> topbar;
+    engine::WeakRef<engine::RectTransform> garageBtn, speedBtn, nextBtn, customizeBtn, plateBtn,
+        equipBtn;
+    engine::WeakRef<engine::RectTransform> freeGoldBtn, claimBtn;
+    engine::WeakRef<UIPopupFreeGold> freeGoldUI;
+    engine::WeakRef<engine::RectTransform> shopbtn, carShopBtn, buyBtn;
+    TutorialID tutorialID = TutorialID::None;
+    engine::WeakRef<engine::GameObject> fakeObject;
+    int stepCount = 1;
+    float bgAlpha = kOverlayAlpha;
+    engine::WeakRef<engine::RectTransform> _tempItemTransform;
+    int temItem = 1;
+
+    void UpgradeTutorial() override;
+    void ClaimPlateTutorial(int _id) override;
+    void TutorialFreeGold() override;
+    void TutorialBuyCar(int _id) override;
+    // The tap target hidden, the overlay shown.
+    void Show();
+    void Hide() override;
+
+    // The tap target's handler.
+    void OnTap();
+
+    // The control highlighted now; null between highlights.
+    engine::RectTransform* highlighted() const { return highlighted_.get(); }
+
+private:
+    void Begin(TutorialID id, int itemId);
+    void FadeIn();
+    void Highlight(int step);
+    void Perform(TutorialAction action);
+    engine::RectTransform* ControlRect(TutorialControl control);
+    void RemoveFakeCopy();
+    void PlacePointer(const engine::RectTransform& control);
+    void SetOverlayAlpha(float alpha);
+
+    const HomeTutorialSteps* steps_ = nullptr;
+    engine::WeakRef<engine::RectTransform> highlighted_;
+    engine::Tween autoEnd_;
+};
