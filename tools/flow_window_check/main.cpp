@@ -32,6 +32,9 @@
 #include "game/frontend/kit/sound/volume_preferences.h"
 #include "game/frontend/screens/pup_age.h"
 #include "game/frontend/screens/rewards/ui_daily_reward.h"
+#include "game/frontend/screens/rewards/ui_flip_image.h"
+#include "game/frontend/screens/rewards/ui_popup_free_gold.h"
+#include "game/frontend/screens/rewards/ui_popup_spin.h"
 #include "game/frontend/screens/settings_choosers.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
@@ -375,6 +378,9 @@ void FirstRaceWithPause(Player& player) {
     player.Check(UntilPastFirstScreens(
                      player, [] { return Shown(UIGameState::Ingame); }, 90.0f),
                  "a first start goes straight into the first race");
+    player.Check(DataManager::Instance && DataManager::Instance->_player &&
+                     DataManager::Instance->_player->dayLogin == 1,
+                 "the first start's calendar paid day 1 at its Claim");
     player.Wait(12.0f);
     player.Shot("05-racing");
     OnePointShortOfALevel();
@@ -555,6 +561,87 @@ void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
 }
 
 // Settings from the top bar: each change takes effect at once.
+// Home's reward screens as a player meets them: the wheel home offers with the day's free
+// spin, the calendar (already claimed today), the free chest and the card game, each paid
+// and saved when the prize is decided.
+void RewardsFromHome(Player& player) {
+    UIManager* ui = UIManager::Instance();
+    UIHome* home = OnScreen<UIHome>(UIGameState::Home);
+    PlayerModel* record = DataManager::Instance ? &*DataManager::Instance->_player : nullptr;
+    if (!ui || !home || !record) return;
+    const auto up = [](const PopupBase* popup) {
+        return popup && popup->isShow && popup->gameObject().activeInHierarchy();
+    };
+    // Gone from the screen, not only on its way out: a popup going still catches clicks.
+    const auto gone = [](const PopupBase* popup) {
+        return !popup || !popup->gameObject().activeInHierarchy();
+    };
+    auto* wheel = dynamic_cast<UIPopupSpin*>(ui->popupSpin.get());
+    if (wheel && !up(wheel) && ActiveButton(home->btnSpin)) player.Click(*home->btnSpin);
+    player.Check(player.Until([&] { return up(wheel); }, 5.0f), "the lucky wheel opens at home");
+    if (!wheel) return;
+    player.Wait(0.6f);
+    player.Shot("11-wheel");
+    const int spins = record->spinCount;
+    player.Click(*wheel->btnSpin);
+    player.Check(record->spinCount == spins + 1, "a click on Spin turns the wheel, its prize paid");
+    player.Wait(2.0f);
+    player.Shot("11-wheel-turning");
+    player.Until([&] { return ActiveButton(wheel->btnClaim); }, 8.0f);
+    player.Wait(1.2f);
+    player.Shot("11-wheel-prize");
+    player.Click(*wheel->btnClaim);
+    player.Wait(0.5f);
+    player.Click(*wheel->btnClose);
+    player.Until([&] { return gone(wheel); }, 3.0f);
+
+    auto* calendar = dynamic_cast<UIDailyRewardListView*>(ui->popupDailyReward.get());
+    player.Click(*home->btnDailyReward);
+    player.Check(player.Until([&] { return calendar && ActiveButton(calendar->btnClose); }, 6.0f),
+                 "the calendar opens from home, day 1 claimed, and can be closed");
+    player.Shot("11-calendar-claimed");
+    if (calendar) player.Click(*calendar->btnClose);
+    player.Until([&] { return gone(calendar); }, 3.0f);
+
+    auto* chest = dynamic_cast<UIPopupFreeGold*>(ui->popupFreeGold.get());
+    player.Click(*home->btnFreeGold);
+    player.Until([&] { return up(chest); }, 3.0f);
+    player.Wait(0.6f);
+    const int coins = record->coinCurrency;
+    if (chest && ActiveButton(chest->btnClaim)) player.Click(*chest->btnClaim);
+    player.Check(record->coinCurrency == coins + 5000,
+                 "the free chest pays 5000 coins at its click");
+    player.Wait(1.2f);
+    player.Shot("11-chest-open");
+    if (chest && ActiveButton(chest->btnRewardPanel)) player.Click(*chest->btnRewardPanel);
+    player.Wait(0.5f);
+    if (chest) player.Click(*chest->btnClose);
+    player.Until([&] { return gone(chest); }, 3.0f);
+
+    player.Click(*home->btnFlipImage);
+    player.Until([] { return Shown(UIGameState::FlipImage); }, 3.0f);
+    player.Wait(0.8f);
+    player.Shot("11-cards");
+    UIFlipImage* cards = OnScreen<UIFlipImage>(UIGameState::FlipImage);
+    if (!cards) return;
+    const int turns = record->freeFlipImage;
+    for (int i = 0; i < CardBoard::kCards && !cards->board().won(); ++i) {
+        player.Click(*cards->uIFlipImageItems[static_cast<size_t>(i)]->m_Button);
+        player.Wait(0.3f);
+    }
+    player.Check(cards->board().won() && record->freeFlipImage == turns - 1,
+                 "the third card of a kind wins, the turn used at once");
+    player.Wait(1.5f);
+    player.Shot("11-cards-prize");
+    player.Click(*cards->btnGroupGift);
+    player.Wait(0.5f);
+    UITopbar* bar = ui->popupTopBar.get();
+    if (bar && ActiveButton(bar->backButton)) player.Click(*bar->backButton);
+    player.Check(player.Until([] { return Shown(UIGameState::Home); }, 3.0f),
+                 "the top bar's back button returns home from the cards");
+    player.Wait(1.0f);
+}
+
 void ChangeSettings(Player& player) {
     UIManager* ui = UIManager::Instance();
     UITopbar* bar = ui ? ui->popupTopBar.get() : nullptr;
@@ -828,6 +915,7 @@ int RunAccepting(const fs::path& shots, const fs::path& data) {
     FirstRaceWithPause(player);
     FinishToHome(player, flow, true);
     SettleAtHome(player, flow);
+    RewardsFromHome(player);
     ChangeSettings(player);
     std::printf("adverts closed on the way: %d\n", player.advertsClosed());
     const nlohmann::json kept = KeptNow();

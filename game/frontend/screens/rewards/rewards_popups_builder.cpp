@@ -32,6 +32,14 @@ GameObject& PopupRoot(Transform& root, const std::string& name) {
     return object;
 }
 
+// The reward popups fade in and out where they stand, dimmer and card together.
+template <class Popup>
+Popup& FadingPopup(GameObject& object) {
+    Popup& popup = object.AddComponent<Popup>();
+    popup.FadeInPlace(0.25f, 0.25f);
+    return popup;
+}
+
 UIDailyRewardItem& DayCell(Transform& row, int day) {
     const float x = static_cast<float>(day - 4) * 140.0f;
     GameObject& root =
@@ -63,24 +71,25 @@ UIDailyRewardItem& DayCell(Transform& row, int day) {
 
 UIDailyRewardListView& BuildCalendar(Transform& root) {
     GameObject& object = PopupRoot(root, "UIDailyRewardListView");
-    UIDailyRewardListView& popup = object.AddComponent<UIDailyRewardListView>();
-    GameObject& card =
-        menu::Panel("Card", object.transform(), At(kCentre, {0, kCardDrop}, {1040, 520}));
+    UIDailyRewardListView& popup = FadingPopup<UIDailyRewardListView>(object);
+    // The medium rectangle advert shown with the calendar takes the bottom middle of the
+    // screen, so the buttons stand at the card's sides, clear of it.
+    GameObject& card = menu::Panel("Card", object.transform(), At(kCentre, {0, 20}, {1040, 480}));
     Transform& c = card.transform();
     Title(c, "DAILY REWARD");
     menu::Label("Subtitle", c, At({0.5f, 1}, {0, -72}, {800, 30}),
                 "Come back every day for a bigger prize",
                 {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted});
-    GameObject& row = menu::Node("Days", c, At(kCentre, {0, 18}, {1000, 240}));
+    popup.txtReceived =
+        &menu::Label("Received", c, At({0, 1}, {36, -30}, {240, 40}), "",
+                     {26, engine::TextAnchor::MiddleLeft, menu::colors::kText, true});
+    GameObject& row = menu::Node("Days", c, At(kCentre, {0, 20}, {1000, 240}));
     for (int day = 1; day <= kCalendarDays; ++day)
         popup.listUIDailyReward.push_back(&DayCell(row.transform(), day));
-    popup.txtReceived =
-        &menu::Label("Received", c, At({0, 0}, {40, 48}, {260, 40}), "",
-                     {26, engine::TextAnchor::MiddleLeft, menu::colors::kText, true});
-    popup.btnClaim = &menu::Button("Claim", c, At({0.5f, 0}, {-130, 30}, {240, 80}), "CLAIM",
+    popup.btnClaim = &menu::Button("Claim", c, At({0, 0}, {60, 28}, {250, 80}), "CLAIM",
                                    menu::ButtonLook::Go, 32);
-    engine::Button& ads = menu::Button("WatchAds", c, At({0.5f, 0}, {140, 30}, {260, 80}),
-                                       "CLAIM X2", menu::ButtonLook::Offer, 30);
+    engine::Button& ads = menu::Button("WatchAds", c, At({1, 0}, {-60, 28}, {260, 80}), "CLAIM X2",
+                                       menu::ButtonLook::Offer, 30);
     IconCaption(ads, "ui/icons/ads");
     popup.btnWatchAds = &ads;
     popup.btnClose = &CloseButton(c);
@@ -89,7 +98,7 @@ UIDailyRewardListView& BuildCalendar(Transform& root) {
 
 UIPopupFreeGold& BuildFreeGold(Transform& root) {
     GameObject& object = PopupRoot(root, "UIPopupFreeGold");
-    UIPopupFreeGold& popup = object.AddComponent<UIPopupFreeGold>();
+    UIPopupFreeGold& popup = FadingPopup<UIPopupFreeGold>(object);
     GameObject& card =
         menu::Panel("Card", object.transform(), At(kCentre, {0, kCardDrop}, {560, 480}));
     Transform& c = card.transform();
@@ -154,7 +163,7 @@ UIGacharItem& WheelCell(Transform& wheel, size_t cells) {
 
 UIPopupSpin& BuildSpin(Transform& root) {
     GameObject& object = PopupRoot(root, "UIPopupSpin");
-    UIPopupSpin& popup = object.AddComponent<UIPopupSpin>();
+    UIPopupSpin& popup = FadingPopup<UIPopupSpin>(object);
     GameObject& card =
         menu::Panel("Card", object.transform(), At(kCentre, {0, kCardDrop}, {940, 580}));
     Transform& c = card.transform();

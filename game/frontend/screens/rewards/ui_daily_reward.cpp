@@ -169,6 +169,7 @@ void UIDailyRewardListView::_OnShowCompleted() {
     delayShowClose_ = StartCoroutine(DelayShowClose());
     if (AdsGateway* ads = AdsGateway::Current())
         ads->ShowMrec(Tolvane::MrecName::Mrec_Default, true);
+    mrecShown_ = true;
     SetNativeBanner(false);
 }
 

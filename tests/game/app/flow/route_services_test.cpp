@@ -109,7 +109,7 @@ TEST_P(FirstStartTest, FirstScreensMissingFromTheMainUiDoNotStopIt) {
         engine::BuildScope scope;
         ui = BuildMainUI();
     }
-    // Without the first-run popups and the calendar.
+    // Without the first-run popups; the calendar stays.
     ui.manager->pupSelectLanguage = nullptr;
     ui.manager->pupSelectAge = nullptr;
     StartRouter();
@@ -123,7 +123,7 @@ TEST_P(FirstStartTest, FirstScreensMissingFromTheMainUiDoNotStopIt) {
     EXPECT_TRUE(data_->_player->firstOpen);
     EXPECT_FALSE(router_->isOnRace());
     calendar->OnClaim();
-    RunFor(1.5f);
+    RunFor(0.4f);  // the calendar fades out in 0.25 s
     EXPECT_EQ(data_->_player->dayLogin, 1);
     EXPECT_FALSE(data_->_player->firstOpen);
     EXPECT_EQ(router_->isOnRace(), online);

@@ -68,8 +68,16 @@ TEST_F(RewardScreens, TheCalendarPaysItsDayOnceAndTheAdvertDoublesIt) {
     r.dailyReward->OnClaim();
     ads.rewards.Invoke(ADTYPE::DAILY_REWARD);
     scene.Run(1.5f);
-    EXPECT_EQ(Reloaded().coinCurrency, coins + 10000);
     EXPECT_FALSE(r.dailyReward->isShow);
+    EXPECT_EQ(ads.hiddenMrecs, std::vector<Tolvane::MrecName>{Tolvane::MrecName::Mrec_Default});
+    // Opened again on a claimed day: nothing to claim; its close button puts the advert away.
+    scene.manager().ShowDailyLogin({});
+    scene.Run(4.0f);
+    EXPECT_FALSE(r.dailyReward->canClaim());
+    Press(r.dailyReward->btnClose);
+    scene.Run(0.5f);
+    EXPECT_EQ(ads.hiddenMrecs.size(), 2u);
+    EXPECT_EQ(Reloaded().coinCurrency, coins + 10000);
 }
 
 TEST_F(RewardScreens, AWheelPrizeIsKeptOnceWhenTheGameStopsMidSpin) {
