@@ -36,6 +36,7 @@
 #include "game/frontend/screens/rewards/ui_popup_free_gold.h"
 #include "game/frontend/screens/rewards/ui_popup_spin.h"
 #include "game/frontend/screens/settings_choosers.h"
+#include "game/frontend/screens/tutorial/tutorial_home.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_language.h"
@@ -560,6 +561,38 @@ void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
     player.Shot("11-home-level-up");
 }
 
+// Home's tutorial, when one is due, followed as a player would: a tap on its target for each
+// step, then back home from the screen it led to.
+void FollowHomeTutorial(Player& player) {
+    const auto tutorial = [] {
+        return engine::Runtime::Current().FindObjectOfType<TutorialHome>(true);
+    };
+    const auto up = [&] {
+        TutorialHome* shown = tutorial();
+        return shown && shown->gameObject().activeInHierarchy();
+    };
+    if (!player.Until(up, 2.0f)) return;
+    std::printf("NOTE home shows a tutorial; following it\n");
+    player.Wait(1.2f);
+    player.Shot("11-home-tutorial");
+    for (int taps = 0; taps < 8 && up(); ++taps) {
+        TutorialHome* shown = tutorial();
+        if (!player.Until([&] { return up() && ActiveButton(shown->pressBtn); }, 3.0f)) break;
+        player.Click(*shown->pressBtn);
+        player.Wait(1.5f);
+    }
+    player.Check(player.Until([&] { return !up(); }, 5.0f),
+                 "the home tutorial ends after its taps");
+    player.Shot("11-after-tutorial");
+    UIManager* ui = UIManager::Instance();
+    UITopbar* bar = ui ? ui->popupTopBar.get() : nullptr;
+    if (!Shown(UIGameState::Home) && bar && ActiveButton(bar->backButton))
+        player.Click(*bar->backButton);
+    player.Check(player.Until([] { return Shown(UIGameState::Home); }, 8.0f),
+                 "home again after the tutorial");
+    player.Wait(1.0f);
+}
+
 // Settings from the top bar: each change takes effect at once.
 // Home's reward screens as a player meets them: the wheel home offers with the day's free
 // spin, the calendar (already claimed today), the free chest and the card game, each paid
@@ -726,6 +759,7 @@ void AcceptConsentIfAsked(Player& player, GameFlow& flow) {
 // Home's race button, a mode and the first open level card, as a player starts a race.
 bool RaceFromHome(Player& player, GameFlow& flow) {
     AcceptConsentIfAsked(player, flow);
+    FollowHomeTutorial(player);
     UIHome* home = OnScreen<UIHome>(UIGameState::Home);
     player.Check(home && ActiveButton(home->btnRace), "home shows its race button");
     if (!home || !ActiveButton(home->btnRace)) return false;
@@ -915,6 +949,7 @@ int RunAccepting(const fs::path& shots, const fs::path& data) {
     FirstRaceWithPause(player);
     FinishToHome(player, flow, true);
     SettleAtHome(player, flow);
+    FollowHomeTutorial(player);
     RewardsFromHome(player);
     ChangeSettings(player);
     std::printf("adverts closed on the way: %d\n", player.advertsClosed());
