@@ -584,6 +584,22 @@ void FollowHomeTutorial(Player& player) {
     player.Check(player.Until([&] { return !up(); }, 5.0f),
                  "the home tutorial ends after its taps");
     player.Shot("11-after-tutorial");
+    // The helmet and bike tutorials end by starting a race: ridden a moment, then quit.
+    if (player.Until([] { return Shown(UIGameState::Ingame); }, 8.0f)) {
+        std::printf("NOTE the tutorial started a race; quitting it from the pause\n");
+        // The pause key waits for the fly-by and the countdown to end.
+        for (int tries = 0; tries < 20 && !Shown(UIGameState::Pause); ++tries) {
+            player.Wait(2.0f);
+            player.Key(SDL_SCANCODE_ESCAPE);
+            player.Until([] { return Shown(UIGameState::Pause); }, 1.0f);
+        }
+        player.Wait(0.8f);
+        UIPause* pause = OnScreen<UIPause>(UIGameState::Pause);
+        if (pause && ActiveButton(pause->quitBtn)) player.Click(*pause->quitBtn);
+        player.Until([] { return Shown(UIGameState::Home); }, 40.0f);
+        player.Wait(1.0f);
+        ClosePopups(player);
+    }
     UIManager* ui = UIManager::Instance();
     UITopbar* bar = ui ? ui->popupTopBar.get() : nullptr;
     if (!Shown(UIGameState::Home) && bar && ActiveButton(bar->backButton))
