@@ -20,7 +20,7 @@ namespace engine {
 namespace {
 using B = HumanBodyBones;
 
-struct BodySpec {
+struct BodyShape {
     B bone;
     B joinedTo;   // LastBone: the root body
     float share;  // of the total mass
@@ -30,7 +30,7 @@ struct BodySpec {
     float twist, swing1, swing2;
 };
 
-constexpr std::array<BodySpec, 11> kBodies{{
+constexpr std::array<BodyShape, 11> kBodies{{
     {B::Hips, B::LastBone, 0.17f, 0.13f, 0.3f, 0.0f, 0, 0, 0},
     {B::Spine, B::Hips, 0.29f, 0.14f, 0.5f, 1.0f, 20, 30, 20},
     {B::Head, B::Spine, 0.07f, 0.12f, 0.3f, 1.0f, 30, 40, 40},
@@ -76,45 +76,45 @@ void AnimatedRagdoll::Build() {
     animator = const_cast<Animator*>(anim);
     GameObject& puppet = GameObject::Create("Puppet", &transform());
     puppet_ = &puppet;
-    for (const BodySpec& spec : kBodies) {
-        Transform* bone = anim->GetBoneTransform(spec.bone);
+    for (const BodyShape& shape : kBodies) {
+        Transform* bone = anim->GetBoneTransform(shape.bone);
         if (!bone) continue;
-        GameObject& part = GameObject::Create("Puppet" + std::string(HumanBoneName(spec.bone)),
+        GameObject& part = GameObject::Create("Puppet" + std::string(HumanBoneName(shape.bone)),
                                               &puppet.transform());
         part.SetLayer(puppetLayer);
         part.transform().SetPositionAndRotation(bone->position(), bone->rotation());
         auto& capsule = part.AddComponent<CapsuleCollider>();
-        capsule.SetRadius(spec.radius);
-        capsule.SetHeight(spec.length);
-        if (spec.sign == 0.0f) {
+        capsule.SetRadius(shape.radius);
+        capsule.SetHeight(shape.length);
+        if (shape.sign == 0.0f) {
             capsule.SetDirection(0);
         } else {
-            capsule.SetCenter({0.0f, spec.sign * (spec.length * 0.5f - spec.radius), 0.0f});
+            capsule.SetCenter({0.0f, shape.sign * (shape.length * 0.5f - shape.radius), 0.0f});
         }
         auto& rb = part.AddComponent<Rigidbody>();
-        rb.SetMass(totalMass * spec.share);
+        rb.SetMass(totalMass * shape.share);
         rb.SetAngularDrag(0.3f);
         rb.SetMaxAngularVelocity(20.0f);
         Part entry;
-        entry.bone = spec.bone;
+        entry.bone = shape.bone;
         entry.boneTransform = bone;
         entry.body = &rb;
         entry.animatedPosition = bone->position();
         entry.animatedRotation = bone->rotation();
         for (size_t i = 0; i < parts_.size(); ++i)
-            if (parts_[i].bone == spec.joinedTo) entry.parent = static_cast<int>(i);
+            if (parts_[i].bone == shape.joinedTo) entry.parent = static_cast<int>(i);
         parts_.push_back(entry);
         bodyList_.emplace_back(&rb);
-        if (spec.joinedTo == B::LastBone) continue;
-        Rigidbody* parentBody = body(spec.joinedTo);
+        if (shape.joinedTo == B::LastBone) continue;
+        Rigidbody* parentBody = body(shape.joinedTo);
         if (!parentBody) continue;
         auto& joint = part.AddComponent<CharacterJoint>();
         joint.connectedBody = parentBody;
         joint.twistAxis = Vector3::up();
         joint.swingAxis = Vector3::right();
-        joint.twistLimit = spec.twist;
-        joint.swing1Limit = spec.swing1;
-        joint.swing2Limit = spec.swing2;
+        joint.twistLimit = shape.twist;
+        joint.swing1Limit = shape.swing1;
+        joint.swing2Limit = shape.swing2;
     }
 }
 
