@@ -88,7 +88,8 @@ void BM_RaceFixedStepSixRacers(benchmark::State& state) {
         bare.bodyCount(), bare.triangleCount(), static_cast<double>(costs.queries) / costs.steps,
         raceStep * 1e6, bareStep * 1e6, bareStep > 0.0 ? raceStep / bareStep : 0.0);
 }
-BENCHMARK(BM_RaceFixedStepSixRacers)->Unit(benchmark::kMicrosecond);
+// A fixed count, so the measured stretch is the same part of the race on any machine.
+BENCHMARK(BM_RaceFixedStepSixRacers)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // A whole race from the scene's start to the hand-over, frames of 1/60 s as the headless game
 // steps them; the floor follows from the grid's release on.
