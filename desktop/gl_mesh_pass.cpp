@@ -1,6 +1,7 @@
 #include "desktop/gl_mesh_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -35,27 +36,35 @@ GlMeshPass::~GlMeshPass() {
 }
 
 bool GlMeshPass::Build() {
-    for (int fog = 0; fog < 2; ++fog)
-        for (int lights = 0; lights < kLightCounts; ++lights)
-            if (!BuildVariant(variants_[fog][lights], fog != 0, lights)) return false;
+    for (const bool fog : {false, true})
+        for (const bool texture : {false, true})
+            for (int lights = 0; lights < kLightCounts; ++lights)
+                if (!BuildVariant(VariantFor({fog, texture, lights}), {fog, texture, lights}))
+                    return false;
     return true;
 }
 
-bool GlMeshPass::BuildVariant(Variant& variant, bool fog, int lights) {
+GlMeshPass::Variant& GlMeshPass::VariantFor(const Features& features) {
+    return variants_[features.fog ? 1 : 0][features.texture ? 1 : 0][features.lights];
+}
+
+bool GlMeshPass::BuildVariant(Variant& variant, const Features& features) {
     std::string defines = "#version 330 core\n";
-    if (fog) defines += "#define FOG 1\n";
-    if (lights > 0) defines += "#define LOCAL_LIGHTS " + std::to_string(lights) + "\n";
+    if (features.fog) defines += "#define FOG 1\n";
+    if (features.texture) defines += "#define TEXTURE 1\n";
+    if (features.lights > 0)
+        defines += "#define LOCAL_LIGHTS " + std::to_string(features.lights) + "\n";
     const std::string vertex = defines + GlShaders::kMeshVertex;
     const std::string fragment = defines + GlShaders::kMeshFragment;
     if (!variant.program.Build("mesh", vertex.c_str(), fragment.c_str())) return false;
     const GlProgram& m = variant.program;
     variant.uniforms = {
-        m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
-        m.Uniform("uColor"),          m.Uniform("uUseTexture"),     m.Uniform("uVertexColors"),
-        m.Uniform("uUnlit"),          m.Uniform("uTexture"),        m.Uniform("uAmbient"),
-        m.Uniform("uLightCount"),     m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
-        m.Uniform("uLocalPosition"),  m.Uniform("uLocalDirection"), m.Uniform("uLocalColor"),
-        m.Uniform("uCameraPosition"), m.Uniform("uFogColor"),       m.Uniform("uFog")};
+        m.Uniform("uModel"),          m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
+        m.Uniform("uColor"),          m.Uniform("uVertexColors"), m.Uniform("uUnlit"),
+        m.Uniform("uTexture"),        m.Uniform("uAmbient"),      m.Uniform("uLightCount"),
+        m.Uniform("uLightDirection"), m.Uniform("uLightColor"),   m.Uniform("uLocalPosition"),
+        m.Uniform("uLocalDirection"), m.Uniform("uLocalColor"),   m.Uniform("uCameraPosition"),
+        m.Uniform("uFogColor"),       m.Uniform("uFog")};
     return true;
 }
 
@@ -91,9 +100,14 @@ void GlMeshPass::WarmUp(bool fog, int upToLights) {
             glDisable(GL_BLEND);
         }
         glDepthMask(blended ? GL_FALSE : GL_TRUE);
-        for (int lights = warmedLights_[fog ? 1 : 0] + 1; lights <= upToLights; ++lights) {
-            variants_[fog ? 1 : 0][lights].program.Use();
-            glDrawArrays(GL_TRIANGLES, 0, 3);
+        // A fogged view has draws nearer than its fog too.
+        for (const bool fogged : {false, true}) {
+            if (fogged && !fog) continue;
+            for (const bool texture : {false, true})
+                for (int lights = warmedLights_[fog ? 1 : 0] + 1; lights <= upToLights; ++lights) {
+                    VariantFor({fogged, texture, lights}).program.Use();
+                    glDrawArrays(GL_TRIANGLES, 0, 3);
+                }
         }
     }
     glDisable(GL_BLEND);
@@ -135,12 +149,25 @@ void GlMeshPass::SendMaterial(Variant& variant, const engine::Material& material
     if (!last || last->vertexColors != material.vertexColors)
         glUniform1i(u.vertexColors, material.vertexColors ? 1 : 0);
     if (!last || last->unlit != material.unlit) glUniform1i(u.unlit, material.unlit ? 1 : 0);
-    if (!last || last->texture.empty() != material.texture.empty())
-        glUniform1i(u.useTexture, material.texture.empty() ? 0 : 1);
 }
 
-void GlMeshPass::Prepare(const MeshDraw& draw, int count, const int* lights) {
-    Variant& variant = variants_[list_->fog ? 1 : 0][count];
+bool GlMeshPass::FogReaches(const engine::Bounds& box) const {
+    if (!list_->fog) return false;
+    // The box's farthest corner, with a margin for the rounding of the shader's distances.
+    const engine::Vector3 camera = view_->position;
+    auto far = [](float eye, float centre, float extent) {
+        const float d = std::abs(eye - centre) + extent;
+        return d * d;
+    };
+    const float farthest = far(camera.x, box.center.x, box.extents.x) +
+                           far(camera.y, box.center.y, box.extents.y) +
+                           far(camera.z, box.center.z, box.extents.z);
+    const float start = list_->fogStartDistance * 0.999f - 0.01f;
+    return start <= 0.0f || farthest >= start * start;
+}
+
+void GlMeshPass::Prepare(const MeshDraw& draw, bool fog, int count, const int* lights) {
+    Variant& variant = VariantFor({fog, !draw.material->texture.empty(), count});
     if (current_ != &variant) {
         variant.program.Use();
         current_ = &variant;
@@ -207,22 +234,27 @@ void GlMeshPass::Draw(const std::vector<const MeshDraw*>& draws, bool blended) {
             candidateCount = lights_.Touching(box, candidates);
         int reaching[GlLightSet::kMaxLocalPerDraw];
         if (!chunked) {
-            Prepare(*draw, lights_.Reaching(box, candidates, candidateCount, reaching), reaching);
+            const int count = lights_.Reaching(box, candidates, candidateCount, reaching);
+            Prepare(*draw, FogReaches(box), count, reaching);
             glBindVertexArray(blended && !gpu->chunks.empty() ? meshes_.PlainVao(draw->mesh)
                                                               : gpu->vao);
             glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
             continue;
         }
         glBindVertexArray(gpu->vao);
-        // Neighbouring chunks lit by the same lamps go in one call.
+        // Neighbouring chunks lit by the same lamps and fogged alike go in one call.
         int batchLights[GlLightSet::kMaxLocalPerDraw];
         int batchCount = -1;
+        bool batchFog = false;
         for (const VisibleChunk& visible : visibleChunks_) {
             const int count = lights_.Reaching(visible.box, candidates, candidateCount, reaching);
-            if (count != batchCount || !std::equal(reaching, reaching + count, batchLights)) {
+            const bool fog = FogReaches(visible.box);
+            if (count != batchCount || fog != batchFog ||
+                !std::equal(reaching, reaching + count, batchLights)) {
                 FlushChunks();
-                Prepare(*draw, count, reaching);
+                Prepare(*draw, fog, count, reaching);
                 batchCount = count;
+                batchFog = fog;
                 std::copy(reaching, reaching + count, batchLights);
             }
             batchCounts_.push_back(static_cast<GLsizei>(visible.chunk->indexCount));
