@@ -1,11 +1,13 @@
 #include "desktop/gl_mesh_pass.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/quality_settings.h"
 
 using engine::Matrix4x4;
 using engine::MeshDraw;
@@ -36,16 +38,21 @@ GlMeshPass::~GlMeshPass() {
 }
 
 bool GlMeshPass::Build() {
-    for (const bool fog : {false, true})
-        for (const bool texture : {false, true})
-            for (int lights = 0; lights < kLightCounts; ++lights)
-                if (!BuildVariant(VariantFor({fog, texture, lights}), {fog, texture, lights}))
-                    return false;
-    return true;
+    // Between them they take every line of the shaders.
+    return Ready({false, false, 0}) && Ready({true, true, 1});
 }
 
 GlMeshPass::Variant& GlMeshPass::VariantFor(const Features& features) {
     return variants_[features.fog ? 1 : 0][features.texture ? 1 : 0][features.lights];
+}
+
+GlMeshPass::Variant* GlMeshPass::Ready(const Features& features) {
+    Variant& variant = VariantFor(features);
+    if (!variant.built) {
+        variant.built = true;
+        BuildVariant(variant, features);
+    }
+    return variant.program.valid() ? &variant : nullptr;
 }
 
 bool GlMeshPass::BuildVariant(Variant& variant, const Features& features) {
@@ -76,45 +83,67 @@ void GlMeshPass::BeginView(const engine::DrawList& list, const engine::CameraVie
     viewProjection_ = viewProjection;
     frustum_ = engine::Frustum::FromClipMatrix(viewProjection);
     ++viewSerial_;
-    const int fog = list.fog ? 1 : 0;
-    const int lights = lights_.localCount > 0 ? GlLightSet::kMaxLocalPerDraw : 0;
-    if (warmedLights_[fog] < lights) WarmUp(fog != 0, lights);
+    WarmAhead();
 }
 
-// The software renderer compiles a program for each state it is drawn in when it is first
-// drawn so, which in the middle of a race is a frame's hitch. So the first view of a scene draws
-// every program it may use once, opaque and blended, with a texture bound as the scene's are:
-// a triangle with all three corners at one point, which shades nothing.
-void GlMeshPass::WarmUp(bool fog, int upToLights) {
+// The software renderer compiles a program for each state it is drawn in when it is first drawn
+// so: from its disk cache in about a millisecond, or anew in tens to hundreds of them. So a
+// frame compiles the programs it draws, and before its view a few more the scene may yet need
+// while they come from the cache (2 ms a frame; the likeliest first: fewer lamps before more,
+// opaque before blended), so none stalls a frame later in the race. Once one takes long the
+// cache is cold (a first start): the others are left until a draw needs them, rather than
+// stalling frame after frame now.
+void GlMeshPass::WarmAhead() {
+    if (!warmAhead_) return;
+    constexpr double kBudgetSeconds = 0.002;
+    constexpr double kFromCacheSeconds = 0.010;
+    using Clock = std::chrono::steady_clock;
+    const int limit = std::clamp(
+        std::min(lights_.localCount, engine::QualitySettings::current().localLightsPerMesh), 0,
+        GlLightSet::kMaxLocalPerDraw);
+    const Clock::time_point start = Clock::now();
+    for (const bool blended : {false, true})
+        for (int lights = 0; lights <= limit; ++lights)
+            for (const bool fog : {false, true}) {
+                if (fog && !list_->fog) continue;
+                for (const bool texture : {false, true}) {
+                    if (VariantFor({fog, texture, lights}).drawn[blended ? 1 : 0]) continue;
+                    const Clock::time_point before = Clock::now();
+                    if (!WarmUp({fog, texture, lights}, blended)) continue;
+                    const Clock::time_point after = Clock::now();
+                    if (std::chrono::duration<double>(after - before).count() > kFromCacheSeconds)
+                        warmAhead_ = false;
+                    if (!warmAhead_ ||
+                        std::chrono::duration<double>(after - start).count() > kBudgetSeconds)
+                        return;
+                }
+            }
+}
+
+// One draw in the pass's state of a triangle with all three corners at one point, which shades
+// nothing, with a texture bound as the scene's are.
+bool GlMeshPass::WarmUp(const Features& features, bool blended) {
+    Variant* variant = Ready(features);
+    if (!variant) return false;
+    variant->drawn[blended ? 1 : 0] = true;
     if (!warmUpVao_) glGenVertexArrays(1, &warmUpVao_);
     glBindVertexArray(warmUpVao_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.White());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const bool blended : {false, true}) {
-        if (blended) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        } else {
-            glDisable(GL_BLEND);
-        }
-        glDepthMask(blended ? GL_FALSE : GL_TRUE);
-        // A fogged view has draws nearer than its fog too.
-        for (const bool fogged : {false, true}) {
-            if (fogged && !fog) continue;
-            for (const bool texture : {false, true})
-                for (int lights = warmedLights_[fog ? 1 : 0] + 1; lights <= upToLights; ++lights) {
-                    VariantFor({fogged, texture, lights}).program.Use();
-                    glDrawArrays(GL_TRIANGLES, 0, 3);
-                }
-        }
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
     }
+    variant->program.Use();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     current_ = nullptr;
-    warmedLights_[fog ? 1 : 0] = upToLights;
+    return true;
 }
 
 void GlMeshPass::SendView(Variant& variant) {
@@ -166,8 +195,11 @@ bool GlMeshPass::FogReaches(const engine::Bounds& box) const {
     return start <= 0.0f || farthest >= start * start;
 }
 
-void GlMeshPass::Prepare(const MeshDraw& draw, bool fog, int count, const int* lights) {
-    Variant& variant = VariantFor({fog, !draw.material->texture.empty(), count});
+bool GlMeshPass::Prepare(const MeshDraw& draw, bool fog, int count, const int* lights) {
+    Variant* ready = Ready({fog, !draw.material->texture.empty(), count});
+    if (!ready) return false;
+    Variant& variant = *ready;
+    variant.drawn[blended_ ? 1 : 0] = true;
     if (current_ != &variant) {
         variant.program.Use();
         current_ = &variant;
@@ -193,7 +225,7 @@ void GlMeshPass::Prepare(const MeshDraw& draw, bool fog, int count, const int* l
             boundTexture_ = texture;
         }
     }
-    if (count == 0 || std::equal(lights, lights + count, sent.lights)) return;
+    if (count == 0 || std::equal(lights, lights + count, sent.lights)) return true;
     std::copy(lights, lights + count, sent.lights);
     float position[GlLightSet::kMaxLocalPerDraw * 4];
     float direction[GlLightSet::kMaxLocalPerDraw * 4];
@@ -207,10 +239,12 @@ void GlMeshPass::Prepare(const MeshDraw& draw, bool fog, int count, const int* l
     glUniform4fv(u.localPosition, count, position);
     glUniform4fv(u.localDirection, count, direction);
     glUniform4fv(u.localColor, count, colour);
+    return true;
 }
 
 void GlMeshPass::Draw(const std::vector<const MeshDraw*>& draws, bool blended) {
     ++passSerial_;
+    blended_ = blended;
     // Other passes change the program and the texture in between.
     current_ = nullptr;
     // An untextured draw keeps a texture bound like every other, so the software renderer
@@ -235,7 +269,7 @@ void GlMeshPass::Draw(const std::vector<const MeshDraw*>& draws, bool blended) {
         int reaching[GlLightSet::kMaxLocalPerDraw];
         if (!chunked) {
             const int count = lights_.Reaching(box, candidates, candidateCount, reaching);
-            Prepare(*draw, FogReaches(box), count, reaching);
+            if (!Prepare(*draw, FogReaches(box), count, reaching)) continue;
             glBindVertexArray(blended && !gpu->chunks.empty() ? meshes_.PlainVao(draw->mesh)
                                                               : gpu->vao);
             glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -252,7 +286,7 @@ void GlMeshPass::Draw(const std::vector<const MeshDraw*>& draws, bool blended) {
             if (count != batchCount || fog != batchFog ||
                 !std::equal(reaching, reaching + count, batchLights)) {
                 FlushChunks();
-                Prepare(*draw, fog, count, reaching);
+                if (!Prepare(*draw, fog, count, reaching)) break;
                 batchCount = count;
                 batchFog = fog;
                 std::copy(reaching, reaching + count, batchLights);

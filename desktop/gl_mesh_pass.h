@@ -26,7 +26,8 @@ public:
     GlMeshPass(const GlMeshPass&) = delete;
     GlMeshPass& operator=(const GlMeshPass&) = delete;
 
-    // False (with the driver's message logged) when a program does not build.
+    // False (with the driver's message logged) when the programs do not build. Only those
+    // with no feature and with every feature are built here; the others when first needed.
     bool Build();
     // Before a view's meshes: its lights, pose, fog and frustum.
     void BeginView(const engine::DrawList& list, const engine::CameraView& view,
@@ -59,6 +60,9 @@ private:
     };
     struct Variant {
         GlProgram program;
+        bool built = false;  // tried; the program is valid when it built
+        // Drawn in this state once, so the software renderer has compiled it for it.
+        bool drawn[2] = {false, false};  // [blended]
         Uniforms uniforms{};
         uint64_t view = 0;  // the view whose uniforms it holds
         Sent sent;
@@ -71,13 +75,17 @@ private:
 
     bool BuildVariant(Variant& variant, const Features& features);
     Variant& VariantFor(const Features& features);
+    // The variant built, or null when it does not build.
+    Variant* Ready(const Features& features);
     // Whether some of `box` lies beyond where the view's fog starts: nearer, fog adds nothing.
     bool FogReaches(const engine::Bounds& box) const;
-    // Makes the program for `count` lights current with the draw's uniforms.
-    void Prepare(const engine::MeshDraw& draw, bool fog, int count, const int* lights);
+    // Makes the program for `count` lights current with the draw's uniforms; false when it
+    // does not build.
+    bool Prepare(const engine::MeshDraw& draw, bool fog, int count, const int* lights);
     void SendView(Variant& variant);
     void SendMaterial(Variant& variant, const engine::Material& material);
-    void WarmUp(bool fog, int upToLights);
+    void WarmAhead();
+    bool WarmUp(const Features& features, bool blended);
     bool ChooseChunks(const GlMeshCache::Entry& gpu, const engine::MeshDraw& draw);
     void FlushChunks();
 
@@ -85,9 +93,10 @@ private:
     GlTextures& textures_;
     Variant variants_[2][2][kLightCounts];  // [fog][texture][lights]
     Variant* current_ = nullptr;
+    bool blended_ = false;  // the pass drawing
     GLuint boundTexture_ = 0;
     GLuint warmUpVao_ = 0;
-    int warmedLights_[2] = {-1, -1};  // [fog]: the programs up to this many lamps have been used
+    bool warmAhead_ = true;  // until a warm-up finds the driver's cache cold
     GlLightSet lights_;
 
     const engine::DrawList* list_ = nullptr;
