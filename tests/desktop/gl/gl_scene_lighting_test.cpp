@@ -168,16 +168,17 @@ TEST_F(SceneLightingTest, FogCoversWhatLiesBeyondItsStartAndLeavesNearerPixelsAs
         << "the box 4 m ahead";
 }
 
-// The white lit box takes a blue texture's colour; the unlit red one, without a texture, keeps
-// its own; a texture that cannot be read is drawn white.
+// The white lit box takes a blue texture's colour, seen smaller than the texture (from its
+// smaller levels, which must all be there); the unlit red one, without a texture, keeps its
+// own; a texture that cannot be read is drawn white.
 TEST_F(SceneLightingTest, ATexturedMaterialShowsItsTextureBesideUntexturedOnes) {
     namespace fs = std::filesystem;
     const fs::path folder =
         fs::temp_directory_path() / ("mc_scene_texture_test_" + std::to_string(getpid()));
     fs::create_directories(folder / "textures");
     RgbaPixels blue;
-    blue.width = blue.height = 4;
-    for (int i = 0; i < 16; ++i) blue.pixels.insert(blue.pixels.end(), {0, 0, 255, 255});
+    blue.width = blue.height = 128;
+    for (int i = 0; i < 128 * 128; ++i) blue.pixels.insert(blue.pixels.end(), {0, 0, 255, 255});
     ASSERT_TRUE(WritePngFile(folder / "textures/blue.png", blue));
     Resources::SetContentFolder(folder);
     RenderSettings::ambientLight = {1.0f, 1.0f, 1.0f, 1.0f};
