@@ -188,11 +188,12 @@ bool RouteController::OnRace(EventsType typeEvent) {
     if (_isOnRace) return false;
     // The waits below run on game time, which a pause left behind would hold at 0.
     if (uiManager) uiManager->ReleasePausedTime();
+    // A rise not yet shown (the player raced on first) stays due for the next menu; the run's
+    // first race starts from the saved level, whose rises earlier runs have shown.
+    if (dataManager && dataManager->_player && (raceFirstTime || !LevelRose()))
+        lastLevel = dataManager->_player->playerLevel;
     raceFirstTime = false;
     _isOnRace = true;
-    // A rise not yet shown (the player raced on first) stays due for the next menu.
-    if (dataManager && dataManager->_player && !LevelRose())
-        lastLevel = dataManager->_player->playerLevel;
     if (uiManager) uiManager->HideTopBar();
     if (loadingUI) loadingUI->ShowLoading({}, 10.0f, 0.8f, "", false);
     StartCoroutine(RaceLoad());

@@ -121,6 +121,15 @@ TEST_F(SceneRouteTest, ALevelUpWaitsForAMenuAndNeverOpensInARace) {
     EXPECT_EQ(router_->lastLevel, before + 1);
 }
 
+// A level reached in an earlier run was shown then: the run's first race and menu leave it be.
+TEST_F(SceneRouteTest, ALevelFromAnEarlierRunIsNotShownAgain) {
+    Start();
+    Run(1.0f);
+    data_->_player->playerLevel = 3;  // as loaded from the save
+    ASSERT_TRUE(router_->OnRace(EventsType::None));
+    EXPECT_EQ(router_->lastLevel, 3) << "nothing due for the next menu";
+}
+
 TEST_F(SceneRouteTest, OfflineRefusesTheRaceButKeepsItsKind) {
     Start();
     engine::Reachability::SetReachable(false);
