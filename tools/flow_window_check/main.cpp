@@ -241,6 +241,12 @@ float LoadingFill() {
     return loading && loading->imageFill ? loading->imageFill->fillAmount() : -1.0f;
 }
 
+// The loading screen has gone: its hide has played out (while it fades it still takes clicks).
+bool LoadingGone() {
+    UILoading* loading = UILoading::instance();
+    return !loading || !loading->gameObject().activeInHierarchy();
+}
+
 // Events of the analytics log from line `from` on.
 std::vector<std::string> EventsFrom(const fs::path& log, size_t from) {
     std::vector<std::string> events;
@@ -751,9 +757,9 @@ bool RaceFromHome(Player& player, GameFlow& flow) {
     AcceptConsentIfAsked(player, flow);
     FollowHomeTutorial(player);
     // Home is up under the loading screen until the menu's wait ends: a player waits for it.
-    player.Until([&] { return Screen(flow) == "Home"; }, 10.0f);
+    player.Until([&] { return Screen(flow) == "Home" && LoadingGone(); }, 10.0f);
     UIHome* home = OnScreen<UIHome>(UIGameState::Home);
-    player.Check(home && ActiveButton(home->btnRace) && Screen(flow) == "Home",
+    player.Check(home && ActiveButton(home->btnRace) && LoadingGone(),
                  "home shows its race button, the loading screen gone");
     if (!home || !ActiveButton(home->btnRace)) return false;
     player.Click(*home->btnRace);
