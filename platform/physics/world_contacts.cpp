@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 ColliderEntry* SideOf(const WorldObject& owner, int index) {
     if (owner.collider) return owner.collider;
+    if (owner.body && owner.body->directShape) return owner.body->children.front();
     if (!owner.body || index < 0 || index >= static_cast<int>(owner.body->children.size()))
         return nullptr;
     return owner.body->children[static_cast<size_t>(index)];
