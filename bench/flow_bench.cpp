@@ -1,6 +1,6 @@
 // The game's flow headless, race after race through the router as the menu pilot plays it:
-// the CPU each race costs (from home to home again, the menus included) and the memory once
-// back home after each. Every race should cost what the first does and memory should stay
+// the CPU each race costs (from one finish to the next, the menus between included) and the
+// memory at each finish. Every race should cost what the first does and memory should stay
 // flat after the second. MC_FLOW_RACES sets the number of races (10 when unset).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -19,7 +19,10 @@
 #include "desktop/game_flow_run.h"
 #include "desktop/menu_pilot.h"
 #include "platform/core/log.h"
+#include "platform/loop/runtime.h"
 #include "platform/loop/time.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
@@ -57,7 +60,13 @@ struct RaceCost {
     double simulated = 0.0;  // game seconds from home to home
     double resident = 0.0;
     double heap = 0.0;
+    std::string scene;  // the race's scene: tracks and lights differ in cost and memory
 };
+
+std::string RaceScene() {
+    const auto loaded = engine::Runtime::Current().scenes().loadedScenes();
+    return loaded.size() >= 2 ? loaded.back()->name() : std::string();
+}
 
 void BM_FlowRaceAfterRace(benchmark::State& state) {
     const int races = RacesWanted();
@@ -89,16 +98,14 @@ void BM_FlowRaceAfterRace(benchmark::State& state) {
                 double since = ThreadSeconds();
                 double simulatedSince = engine::Time::time();
                 for (int race = 1; race <= races; ++race) {
-                    // Back home after the race: the same scenes loaded each time.
-                    flow.RunUntil([&] {
-                        return (flow.handOvers() >= race && flow.pilot().screen() == "Home") ||
-                               flow.pilot().done();
-                    });
+                    // From one finish to the next: the menus between and the race, read at
+                    // the same moment of each race.
+                    flow.RunUntil([&] { return flow.handOvers() >= race || flow.pilot().done(); });
                     if (flow.handOvers() < race) break;
                     const double now = ThreadSeconds();
                     const double simulated = engine::Time::time();
-                    costs.push_back(
-                        {now - since, simulated - simulatedSince, ResidentMB(), HeapInUseMB()});
+                    costs.push_back({now - since, simulated - simulatedSince, ResidentMB(),
+                                     HeapInUseMB(), RaceScene()});
                     since = now;
                     simulatedSince = simulated;
                 }
@@ -126,16 +133,29 @@ void BM_FlowRaceAfterRace(benchmark::State& state) {
     for (size_t i = 0; i < costs.size(); ++i)
         if (i < 3 || i + 1 == costs.size() || (i + 1) % 10 == 0)
             std::fprintf(stderr,
-                         "race %zu: %.3f s CPU for %.1f s of game (%.0f times real time), "
+                         "race %zu (%s): %.3f s CPU for %.1f s of game (%.0f times real time), "
                          "resident %.1f MB, heap in use %.1f MB\n",
-                         i + 1, costs[i].cpu, costs[i].simulated, costs[i].simulated / costs[i].cpu,
-                         costs[i].resident, costs[i].heap);
+                         i + 1, costs[i].scene.c_str(), costs[i].cpu, costs[i].simulated,
+                         costs[i].simulated / costs[i].cpu, costs[i].resident, costs[i].heap);
     std::fprintf(stderr,
                  "race %zu over race 1: %.2f times; over race 2: %.2f times; memory after race "
                  "%zu over race 2: resident %.3f, heap %.3f (goal: every race as the first, "
                  "memory flat after race 2)\n",
                  costs.size(), last.cpu / first.cpu, last.cpu / second.cpu, costs.size(),
                  last.resident / second.resident, last.heap / second.heap);
+    // The same scene's earlier race after the first: what a leak or a slowdown would show
+    // apart from the tracks' own differences.
+    for (size_t i = 1; i + 1 < costs.size(); ++i)
+        if (costs[i].scene == last.scene) {
+            const RaceCost& same = costs[i];
+            std::fprintf(stderr,
+                         "race %zu over race %zu, both on %s: CPU per game second %.2f times, "
+                         "resident %.3f, heap %.3f\n",
+                         costs.size(), i + 1, last.scene.c_str(),
+                         (last.cpu / last.simulated) / (same.cpu / same.simulated),
+                         last.resident / same.resident, last.heap / same.heap);
+            break;
+        }
     state.counters["races"] = static_cast<double>(costs.size());
     state.counters["last_over_first"] = last.cpu / first.cpu;
     state.counters["last_over_second"] = last.cpu / second.cpu;
