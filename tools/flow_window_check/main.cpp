@@ -359,7 +359,7 @@ void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
 
 // Home's tutorial, when one is due, followed as a player would: a tap on its target for each
 // step, then back home from the screen it led to.
-void FollowHomeTutorial(Player& player) {
+void FollowHomeTutorial(Player& player, GameFlow& flow) {
     const auto tutorial = [] {
         return engine::Runtime::Current().FindObjectOfType<TutorialHome>(true);
     };
@@ -392,7 +392,8 @@ void FollowHomeTutorial(Player& player) {
         player.Wait(0.8f);
         UIPause* pause = OnScreen<UIPause>(UIGameState::Pause);
         if (pause && ActiveButton(pause->quitBtn)) player.Click(*pause->quitBtn);
-        player.Until([] { return Shown(UIGameState::Home); }, 40.0f);
+        // Home with the loading screen gone: it takes the clicks until then.
+        player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 40.0f);
         player.Wait(1.0f);
         ClosePopups(player);
     }
@@ -400,8 +401,9 @@ void FollowHomeTutorial(Player& player) {
     UITopbar* bar = ui ? ui->popupTopBar.get() : nullptr;
     if (!Shown(UIGameState::Home) && bar && ActiveButton(bar->backButton))
         player.Click(*bar->backButton);
-    player.Check(player.Until([] { return Shown(UIGameState::Home); }, 8.0f),
-                 "home again after the tutorial");
+    player.Check(
+        player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 8.0f),
+        "home again after the tutorial");
     player.Wait(1.0f);
 }
 
@@ -571,7 +573,7 @@ void AcceptConsentIfAsked(Player& player, GameFlow& flow) {
 // Home's race button, a mode and the first open level card, as a player starts a race.
 bool RaceFromHome(Player& player, GameFlow& flow) {
     AcceptConsentIfAsked(player, flow);
-    FollowHomeTutorial(player);
+    FollowHomeTutorial(player, flow);
     UIHome* home = OnScreen<UIHome>(UIGameState::Home);
     player.Check(home && ActiveButton(home->btnRace), "home shows its race button");
     if (!home || !ActiveButton(home->btnRace)) return false;
@@ -761,7 +763,7 @@ int RunAccepting(const fs::path& shots, const fs::path& data) {
     FirstRaceWithPause(player);
     FinishToHome(player, flow, true);
     SettleAtHome(player, flow);
-    FollowHomeTutorial(player);
+    FollowHomeTutorial(player, flow);
     RewardsFromHome(player);
     ChangeSettings(player);
     std::printf("adverts closed on the way: %d\n", player.advertsClosed());
