@@ -1,10 +1,13 @@
 #include "desktop/gl_mesh_pass.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/quality_settings.h"
 
 using engine::Matrix4x4;
 using engine::MeshDraw;
@@ -35,27 +38,40 @@ GlMeshPass::~GlMeshPass() {
 }
 
 bool GlMeshPass::Build() {
-    for (int fog = 0; fog < 2; ++fog)
-        for (int lights = 0; lights < kLightCounts; ++lights)
-            if (!BuildVariant(variants_[fog][lights], fog != 0, lights)) return false;
-    return true;
+    // Between them they take every line of the shaders.
+    return Ready({false, false, 0}) && Ready({true, true, 1});
 }
 
-bool GlMeshPass::BuildVariant(Variant& variant, bool fog, int lights) {
+GlMeshPass::Variant& GlMeshPass::VariantFor(const Features& features) {
+    return variants_[features.fog ? 1 : 0][features.texture ? 1 : 0][features.lights];
+}
+
+GlMeshPass::Variant* GlMeshPass::Ready(const Features& features) {
+    Variant& variant = VariantFor(features);
+    if (!variant.built) {
+        variant.built = true;
+        BuildVariant(variant, features);
+    }
+    return variant.program.valid() ? &variant : nullptr;
+}
+
+bool GlMeshPass::BuildVariant(Variant& variant, const Features& features) {
     std::string defines = "#version 330 core\n";
-    if (fog) defines += "#define FOG 1\n";
-    if (lights > 0) defines += "#define LOCAL_LIGHTS " + std::to_string(lights) + "\n";
+    if (features.fog) defines += "#define FOG 1\n";
+    if (features.texture) defines += "#define TEXTURE 1\n";
+    if (features.lights > 0)
+        defines += "#define LOCAL_LIGHTS " + std::to_string(features.lights) + "\n";
     const std::string vertex = defines + GlShaders::kMeshVertex;
     const std::string fragment = defines + GlShaders::kMeshFragment;
     if (!variant.program.Build("mesh", vertex.c_str(), fragment.c_str())) return false;
     const GlProgram& m = variant.program;
     variant.uniforms = {
-        m.Uniform("uModel"),          m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
-        m.Uniform("uColor"),          m.Uniform("uUseTexture"),     m.Uniform("uVertexColors"),
-        m.Uniform("uUnlit"),          m.Uniform("uTexture"),        m.Uniform("uAmbient"),
-        m.Uniform("uLightCount"),     m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
-        m.Uniform("uLocalPosition"),  m.Uniform("uLocalDirection"), m.Uniform("uLocalColor"),
-        m.Uniform("uCameraPosition"), m.Uniform("uFogColor"),       m.Uniform("uFog")};
+        m.Uniform("uModel"),          m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
+        m.Uniform("uColor"),          m.Uniform("uVertexColors"), m.Uniform("uUnlit"),
+        m.Uniform("uTexture"),        m.Uniform("uAmbient"),      m.Uniform("uLightCount"),
+        m.Uniform("uLightDirection"), m.Uniform("uLightColor"),   m.Uniform("uLocalPosition"),
+        m.Uniform("uLocalDirection"), m.Uniform("uLocalColor"),   m.Uniform("uCameraPosition"),
+        m.Uniform("uFogColor"),       m.Uniform("uFog")};
     return true;
 }
 
@@ -67,40 +83,67 @@ void GlMeshPass::BeginView(const engine::DrawList& list, const engine::CameraVie
     viewProjection_ = viewProjection;
     frustum_ = engine::Frustum::FromClipMatrix(viewProjection);
     ++viewSerial_;
-    const int fog = list.fog ? 1 : 0;
-    const int lights = lights_.localCount > 0 ? GlLightSet::kMaxLocalPerDraw : 0;
-    if (warmedLights_[fog] < lights) WarmUp(fog != 0, lights);
+    WarmAhead();
 }
 
-// The software renderer compiles a program for each state it is drawn in when it is first
-// drawn so, which in the middle of a race is a frame's hitch. So the first view of a scene draws
-// every program it may use once, opaque and blended, with a texture bound as the scene's are:
-// a triangle with all three corners at one point, which shades nothing.
-void GlMeshPass::WarmUp(bool fog, int upToLights) {
+// The software renderer compiles a program for each state it is drawn in when it is first drawn
+// so: from its disk cache in about a millisecond, or anew in tens to hundreds of them. So a
+// frame compiles the programs it draws, and before its view a few more the scene may yet need
+// while they come from the cache (2 ms a frame; the likeliest first: fewer lamps before more,
+// opaque before blended), so none stalls a frame later in the race. Once one takes long the
+// cache is cold (a first start): the others are left until a draw needs them, rather than
+// stalling frame after frame now.
+void GlMeshPass::WarmAhead() {
+    if (!warmAhead_) return;
+    constexpr double kBudgetSeconds = 0.002;
+    constexpr double kFromCacheSeconds = 0.010;
+    using Clock = std::chrono::steady_clock;
+    const int limit = std::clamp(
+        std::min(lights_.localCount, engine::QualitySettings::current().localLightsPerMesh), 0,
+        GlLightSet::kMaxLocalPerDraw);
+    const Clock::time_point start = Clock::now();
+    for (const bool blended : {false, true})
+        for (int lights = 0; lights <= limit; ++lights)
+            for (const bool fog : {false, true}) {
+                if (fog && !list_->fog) continue;
+                for (const bool texture : {false, true}) {
+                    if (VariantFor({fog, texture, lights}).drawn[blended ? 1 : 0]) continue;
+                    const Clock::time_point before = Clock::now();
+                    if (!WarmUp({fog, texture, lights}, blended)) continue;
+                    const Clock::time_point after = Clock::now();
+                    if (std::chrono::duration<double>(after - before).count() > kFromCacheSeconds)
+                        warmAhead_ = false;
+                    if (!warmAhead_ ||
+                        std::chrono::duration<double>(after - start).count() > kBudgetSeconds)
+                        return;
+                }
+            }
+}
+
+// One draw in the pass's state of a triangle with all three corners at one point, which shades
+// nothing, with a texture bound as the scene's are.
+bool GlMeshPass::WarmUp(const Features& features, bool blended) {
+    Variant* variant = Ready(features);
+    if (!variant) return false;
+    variant->drawn[blended ? 1 : 0] = true;
     if (!warmUpVao_) glGenVertexArrays(1, &warmUpVao_);
     glBindVertexArray(warmUpVao_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.White());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const bool blended : {false, true}) {
-        if (blended) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        } else {
-            glDisable(GL_BLEND);
-        }
-        glDepthMask(blended ? GL_FALSE : GL_TRUE);
-        for (int lights = warmedLights_[fog ? 1 : 0] + 1; lights <= upToLights; ++lights) {
-            variants_[fog ? 1 : 0][lights].program.Use();
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-        }
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
     }
+    variant->program.Use();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     current_ = nullptr;
-    warmedLights_[fog ? 1 : 0] = upToLights;
+    return true;
 }
 
 void GlMeshPass::SendView(Variant& variant) {
@@ -135,12 +178,28 @@ void GlMeshPass::SendMaterial(Variant& variant, const engine::Material& material
     if (!last || last->vertexColors != material.vertexColors)
         glUniform1i(u.vertexColors, material.vertexColors ? 1 : 0);
     if (!last || last->unlit != material.unlit) glUniform1i(u.unlit, material.unlit ? 1 : 0);
-    if (!last || last->texture.empty() != material.texture.empty())
-        glUniform1i(u.useTexture, material.texture.empty() ? 0 : 1);
 }
 
-void GlMeshPass::Prepare(const MeshDraw& draw, int count, const int* lights) {
-    Variant& variant = variants_[list_->fog ? 1 : 0][count];
+bool GlMeshPass::FogReaches(const engine::Bounds& box) const {
+    if (!list_->fog) return false;
+    // The box's farthest corner, with a margin for the rounding of the shader's distances.
+    const engine::Vector3 camera = view_->position;
+    auto far = [](float eye, float centre, float extent) {
+        const float d = std::abs(eye - centre) + extent;
+        return d * d;
+    };
+    const float farthest = far(camera.x, box.center.x, box.extents.x) +
+                           far(camera.y, box.center.y, box.extents.y) +
+                           far(camera.z, box.center.z, box.extents.z);
+    const float start = list_->fogStartDistance * 0.999f - 0.01f;
+    return start <= 0.0f || farthest >= start * start;
+}
+
+bool GlMeshPass::Prepare(const MeshDraw& draw, bool fog, int count, const int* lights) {
+    Variant* ready = Ready({fog, !draw.material->texture.empty(), count});
+    if (!ready) return false;
+    Variant& variant = *ready;
+    variant.drawn[blended_ ? 1 : 0] = true;
     if (current_ != &variant) {
         variant.program.Use();
         current_ = &variant;
@@ -166,7 +225,7 @@ void GlMeshPass::Prepare(const MeshDraw& draw, int count, const int* lights) {
             boundTexture_ = texture;
         }
     }
-    if (count == 0 || std::equal(lights, lights + count, sent.lights)) return;
+    if (count == 0 || std::equal(lights, lights + count, sent.lights)) return true;
     std::copy(lights, lights + count, sent.lights);
     float position[GlLightSet::kMaxLocalPerDraw * 4];
     float direction[GlLightSet::kMaxLocalPerDraw * 4];
@@ -180,10 +239,12 @@ void GlMeshPass::Prepare(const MeshDraw& draw, int count, const int* lights) {
     glUniform4fv(u.localPosition, count, position);
     glUniform4fv(u.localDirection, count, direction);
     glUniform4fv(u.localColor, count, colour);
+    return true;
 }
 
 void GlMeshPass::Draw(const std::vector<const MeshDraw*>& draws, bool blended) {
     ++passSerial_;
+    blended_ = blended;
     // Other passes change the program and the texture in between.
     current_ = nullptr;
     // An untextured draw keeps a texture bound like every other, so the software renderer
@@ -207,22 +268,27 @@ void GlMeshPass::Draw(const std::vector<const MeshDraw*>& draws, bool blended) {
             candidateCount = lights_.Touching(box, candidates);
         int reaching[GlLightSet::kMaxLocalPerDraw];
         if (!chunked) {
-            Prepare(*draw, lights_.Reaching(box, candidates, candidateCount, reaching), reaching);
+            const int count = lights_.Reaching(box, candidates, candidateCount, reaching);
+            if (!Prepare(*draw, FogReaches(box), count, reaching)) continue;
             glBindVertexArray(blended && !gpu->chunks.empty() ? meshes_.PlainVao(draw->mesh)
                                                               : gpu->vao);
             glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
             continue;
         }
         glBindVertexArray(gpu->vao);
-        // Neighbouring chunks lit by the same lamps go in one call.
+        // Neighbouring chunks lit by the same lamps and fogged alike go in one call.
         int batchLights[GlLightSet::kMaxLocalPerDraw];
         int batchCount = -1;
+        bool batchFog = false;
         for (const VisibleChunk& visible : visibleChunks_) {
             const int count = lights_.Reaching(visible.box, candidates, candidateCount, reaching);
-            if (count != batchCount || !std::equal(reaching, reaching + count, batchLights)) {
+            const bool fog = FogReaches(visible.box);
+            if (count != batchCount || fog != batchFog ||
+                !std::equal(reaching, reaching + count, batchLights)) {
                 FlushChunks();
-                Prepare(*draw, count, reaching);
+                if (!Prepare(*draw, fog, count, reaching)) break;
                 batchCount = count;
+                batchFog = fog;
                 std::copy(reaching, reaching + count, batchLights);
             }
             batchCounts_.push_back(static_cast<GLsizei>(visible.chunk->indexCount));

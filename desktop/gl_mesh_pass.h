@@ -12,11 +12,13 @@
 #include "platform/render/draw_list.h"
 
 // Draws a camera's meshes with the mesh shaders. There is one program for each number of
-// point and spot lights a draw takes (none to eight), with and without fog: the software
-// renderer runs a loop with a bound known only at draw time for its greatest length on every
-// pixel, so a draw lit by two lamps would pay for eight. Each draw is lit only by the lamps
-// that can reach it, packed in its own uniforms; a chunked mesh is culled, ordered and lit
-// chunk by chunk. Uniforms a program already holds are not sent again.
+// point and spot lights a draw takes (none to eight), with and without fog, with and without a
+// texture: the software renderer runs a loop with a bound known only at draw time for its
+// greatest length on every pixel, so a draw lit by two lamps would pay for eight, and it runs
+// both sides of a branch. Each draw is lit only by the lamps that can reach it, packed in its
+// own uniforms, and fogged only when part of it lies beyond where the fog starts; a chunked mesh
+// is culled, ordered, lit and fogged chunk by chunk. Uniforms a program already holds are not
+// sent again.
 class GlMeshPass {
 public:
     GlMeshPass(GlMeshCache& meshes, GlTextures& textures) : meshes_(meshes), textures_(textures) {}
@@ -24,7 +26,8 @@ public:
     GlMeshPass(const GlMeshPass&) = delete;
     GlMeshPass& operator=(const GlMeshPass&) = delete;
 
-    // False (with the driver's message logged) when a program does not build.
+    // False (with the driver's message logged) when the programs do not build. Only those
+    // with no feature and with every feature are built here; the others when first needed.
     bool Build();
     // Before a view's meshes: its lights, pose, fog and frustum.
     void BeginView(const engine::DrawList& list, const engine::CameraView& view,
@@ -36,9 +39,15 @@ private:
     static constexpr int kLightCounts = GlLightSet::kMaxLocalPerDraw + 1;
 
     struct Uniforms {
-        GLint model, normalMatrix, viewProjection, color, useTexture, vertexColors, unlit, texture,
-            ambient, lightCount, lightDirection, lightColor, localPosition, localDirection,
-            localColor, cameraPosition, fogColor, fog;
+        GLint model, normalMatrix, viewProjection, color, vertexColors, unlit, texture, ambient,
+            lightCount, lightDirection, lightColor, localPosition, localDirection, localColor,
+            cameraPosition, fogColor, fog;
+    };
+    // The features of a draw that pick its program.
+    struct Features {
+        bool fog = false;
+        bool texture = false;
+        int lights = 0;
     };
     // What a program was last given in this pass, so runs of draws sharing a pose, a material
     // or their lamps send them once (each call costs the software renderer a state check).
@@ -51,6 +60,9 @@ private:
     };
     struct Variant {
         GlProgram program;
+        bool built = false;  // tried; the program is valid when it built
+        // Drawn in this state once, so the software renderer has compiled it for it.
+        bool drawn[2] = {false, false};  // [blended]
         Uniforms uniforms{};
         uint64_t view = 0;  // the view whose uniforms it holds
         Sent sent;
@@ -61,22 +73,30 @@ private:
         const engine::MeshChunk* chunk;
     };
 
-    bool BuildVariant(Variant& variant, bool fog, int lights);
-    // Makes the program for `count` lights current with the draw's uniforms.
-    void Prepare(const engine::MeshDraw& draw, int count, const int* lights);
+    bool BuildVariant(Variant& variant, const Features& features);
+    Variant& VariantFor(const Features& features);
+    // The variant built, or null when it does not build.
+    Variant* Ready(const Features& features);
+    // Whether some of `box` lies beyond where the view's fog starts: nearer, fog adds nothing.
+    bool FogReaches(const engine::Bounds& box) const;
+    // Makes the program for `count` lights current with the draw's uniforms; false when it
+    // does not build.
+    bool Prepare(const engine::MeshDraw& draw, bool fog, int count, const int* lights);
     void SendView(Variant& variant);
     void SendMaterial(Variant& variant, const engine::Material& material);
-    void WarmUp(bool fog, int upToLights);
+    void WarmAhead();
+    bool WarmUp(const Features& features, bool blended);
     bool ChooseChunks(const GlMeshCache::Entry& gpu, const engine::MeshDraw& draw);
     void FlushChunks();
 
     GlMeshCache& meshes_;
     GlTextures& textures_;
-    Variant variants_[2][kLightCounts];  // [fog][lights]
+    Variant variants_[2][2][kLightCounts];  // [fog][texture][lights]
     Variant* current_ = nullptr;
+    bool blended_ = false;  // the pass drawing
     GLuint boundTexture_ = 0;
     GLuint warmUpVao_ = 0;
-    int warmedLights_[2] = {-1, -1};  // [fog]: the programs up to this many lamps have been used
+    bool warmAhead_ = true;  // until a warm-up finds the driver's cache cold
     GlLightSet lights_;
 
     const engine::DrawList* list_ = nullptr;

@@ -13,12 +13,12 @@
     "}\n"
 
 // The mesh shaders come without their version line: the renderer builds one program for each
-// set of features a draw needs (FOG, and LOCAL_LIGHTS: how many point and spot lights), as the
-// software renderer pays for every instruction once per pixel, and for a loop whose bound is
-// a uniform as often as its arrays are long. The ambient and the directional lights are summed per
-// vertex (the meshes are low-poly with flat faces, so it looks the same and costs far less); point
-// and spot lights are per pixel, as a headlamp's pool of light is smaller than the road's
-// triangles.
+// set of features a draw needs (FOG, TEXTURE, and LOCAL_LIGHTS: how many point and spot lights),
+// as the software renderer pays for every instruction once per pixel, for both sides of a branch
+// on a uniform, and for a loop whose bound is a uniform as often as its arrays are long. The
+// ambient and the directional lights are summed per vertex (the meshes are low-poly with flat
+// faces, so it looks the same and costs far less); point and spot lights are per pixel, as a
+// headlamp's pool of light is smaller than the road's triangles.
 const char* const GlShaders::kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -41,7 +41,9 @@ out vec3 vNormal;
 out vec3 vColor;  // the vertex colour alone, for the lights added per pixel
 #endif
 out vec4 vTint;  // the light times the vertex colour: one value to interpolate
+#ifdef TEXTURE
 out vec2 vUv;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
 #if defined(FOG) || defined(LOCAL_LIGHTS)
@@ -59,7 +61,9 @@ void main() {
     vColor = colour.rgb;
 #endif
     vTint = vec4(uUnlit ? vec3(1.0) : light, 1.0) * colour;
+#ifdef TEXTURE
     vUv = aUv;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -77,10 +81,13 @@ in vec3 vNormal;
 in vec3 vColor;
 #endif
 in vec4 vTint;
+#ifdef TEXTURE
 in vec2 vUv;
+#endif
 uniform vec4 uColor;
-uniform bool uUseTexture;
+#ifdef TEXTURE
 uniform sampler2D uTexture;
+#endif
 #ifdef FOG
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
@@ -95,7 +102,9 @@ const float kWrap = 0.35;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor;
-    if (uUseTexture) base *= texture(uTexture, vUv);
+#ifdef TEXTURE
+    base *= texture(uTexture, vUv);
+#endif
     vec3 light = vTint.rgb;
     base.a *= vTint.a;
 #ifdef LOCAL_LIGHTS

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "desktop/gl_mipmaps.h"
 #include "platform/core/log.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font_library.h"
@@ -56,10 +57,7 @@ void UploadRgba(const engine::RgbaPixels& image) {
             premultiplied[i + c] = static_cast<uint8_t>((image.pixels[i + c] * a + 127u) / 255u);
         premultiplied[i + 3] = static_cast<uint8_t>(a);
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, premultiplied.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadWithMipmaps(image.width, image.height, premultiplied.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 

@@ -11,9 +11,10 @@ struct BikeTuning;
 // Dresses a bike built by BikeTemplate with meshes: engine, frame and seat on the leaning
 // frame, fork, handlebars and lamp on the steering, tyres and hubs on the wheels, and a rider
 // on the seat; then two sets of the dressed parts, each with its own painted body and rims:
-// the garage set (more trim, a paddock stand) and the race set. A CarGaraManager on the root
-// switches and dresses them; the race set shows first, in the "bike_*" and "rider_*"
-// materials. `paint` gives the race body a colour of its own.
+// the garage set (more trim, a paddock stand) and the race set. The tuning's look gives the
+// shell's style and the bike's own frame, trim and seat colours, which no dressing changes.
+// A CarGaraManager on the root switches and dresses the sets; the race set shows first, in
+// the "bike_*" and "rider_*" materials. `paint` gives the race body a colour of its own.
 class BikeModel {
 public:
     static CarGaraManager& Dress(Tressik& bike, const BikeTuning& tuning,

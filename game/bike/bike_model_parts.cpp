@@ -18,6 +18,12 @@ namespace {
 const Quaternion kAxle = Quaternion::Euler(0.0f, 0.0f, 90.0f);
 }  // namespace
 
+engine::Transform& Group(const char* name, engine::Transform& parent) {
+    engine::GameObject& group = engine::GameObject::Create(name, &parent);
+    group.SetLayer(GameLayers::Bike);
+    return group.transform();
+}
+
 engine::MeshRenderer& Part(engine::Transform& parent, const std::string& name, engine::MeshPtr mesh,
                            engine::MaterialPtr material, const Vector3& localPosition,
                            const Quaternion& localRotation) {

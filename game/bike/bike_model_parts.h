@@ -18,6 +18,9 @@ class Transform;
 // Pieces of the code-built models: a child object on the bike layer drawing one mesh.
 namespace BikeModelParts {
 
+// An empty child object on the bike layer that holds a group of parts.
+engine::Transform& Group(const char* name, engine::Transform& parent);
+
 engine::MeshRenderer& Part(
     engine::Transform& parent, const std::string& name, engine::MeshPtr mesh,
     engine::MaterialPtr material, const engine::Vector3& localPosition,

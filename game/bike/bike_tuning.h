@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/bike/bike_records.h"
+#include "platform/math/color.h"
 #include "platform/math/vector3.h"
 
 // The rigid body of a bike.
@@ -24,6 +25,23 @@ struct BikeLayoutTuning {
     float wheelbase = 1.4f;  // between the wheel parents
 };
 
+// The body styles a bike's own model can have: which shell parts it carries.
+enum class BikeStyle {
+    Naked,      // a flyscreen over the round lamp
+    Supermoto,  // a high beak fender, number boards, a slim tank and a high exhaust
+    Sport,      // a full fairing with a screen and a belly pan
+    Tourer,     // a tall screen, panniers and a top case
+};
+
+// What the bike's template wears of its own: the dressing paints the body panels in the
+// equipped colour and leaves these as they are, so each bike keeps its own colours.
+struct BikeLook {
+    BikeStyle style = BikeStyle::Naked;
+    engine::Color frame{0.18f, 0.19f, 0.21f, 1.0f};  // frame, engine, swingarm, bars
+    engine::Color trim{0.95f, 0.95f, 0.95f, 1.0f};   // stripes, number boards, cases
+    engine::Color seat{0.1f, 0.1f, 0.11f, 1.0f};
+};
+
 // Everything a bike template is built from: one tuning file per bike of the bike table.
 struct BikeTuning {
     int id = 0;
@@ -35,4 +53,5 @@ struct BikeTuning {
     BikeSuspension suspension;
     BikeSettings settings;
     BikeCurves curves;
+    BikeLook look;
 };

@@ -3,6 +3,7 @@
 #include "game/app/shared/content_fields.h"
 #include "platform/core/log.h"
 #include "platform/storage/resources.h"
+#include "platform/ui/rich_text.h"
 
 namespace {
 
@@ -85,6 +86,38 @@ void ReadCurves(ContentFields&& f, BikeCurves& c) {
     f.Curve("TurnAngleCurve", c.TurnAngleCurve);
 }
 
+void ReadColor(ContentFields& f, const char* key, engine::Color& out) {
+    std::string text;
+    f.String(key, text);
+    if (text.empty()) return;
+    if (const auto color = engine::ParseHexColor(text))
+        out = *color;
+    else
+        f.errors().Fail(f.Name(key), "expected \"#RRGGBB\"");
+}
+
+void ReadLook(ContentFields&& f, BikeLook& look) {
+    std::string style;
+    f.String("style", style);
+    static constexpr std::pair<const char*, BikeStyle> kStyles[] = {
+        {"naked", BikeStyle::Naked},
+        {"supermoto", BikeStyle::Supermoto},
+        {"sport", BikeStyle::Sport},
+        {"tourer", BikeStyle::Tourer}};
+    bool known = style.empty();
+    for (const auto& [name, value] : kStyles)
+        if (style == name) {
+            look.style = value;
+            known = true;
+        }
+    if (!known)
+        f.errors().Fail(f.Name("style"),
+                        "\"" + style + "\" is not naked, supermoto, sport or tourer");
+    ReadColor(f, "frame", look.frame);
+    ReadColor(f, "trim", look.trim);
+    ReadColor(f, "seat", look.seat);
+}
+
 }  // namespace
 
 std::string BikeTuningLoader::ContentPath(int bikeId) {
@@ -119,6 +152,7 @@ BikeTuningLoad BikeTuningLoader::Parse(const json& document, std::string_view fi
         ReadSuspension(root.Section("suspension"), t.suspension);
         ReadSettings(root.Section("settings"), t.settings);
         ReadCurves(root.Section("curves"), t.curves);
+        ReadLook(root.Section("look"), t.look);
     }
     return load;
 }

@@ -70,6 +70,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "tools/flow_window_check/x11_kill.h"
+#include "tools/shared/window_events.h"
 #include "tools/shared/window_player.h"
 #include "tools/shared/window_screens.h"
 
@@ -359,7 +360,7 @@ void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
 
 // Home's tutorial, when one is due, followed as a player would: a tap on its target for each
 // step, then back home from the screen it led to.
-void FollowHomeTutorial(Player& player, GameFlow& flow) {
+void FollowHomeTutorial(Player& player) {
     const auto tutorial = [] {
         return engine::Runtime::Current().FindObjectOfType<TutorialHome>(true);
     };
@@ -392,8 +393,7 @@ void FollowHomeTutorial(Player& player, GameFlow& flow) {
         player.Wait(0.8f);
         UIPause* pause = OnScreen<UIPause>(UIGameState::Pause);
         if (pause && ActiveButton(pause->quitBtn)) player.Click(*pause->quitBtn);
-        // Home with the loading screen gone: it takes the clicks until then.
-        player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 40.0f);
+        player.Until([] { return Shown(UIGameState::Home); }, 40.0f);
         player.Wait(1.0f);
         ClosePopups(player);
     }
@@ -401,9 +401,8 @@ void FollowHomeTutorial(Player& player, GameFlow& flow) {
     UITopbar* bar = ui ? ui->popupTopBar.get() : nullptr;
     if (!Shown(UIGameState::Home) && bar && ActiveButton(bar->backButton))
         player.Click(*bar->backButton);
-    player.Check(
-        player.Until([&] { return Shown(UIGameState::Home) && Screen(flow) == "Home"; }, 8.0f),
-        "home again after the tutorial");
+    player.Check(player.Until([] { return Shown(UIGameState::Home); }, 8.0f),
+                 "home again after the tutorial");
     player.Wait(1.0f);
 }
 
@@ -573,9 +572,12 @@ void AcceptConsentIfAsked(Player& player, GameFlow& flow) {
 // Home's race button, a mode and the first open level card, as a player starts a race.
 bool RaceFromHome(Player& player, GameFlow& flow) {
     AcceptConsentIfAsked(player, flow);
-    FollowHomeTutorial(player, flow);
+    FollowHomeTutorial(player);
+    // Home is up under the loading screen until the menu's wait ends: a player waits for it.
+    player.Until([&] { return Screen(flow) == "Home"; }, 10.0f);
     UIHome* home = OnScreen<UIHome>(UIGameState::Home);
-    player.Check(home && ActiveButton(home->btnRace), "home shows its race button");
+    player.Check(home && ActiveButton(home->btnRace) && Screen(flow) == "Home",
+                 "home shows its race button, the loading screen gone");
     if (!home || !ActiveButton(home->btnRace)) return false;
     player.Click(*home->btnRace);
     engine::Button* mode = nullptr;
@@ -588,6 +590,11 @@ bool RaceFromHome(Player& player, GameFlow& flow) {
         },
         5.0f);
     player.Check(mode != nullptr, "the race button opens the mode choice");
+    if (!mode)
+        std::printf("NOTE over the race button: %s; UI state %d; time scale %g\n",
+                    window_events::TopHitOver(home->btnRace->gameObject()).c_str(),
+                    static_cast<int>(UIManager::Instance()->lastStateActive),
+                    engine::Time::timeScale());
     if (!mode) {
         player.Shot("02-no-modes");
         return false;
@@ -763,7 +770,7 @@ int RunAccepting(const fs::path& shots, const fs::path& data) {
     FirstRaceWithPause(player);
     FinishToHome(player, flow, true);
     SettleAtHome(player, flow);
-    FollowHomeTutorial(player, flow);
+    FollowHomeTutorial(player);
     RewardsFromHome(player);
     ChangeSettings(player);
     std::printf("adverts closed on the way: %d\n", player.advertsClosed());

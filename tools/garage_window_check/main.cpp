@@ -32,13 +32,16 @@
 #include "game/frontend/screens/garage/ui_customize.h"
 #include "game/frontend/screens/garage/ui_customize_base.h"
 #include "game/frontend/screens/garage/ui_garage.h"
+#include "game/frontend/screens/garage/ui_select_car.h"
 #include "game/frontend/screens/garage/ui_shop.h"
 #include "game/frontend/screens/garage/upgrade_manager.h"
+#include "game/frontend/screens/tutorial/tutorial_home.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "game/frontend/screens/ui_popup_buy_car.h"
 #include "game/frontend/screens/ui_popup_level_up.h"
 #include "game/frontend/screens/ui_popup_select_map.h"
+#include "platform/loop/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/storage/data_folder.h"
@@ -174,6 +177,35 @@ void ClearHome(Player& player) {
     player.Wait(1.5f);
 }
 
+// Home's tutorial, when one is due, followed as a player would: a tap on its target for each
+// step; then home again.
+void FollowHomeTutorial(Player& player) {
+    const auto tutorial = [] {
+        return engine::Runtime::Current().FindObjectOfType<TutorialHome>(true);
+    };
+    const auto up = [&] {
+        TutorialHome* shown = tutorial();
+        return shown && shown->gameObject().activeInHierarchy();
+    };
+    if (!player.Until(up, 2.0f)) return;
+    std::printf("NOTE home shows a tutorial; following it\n");
+    player.Wait(1.2f);
+    player.Shot("00-home-tutorial");
+    for (int taps = 0; taps < 8 && up(); ++taps) {
+        TutorialHome* shown = tutorial();
+        const auto target = [&] {
+            return up() && shown->pressBtn && shown->pressBtn->gameObject().activeInHierarchy();
+        };
+        if (!player.Until(target, 3.0f)) break;
+        player.Click(shown->pressBtn.get(), "the tutorial's target");
+        player.Wait(1.5f);
+    }
+    player.Check(player.Until([&] { return !up(); }, 5.0f),
+                 "the home tutorial ends after its taps");
+    Ui().SetUIActive(UIGameState::Home);
+    player.Wait(1.0f);
+}
+
 CommandLine Options(const fs::path& data, int races) {
     CommandLine options;
     options.autopilot = true;
@@ -208,6 +240,7 @@ int RunFirst(const fs::path& shots, const fs::path& data) {
     player.Check(player.Until([&] { return flow.pilot().done(); }, 400.0f),
                  "the first race is ridden and the pilot is home");
     ClearHome(player);
+    FollowHomeTutorial(player);
     DataManager& data_ = *DataManager::Instance;
     // A player who has saved up: enough for a bike, upgrades and a helmet.
     data_.OnCoinCurrencyChanged(60000, "Test");
@@ -241,10 +274,12 @@ int RunFirst(const fs::path& shots, const fs::path& data) {
                                    ? garageScreen->carManager->upgradeManager.get()
                                    : nullptr;
     const int coins = data_._player->coinCurrency;
+    const int speedLevel = data_.currentCar()->listUpgradeItem[0].level;
     player.Click(upgrades ? upgrades->btnUpgrade.get() : nullptr, "the upgrade button");
     player.Wait(1.0f);
     player.Check(data_._player->coinCurrency < coins, "an upgrade takes coins");
-    player.Check(data_.currentCar()->listUpgradeItem[0].level == 1, "speed is one level up");
+    player.Check(data_.currentCar()->listUpgradeItem[0].level == speedLevel + 1,
+                 "speed is one level up");
     player.Shot("05-garage-upgraded");
 
     Ui().SetUIActive(UIGameState::Home);
@@ -258,6 +293,27 @@ int RunFirst(const fs::path& shots, const fs::path& data) {
     player.Check(bikes && bikes->currentCar && bikes->currentCar->carData &&
                      bikes->currentCar->carData->id == 2,
                  "the shop opens on the first bike for sale");
+    // Two more bikes for sale tried on the stand, each in its own look; then back to the first.
+    auto tryBike = [&](int id) {
+        UISelectCar* cell = nullptr;
+        // The list is scrolled to the bike, as a player would drag it.
+        if (bikes) bikes->GetCarBuyID(id);
+        player.Wait(0.3f);
+        if (bikes)
+            for (const auto& listed : bikes->listUISelectCar)
+                if (listed && listed->carData && listed->carData->id == id) cell = listed.get();
+        player.Click(cell ? cell->btnSelectCar.get() : nullptr,
+                     "the shop's bike " + std::to_string(id));
+        player.Wait(1.2f);
+        player.Check(
+            garage && garage->currentCar && garage->currentCar->id == id && garage->CarObject,
+            "the stand shows bike " + std::to_string(id));
+    };
+    for (int id : {3, 8}) {
+        tryBike(id);
+        player.Shot("06-shop-bike-" + std::to_string(id));
+    }
+    tryBike(2);
     const int before = data_._player->coinCurrency;
     player.Click(bikes ? bikes->btnBuy.get() : nullptr, "the buy button");
     player.Wait(1.2f);

@@ -61,7 +61,17 @@ engine::RgbaPixels Background(const ArtFonts& fonts, const std::string& title,
                               const engine::Color& top, const engine::Color& bottom);
 
 // Thumbnails of shop items, maps and modes (thumbnails.cpp).
-engine::RgbaPixels BikeThumbnail(const ArtFonts& fonts, int id, const std::string& name);
+// A bike's own look as its file in content/bikes/ gives it: the shell's style and the frame,
+// trim and seat colours the model keeps whatever colour is equipped.
+struct BikeArt {
+    std::string style = "naked";
+    engine::Color frame = Rgb(0x2E3136);
+    engine::Color trim = Rgb(0xF2F2F2);
+    engine::Color seat = Rgb(0x1A1A1C);
+};
+// The bike as the stand shows it before it is bought: the table's first colour on its body.
+engine::RgbaPixels BikeThumbnail(const ArtFonts& fonts, int id, const std::string& name,
+                                 const BikeArt& look);
 engine::RgbaPixels ColorThumbnail(const ArtFonts& fonts, int id);
 engine::RgbaPixels WheelThumbnail(const ArtFonts& fonts, int id);
 engine::RgbaPixels HelmetThumbnail(const ArtFonts& fonts, int id);

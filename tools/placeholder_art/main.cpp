@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/font_library.h"
+#include "platform/ui/rich_text.h"
 #include "tools/placeholder_art/art.h"
 
 namespace fs = std::filesystem;
@@ -62,17 +63,36 @@ std::string LastPart(const std::string& path) {
     return path.substr(path.find_last_of('/') + 1);
 }
 
+// The look block of a bike's file, or the defaults where it is missing.
+BikeArt ReadBikeArt(const fs::path& content, int id) {
+    BikeArt art;
+    std::ifstream in(content / "bikes" / (std::to_string(id) + ".json"));
+    const nlohmann::json bike = nlohmann::json::parse(in, nullptr, false);
+    if (bike.is_discarded() || !bike.is_object() || !bike.contains("look")) return art;
+    const nlohmann::json& look = bike["look"];
+    art.style = look.value("style", art.style);
+    for (auto [key, colour] : {std::pair{"frame", &art.frame}, std::pair{"trim", &art.trim},
+                               std::pair{"seat", &art.seat}})
+        if (const auto parsed = engine::ParseHexColor(look.value(key, ""))) *colour = *parsed;
+    return art;
+}
+
 // The picture for a path a table names, chosen by its folder.
 std::function<RgbaPixels()> TablePicture(const ArtFonts& fonts, const std::string& path,
-                                         const nlohmann::json& bikes,
+                                         const fs::path& content, const nlohmann::json& bikes,
                                          const nlohmann::json& levels) {
     const int n = NumberAtEnd(path);
     const std::string last = LastPart(path);
     if (path.starts_with("Textures/Bikes/")) {
         std::string name = "Bike " + std::to_string(n);
+        int id = n;
         for (const auto& bike : bikes.value("listCar", nlohmann::json::array()))
-            if (bike.value("itemThumb", "") == path) name = bike.value("name", name);
-        return [&fonts, n, name] { return BikeThumbnail(fonts, n, name); };
+            if (bike.value("itemThumb", "") == path) {
+                name = bike.value("name", name);
+                id = bike.value("id", id);
+            }
+        const BikeArt look = ReadBikeArt(content, id);
+        return [&fonts, n, name, look] { return BikeThumbnail(fonts, n, name, look); };
     }
     if (path.starts_with("Textures/Colors/"))
         return [&fonts, n] { return ColorThumbnail(fonts, n); };
@@ -233,7 +253,7 @@ int main(int argc, char** argv) {
     named.erase(std::unique(named.begin(), named.end()), named.end());
     int unknown = 0;
     for (const std::string& path : named) {
-        if (auto draw = TablePicture(fonts, path, bikes, levels)) {
+        if (auto draw = TablePicture(fonts, path, content, bikes, levels)) {
             pictures.push_back({path, std::move(draw)});
         } else {
             std::fprintf(stderr, "placeholder_art: no picture kind for %s\n", path.c_str());

@@ -43,33 +43,66 @@ Color ItemColor(int n) {
     return kPalette[((n % kCount) + kCount) % kCount];
 }
 
-RgbaPixels BikeThumbnail(const ArtFonts& fonts, int id, const std::string& name) {
-    const Color body = ItemColor(id - 1);
-    Painter p = ItemCard(body);
-    const Vector2 rear{kS * 0.27f, kS * 0.38f};
-    const Vector2 front{kS * 0.75f, kS * 0.38f};
+RgbaPixels BikeThumbnail(const ArtFonts& fonts, int id, const std::string& name,
+                         const BikeArt& look) {
+    const Color body = ItemColor(0);
+    Painter p = ItemCard(look.trim);
+    auto at = [](float x, float y) { return Vector2{kS * x, kS * y}; };
+    const Vector2 rear = at(0.27f, 0.38f);
+    const Vector2 front = at(0.75f, 0.38f);
     const float wheel = kS * 0.13f;
     const Color tyre = Rgb(0x111418);
     const Color metal = Rgb(0xB9C2CC);
+    const Color screen = Rgb(0x22303C, 0.8f);
+    // A light rim keeps dark paint visible on the dark card.
+    auto outlined = [&](const std::vector<Vector2>& shape, const Color& fill) {
+        for (size_t i = 0; i < shape.size(); ++i)
+            p.Line(shape[i], shape[(i + 1) % shape.size()], 4.0f,
+                   Color::Lerp(fill, Color::white(), 0.45f));
+        p.Polygon(shape, fill);
+    };
     for (const Vector2& hub : {rear, front}) {
         p.Ring(hub, wheel, kS * 0.05f, tyre);
         p.Ring(hub, wheel * 0.62f, kS * 0.015f, metal);
         p.Circle(hub, kS * 0.025f, metal);
     }
-    // Frame, tank, seat, fork and bars.
-    p.Line(rear, {kS * 0.48f, kS * 0.5f}, kS * 0.035f, metal);
-    p.Line(front, {kS * 0.66f, kS * 0.66f}, kS * 0.03f, metal);
-    const std::vector<Vector2> shell = {{kS * 0.3f, kS * 0.52f},  {kS * 0.42f, kS * 0.62f},
-                                        {kS * 0.66f, kS * 0.64f}, {kS * 0.7f, kS * 0.55f},
-                                        {kS * 0.55f, kS * 0.44f}, {kS * 0.38f, kS * 0.44f}};
-    // A light rim keeps dark paint visible on the dark card.
-    for (size_t i = 0; i < shell.size(); ++i)
-        p.Line(shell[i], shell[(i + 1) % shell.size()], 4.0f,
-               Color::Lerp(body, Color::white(), 0.45f));
-    p.Polygon(shell, body);
-    p.RoundedRect(kS * 0.24f, kS * 0.56f, kS * 0.44f, kS * 0.62f, kS * 0.03f, Rgb(0x1B1F24));
-    p.Line({kS * 0.62f, kS * 0.7f}, {kS * 0.72f, kS * 0.7f}, kS * 0.025f, Rgb(0x1B1F24));
-    p.Line({kS * 0.22f, kS * 0.44f}, {kS * 0.4f, kS * 0.42f}, kS * 0.03f, Rgb(0x6B7380));
+    // Frame and fork; the tourer's cases sit over the rear wheel, behind the frame.
+    if (look.style == "tourer") {
+        p.RoundedRect(kS * 0.13f, kS * 0.4f, kS * 0.35f, kS * 0.55f, kS * 0.03f, look.trim);
+        p.RoundedRect(kS * 0.1f, kS * 0.6f, kS * 0.26f, kS * 0.72f, kS * 0.03f, look.trim);
+    }
+    p.Line(rear, at(0.48f, 0.5f), kS * 0.035f, look.frame);
+    p.Line(front, at(0.66f, 0.66f), kS * 0.03f, metal);
+    const bool slim = look.style == "supermoto";
+    outlined({at(0.3f, 0.52f), at(0.42f, slim ? 0.6f : 0.62f), at(0.66f, slim ? 0.62f : 0.64f),
+              at(0.7f, 0.55f), at(0.55f, 0.44f), at(0.38f, 0.44f)},
+             body);
+    p.Line(at(0.45f, 0.6f), at(0.64f, 0.615f), kS * 0.022f, look.trim);
+    p.RoundedRect(kS * 0.24f, kS * 0.56f, kS * 0.44f, kS * 0.62f, kS * 0.03f, look.seat);
+    if (look.style == "sport") {
+        outlined({at(0.16f, 0.66f), at(0.3f, 0.61f), at(0.3f, 0.55f)}, body);
+        outlined({at(0.56f, 0.62f), at(0.72f, 0.7f), at(0.8f, 0.56f), at(0.74f, 0.42f),
+                  at(0.56f, 0.4f), at(0.5f, 0.5f)},
+                 body);
+        p.Polygon({at(0.66f, 0.69f), at(0.72f, 0.79f), at(0.77f, 0.74f), at(0.72f, 0.7f)}, screen);
+        p.Polygon({at(0.5f, 0.42f), at(0.72f, 0.42f), at(0.66f, 0.34f), at(0.52f, 0.35f)},
+                  look.trim);
+    } else if (look.style == "tourer") {
+        outlined({at(0.58f, 0.66f), at(0.76f, 0.72f), at(0.82f, 0.56f), at(0.76f, 0.44f),
+                  at(0.58f, 0.44f)},
+                 body);
+        p.Polygon({at(0.68f, 0.71f), at(0.75f, 0.86f), at(0.8f, 0.84f), at(0.76f, 0.72f)}, screen);
+    } else if (slim) {
+        p.Line(at(0.7f, 0.56f), at(0.86f, 0.53f), kS * 0.03f, body);
+        p.RoundedRect(kS * 0.68f, kS * 0.6f, kS * 0.77f, kS * 0.73f, kS * 0.02f, look.trim);
+        p.RoundedRect(kS * 0.3f, kS * 0.47f, kS * 0.4f, kS * 0.56f, kS * 0.02f, look.trim);
+    } else {
+        p.Line(at(0.7f, 0.65f), at(0.74f, 0.74f), kS * 0.035f, body);
+        p.Polygon({at(0.56f, 0.5f), at(0.66f, 0.53f), at(0.63f, 0.45f), at(0.55f, 0.44f)},
+                  look.trim);
+    }
+    p.Line(at(0.62f, 0.7f), at(0.72f, 0.7f), kS * 0.025f, look.frame);
+    p.Line(at(0.22f, 0.44f), at(0.4f, 0.42f), kS * 0.03f, Rgb(0x6B7380));
     p.Label(fonts.bold, std::to_string(id), {kS * 0.84f, kS * 0.86f}, 26, kS * 0.24f,
             Color(1, 1, 1, 0.85f));
     Caption(p, fonts, name);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "desktop/gl_renderer.h"
 #include "desktop/offscreen_context.h"
+#include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_filter.h"
@@ -10,6 +15,8 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/game_object.h"
+#include "platform/storage/resources.h"
+#include "platform/ui/png_image.h"
 #include "platform/ui/screen.h"
 
 using namespace engine;
@@ -33,20 +40,22 @@ protected:
         RenderSettings::ambientLight = {0.1f, 0.1f, 0.1f, 1.0f};
         RenderSettings::fog = false;
         GameObject::Create("eye").AddComponent<Camera>();
-        AddBox({0, 0, 5}, Color::white(), false);
+        litBox = &AddBox({0, 0, 5}, Color::white(), false);
         AddBox({4, 0, 8}, Color::red(), true);
     }
 
     void TearDown() override { RenderSettings::ambientLight = ambient, RenderSettings::fog = fog; }
 
-    void AddBox(const Vector3& at, const Color& colour, bool unlit) {
+    Material& AddBox(const Vector3& at, const Color& colour, bool unlit,
+                     const Vector3& size = {2, 2, 2}) {
         GameObject& box = GameObject::Create("box");
         box.transform().SetPosition(at);
-        box.AddComponent<MeshFilter>().sharedMesh = PrimitiveMeshes::Box({2, 2, 2});
+        box.AddComponent<MeshFilter>().sharedMesh = PrimitiveMeshes::Box(size);
         auto material = std::make_shared<Material>();
         material->color = colour;
         material->unlit = unlit;
         box.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+        return *material;
     }
 
     Light& AddLight(LightType type, const Vector3& at, float range) {
@@ -74,6 +83,7 @@ protected:
     Runtime runtime;
     RenderSystem render{runtime};
     std::unique_ptr<GlRenderer> renderer;
+    Material* litBox = nullptr;
 };
 
 TEST_F(SceneLightingTest, PointAndSpotLightsLightWhatTheyReachAndUnlitSurfacesGlow) {
@@ -120,6 +130,72 @@ TEST_F(SceneLightingTest, FogFadesMeshesAndTheHorizonIntoTheFogColour) {
     EXPECT_LT(thick.glow, 10);
     RenderSettings::fog = false;
     EXPECT_LT(Draw().horizon, 240) << "the sky's own horizon colour again";
+}
+
+// A red floor 10 m below the eye from 10 to 60 m ahead, left of the boxes: its middle is nearer
+// than the fog's start, its far end beyond it. Everything nearer than the start is drawn exactly
+// as without fog; the floor's far end is fogged all the same.
+TEST_F(SceneLightingTest, FogCoversWhatLiesBeyondItsStartAndLeavesNearerPixelsAsTheyWere) {
+    AddBox({0, -10, 35}, Color::red(), true, {60, 0.2f, 50});
+    runtime.Step(1.0f / 60.0f);
+    const RgbaPixels clear = context->ReadPixels();
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    RenderSettings::fogStartDistance = 40.0f;
+    RenderSettings::fogEndDistance = 50.0f;
+    runtime.Step(1.0f / 60.0f);
+    const RgbaPixels fogged = context->ReadPixels();
+
+    // The floor's pixels in one column, from near to far: the nearest at about 20 m, the
+    // farthest at 60 m.
+    const int x = kSize / 8;
+    int nearest = -1, farthest = -1;
+    for (int y = 0; y < kSize; ++y) {
+        const uint8_t* p = clear.At(x, y);
+        if (p[0] < 200 || p[1] > 40) continue;
+        if (nearest < 0) nearest = y;
+        farthest = y;
+    }
+    ASSERT_GE(nearest, 0) << "the floor is in view";
+    if (std::abs(nearest - kSize / 2) < std::abs(farthest - kSize / 2))
+        std::swap(nearest, farthest);
+    EXPECT_TRUE(std::equal(clear.At(x, nearest), clear.At(x, nearest) + 4, fogged.At(x, nearest)));
+    EXPECT_GT(fogged.At(x, farthest)[1], 200) << "the far end is in the fog";
+    EXPECT_LT(fogged.At(x, farthest)[0], 60);
+    const int centre = kSize / 2;
+    EXPECT_TRUE(std::equal(clear.At(centre, centre), clear.At(centre, centre) + 4,
+                           fogged.At(centre, centre)))
+        << "the box 4 m ahead";
+}
+
+// The white lit box takes a blue texture's colour, seen smaller than the texture (from its
+// smaller levels, which must all be there); the unlit red one, without a texture, keeps its
+// own; a texture that cannot be read is drawn white.
+TEST_F(SceneLightingTest, ATexturedMaterialShowsItsTextureBesideUntexturedOnes) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("mc_scene_texture_test_" + std::to_string(getpid()));
+    fs::create_directories(folder / "textures");
+    RgbaPixels blue;
+    blue.width = blue.height = 128;
+    for (int i = 0; i < 128 * 128; ++i) blue.pixels.insert(blue.pixels.end(), {0, 0, 255, 255});
+    ASSERT_TRUE(WritePngFile(folder / "textures/blue.png", blue));
+    Resources::SetContentFolder(folder);
+    RenderSettings::ambientLight = {1.0f, 1.0f, 1.0f, 1.0f};
+    const Pixels plain = Draw();
+    litBox->texture = "textures/blue";
+    runtime.Step(1.0f / 60.0f);
+    const RgbaPixels image = context->ReadPixels();
+    const uint8_t* box = image.At(kSize / 2, kSize / 2);
+    EXPECT_LT(box[0], 10);
+    EXPECT_GT(box[2], 200);
+    EXPECT_NEAR(Draw().glow, plain.glow, 1) << "the untextured unlit box";
+    LogCapture log;
+    litBox->texture = "textures/missing";
+    EXPECT_NEAR(Draw().box, plain.box, 2) << "drawn white";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "textures/missing.png"));
+    Resources::SetContentFolder({});
+    fs::remove_all(folder);
 }
 
 }  // namespace

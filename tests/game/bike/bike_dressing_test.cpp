@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -25,6 +28,13 @@
 namespace {
 
 using engine::MaterialPtr;
+using engine::MeshRenderer;
+
+std::string ToHex(const engine::Color& c) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f,%.3f,%.3f;", c.r, c.g, c.b);
+    return text;
+}
 
 struct EquippedCase {
     const char* what;
@@ -203,6 +213,51 @@ TEST_F(BikeDressingTest, TheRaceSetWearsTheEquipmentAndTheGarageSetShowsWithoutT
     // No bike: nothing happens.
     dressing.LoadCarDataItems(nullptr, true);
     EXPECT_FALSE(dressing.isOnRace);
+}
+
+// One body colour is equipped for every bike alike; each bike still shows its own frame and
+// trim colours and its own shell, in the garage and in a race.
+TEST_F(BikeDressingTest, EveryBikeKeepsItsOwnLookUnderTheSameEquipment) {
+    tables.data.carDatas.currentColorIndex = 3;
+    std::map<std::string, std::string> byColours;  // frame and trim colours -> bike
+    std::set<std::string> shells;
+    ASSERT_GE(tables.data.carDatas.listCar.size(), 9u);
+    for (CarData bike : tables.data.carDatas.listCar) {
+        bike.isOwner = true;
+        for (bool onRace : {true, false}) {
+            const BikeTuning tuning = BikeTuningLoader::Load(bike.id).tuning;
+            Tressik& built = BikeTemplate::Build(tuning, BikeSpawn{});
+            CarGaraManager& dressing = BikeModel::Dress(built, tuning);
+            dressing.tables = &tables.data;
+            dressing.LoadCarDataItems(&bike, onRace);
+            const RendererGroup& body = onRace ? dressing.bodyRendererRace : dressing.bodyRenderer;
+            const MaterialPtr equipped =
+                Load(onRace ? "Materials/ColorsRace/Color03" : "Materials/Colors/Color03");
+            for (const auto& panel : body.painted)
+                EXPECT_EQ(Of(panel), equipped) << bike.name << " " << panel->gameObject().name();
+            engine::Transform& frame = *built.bikeReferences.LeanTransform;
+            const std::string set = onRace ? "RaceBody/" : "GarageBody/";
+            const engine::Transform* engineBlock = frame.Find("Engine");
+            const engine::Transform* stripe = frame.Find(set + "TankStripe");
+            ASSERT_TRUE(engineBlock && stripe) << bike.name;
+            const MaterialPtr own =
+                stripe->gameObject().GetComponent<MeshRenderer>()->sharedMaterial();
+            EXPECT_NE(own, equipped) << bike.name;
+            const std::string colours = ToHex(engineBlock->gameObject()
+                                                  .GetComponent<MeshRenderer>()
+                                                  ->sharedMaterial()
+                                                  ->color) +
+                                        ToHex(own->color);
+            std::string shell;
+            for (const auto* group : {&body.painted, &body.attached})
+                for (const auto& part : *group) shell += part->gameObject().name() + " ";
+            if (!onRace) continue;
+            const auto [at, fresh] = byColours.emplace(colours, bike.name);
+            EXPECT_TRUE(fresh) << bike.name << " has the colours of " << at->second;
+            shells.insert(shell);
+        }
+    }
+    EXPECT_EQ(shells.size(), 4u);  // naked, supermoto, sport and tourer shells
 }
 
 TEST_F(BikeDressingTest, AnOpponentIsDressedAtRandomInTheRaceSet) {

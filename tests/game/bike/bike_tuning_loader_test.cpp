@@ -59,6 +59,10 @@ TEST(BikeTuningLoader, ErrorsNameTheFileAndFieldAndKeepTheDefault) {
          "bikes/3.json: settings.maxSpeed: out of range"},
         {"a curve key past any tuning", R"({"curves": {"LeanCurve": [{"time": 0, "value": 1e9}]}})",
          "bikes/3.json: curves.LeanCurve[0].value: must be within -1000000 and 1000000"},
+        {"a style no model has", R"({"look": {"style": "chopper"}})",
+         "bikes/3.json: look.style: \"chopper\" is not naked, supermoto, sport or tourer"},
+        {"a colour by name", R"({"look": {"trim": "red"}})",
+         "bikes/3.json: look.trim: expected \"#RRGGBB\""},
     };
     const BikeTuning defaults;
     for (const auto& c : cases) {
@@ -74,6 +78,8 @@ TEST(BikeTuningLoader, ErrorsNameTheFileAndFieldAndKeepTheDefault) {
         EXPECT_FLOAT_EQ(load.tuning.suspension.SpringForce, defaults.suspension.SpringForce)
             << c.name;
         EXPECT_EQ(load.tuning.id, 3) << c.name;
+        EXPECT_EQ(load.tuning.look.style, defaults.look.style) << c.name;
+        EXPECT_EQ(load.tuning.look.trim, defaults.look.trim) << c.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/shared/game_layers.h"
 #include "game/frontend/kit/sound/spectrum_visualisers.h"
 #include "game/frontend/screens/garage/biker_garage_controller.h"
 #include "game/frontend/screens/garage/garage_camera.h"
@@ -15,6 +16,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/primitive_meshes.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -118,6 +120,44 @@ engine::Transform& Turntable(BasicRotate*& spin) {
     return stand.transform();
 }
 
+// One short burst at the stand, pointing up: `count` particles over `seconds`.
+engine::ParticleSystem& StandBurst(engine::Transform& parent, const char* name, int count,
+                                   float seconds, float speed, float size, const Color& colour,
+                                   float cone, float gravity) {
+    GameObject& host = GameObject::Create(name, &parent);
+    host.transform().SetLocalRotation(Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+    auto& burst = host.AddComponent<engine::ParticleSystem>();
+    burst.playOnAwake = false;
+    engine::ParticleSettings& s = burst.main;
+    s.looping = false;
+    s.duration = seconds;
+    s.rateOverTime = static_cast<float>(count) / seconds;
+    s.maxParticles = count;
+    s.startLifetime = 1.4f;
+    s.startSpeed = speed;
+    s.startSize = size;
+    s.startColor = colour;
+    s.coneAngle = cone;
+    s.gravityModifier = gravity;
+    return burst;
+}
+
+// The effects at the stand: a shimmer when a bike is shown, a golden shower when one is
+// bought, a blue rush for an upgrade and confetti for a bought look.
+void StandEffects(GarageController& garage) {
+    GameObject& holder = GameObject::Create("StandEffects");
+    holder.transform().SetPosition(kStand + Vector3(0.0f, 0.2f, 0.0f));
+    engine::Transform& at = holder.transform();
+    garage.selectCarParticle = &StandBurst(at, "SelectCar", 36, 0.3f, 1.6f, 0.1f,
+                                           Color(0.6f, 0.85f, 1.0f, 0.9f), 40.0f, 0.0f);
+    garage.unlockCarParticle = &StandBurst(at, "UnlockCar", 120, 0.4f, 4.5f, 0.16f,
+                                           Color(1.0f, 0.8f, 0.25f, 1.0f), 55.0f, 0.6f);
+    garage.upgradeCarParticle = &StandBurst(at, "UpgradeCar", 60, 0.5f, 3.0f, 0.12f,
+                                            Color(0.3f, 0.9f, 1.0f, 1.0f), 15.0f, 0.0f);
+    garage.buyItemParticle = &StandBurst(at, "BuyItem", 80, 0.3f, 3.5f, 0.12f,
+                                         Color(1.0f, 0.45f, 0.75f, 1.0f), 50.0f, 0.5f);
+}
+
 // A pose of the customise camera: from `eye`, looking at `at`.
 engine::Transform& Pose(const std::string& name, const Vector3& eye, const Vector3& at) {
     GameObject& pose = GameObject::Create(name);
@@ -155,6 +195,10 @@ void BuildGarageScene() {
     camera.fieldOfView = 40.0f;
     camera.nearClipPlane = 0.2f;
     camera.farClipPlane = 200.0f;
+    // The bike is drawn out to any zoom; the room keeps the far plane.
+    auto& culling = eye.AddComponent<CameraRenderManager>();
+    culling.camLength.assign(32, 0.0f);
+    culling.camLength[GameLayers::Bike] = 40.0f;
     GameObject::Create("ReflectionProbe").AddComponent<RealTimeReflect>();
     auto& orbit = rig.AddComponent<GarageCamera>();
     orbit.rotateObject = &pivot.transform();
@@ -172,6 +216,7 @@ void BuildGarageScene() {
     garage.CarPos = &stand;
     garage.turntable = spin;
     garage.cameraTransform = &eye.transform();
+    StandEffects(garage);
     // The subject sits in the upper middle, clear of the customise lists below it.
     const Vector3 c = kStand;
     garage.listCameraStats = {

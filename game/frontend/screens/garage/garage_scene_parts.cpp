@@ -7,7 +7,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/canvas_scaler.h"
-#include "platform/ui/image.h"
 #include "platform/ui/screen.h"
 
 void CameraRenderManager::Start() {
@@ -48,26 +47,4 @@ void RealTimeReflect::Update() {
     if (!probe || !eye) return;
     const engine::Vector3 at = eye->transform().position();
     probe->SetPosition({at.x, -at.y, at.z});
-}
-
-void CustomButtonTrigger::SetAlpha(float alpha) {
-    if (!buttonImage) return;
-    engine::Color color = buttonImage->color();
-    color.a = alpha;
-    buttonImage->SetColor(color);
-}
-
-void CustomButtonTrigger::OnEnable() {
-    SetAlpha(0.5f);
-}
-
-void CustomButtonTrigger::OnPointerEnter(engine::PointerEventData&) {
-    if (gameObject().name() == "Nitro" && !canClick) return;
-    SetAlpha(1.0f);
-    onPointerEnter.Invoke();
-}
-
-void CustomButtonTrigger::OnPointerExit(engine::PointerEventData&) {
-    SetAlpha(0.5f);
-    onPointerExit.Invoke();
 }

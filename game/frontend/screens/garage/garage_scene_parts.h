@@ -5,16 +5,13 @@
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
-#include "platform/ui/event_handlers.h"
-#include "platform/ui/ui_event.h"
 
 namespace engine {
 class Camera;
-class Image;
 class Transform;
 }  // namespace engine
 
-// Small parts the garage and race scenes place where they need them.
+// Small parts the garage scene places where it needs them.
 
 // Per-layer cull distances for its camera: 0 keeps the far plane.
 class CameraRenderManager : public engine::Component {
@@ -49,23 +46,4 @@ public:
 
     void Awake() override;
     void Update() override;
-};
-
-// Press feedback of a race control button: half transparent until the pointer is on it.
-class CustomButtonTrigger : public engine::Component,
-                            public engine::IPointerEnterHandler,
-                            public engine::IPointerExitHandler {
-public:
-    engine::WeakRef<engine::Image> buttonImage;
-    engine::UIEvent<> onPointerEnter;
-    engine::UIEvent<> onPointerExit;
-    bool canClick = true;
-
-    void OnEnable() override;
-    void OnPointerEnter(engine::PointerEventData& eventData) override;
-    void OnPointerExit(engine::PointerEventData& eventData) override;
-    void SetClickable(bool clickable) { canClick = clickable; }
-
-private:
-    void SetAlpha(float alpha);
 };
