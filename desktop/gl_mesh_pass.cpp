@@ -229,16 +229,16 @@ bool GlMeshPass::Prepare(const MeshDraw& draw, bool fog, int count, const int* l
     std::copy(lights, lights + count, sent.lights);
     float position[GlLightSet::kMaxLocalPerDraw * 4];
     float direction[GlLightSet::kMaxLocalPerDraw * 4];
-    float colour[GlLightSet::kMaxLocalPerDraw * 4];
+    float colour[GlLightSet::kMaxLocalPerDraw * 3];
     for (int k = 0; k < count; ++k) {
-        const int i = lights[k] * 4;
+        const int i = lights[k] * 4, c = lights[k] * 3;
         std::copy(lights_.localPosition + i, lights_.localPosition + i + 4, position + k * 4);
         std::copy(lights_.localDirection + i, lights_.localDirection + i + 4, direction + k * 4);
-        std::copy(lights_.localColor + i, lights_.localColor + i + 4, colour + k * 4);
+        std::copy(lights_.localColor + c, lights_.localColor + c + 3, colour + k * 3);
     }
     glUniform4fv(u.localPosition, count, position);
     glUniform4fv(u.localDirection, count, direction);
-    glUniform4fv(u.localColor, count, colour);
+    glUniform3fv(u.localColor, count, colour);
     return true;
 }
 
