@@ -4,6 +4,7 @@
 // step with six racers under way, and a whole headless race in simulated seconds per second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "bench/bare_bullet_world.h"
 #include "bench/race_bench_scene.h"
 #include "game/race/core/game_controller.h"
+#include "platform/physics/rigidbody.h"
 
 namespace {
 
@@ -75,7 +77,12 @@ void BM_RaceFixedStepSixRacers(benchmark::State& state) {
     Costs costs;
     for (auto _ : state) StepBoth(race, bare, log, kStep, costs);
     costs = {};
-    for (int i = 0; i < 500; ++i) StepBoth(race, bare, log, kStep, costs);
+    size_t raceBodies = 0;  // crashes add the ragdolls' bodies, which the floor has not
+    for (int i = 0; i < 500; ++i) {
+        StepBoth(race, bare, log, kStep, costs);
+        raceBodies =
+            std::max(raceBodies, race.runtime.FindObjectsOfType<engine::Rigidbody>().size());
+    }
     const double raceStep = costs.race / costs.steps;
     const double bareStep = costs.bare / costs.steps;
     state.counters["race_us_per_step"] = raceStep * 1e6;
@@ -83,12 +90,15 @@ void BM_RaceFixedStepSixRacers(benchmark::State& state) {
     state.counters["ratio_to_bare"] = bareStep > 0.0 ? raceStep / bareStep : 0.0;
     state.counters["queries_per_step"] = static_cast<double>(costs.queries) / costs.steps;
     std::printf(
-        "race fixed step, %d bodies, %d track triangles, %.1f queries a step: race %.1f us, "
-        "bare Bullet %.1f us, %.2f times the floor (goal: 1.5 or less)\n",
-        bare.bodyCount(), bare.triangleCount(), static_cast<double>(costs.queries) / costs.steps,
-        raceStep * 1e6, bareStep * 1e6, bareStep > 0.0 ? raceStep / bareStep : 0.0);
+        "race fixed step, %d bodies (the race up to %zu), %d track triangles, %.1f queries a "
+        "step: race %.1f us, bare Bullet %.1f us, %.2f times the floor (goal: 1.5 or less)\n",
+        bare.bodyCount(), raceBodies, bare.triangleCount(),
+        static_cast<double>(costs.queries) / costs.steps, raceStep * 1e6, bareStep * 1e6,
+        bareStep > 0.0 ? raceStep / bareStep : 0.0);
 }
-BENCHMARK(BM_RaceFixedStepSixRacers)->Unit(benchmark::kMicrosecond);
+// One timed pass, so the measured stretch is the same part of the race on any machine: the
+// 500 steps after it, with the six bikes and no crash, the bodies the floor has.
+BENCHMARK(BM_RaceFixedStepSixRacers)->Unit(benchmark::kMicrosecond)->Iterations(1);
 
 // A whole race from the scene's start to the hand-over, frames of 1/60 s as the headless game
 // steps them; the floor follows from the grid's release on.

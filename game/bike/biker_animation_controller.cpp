@@ -5,6 +5,7 @@
 #include "game/bike/tressik.h"
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/transform.h"
 
 using engine::Quaternion;
@@ -90,6 +91,8 @@ void BikerAnimationController::FixedUpdate() {
     using R = BikerPoseRules;
     currentSpeed = R::RiderSpeed(bike->isDoingBurnout(), bike->localBikeVelocity());
     currentLeanAngle = bike->currentLeanAngle();
+    // The targets only bend the rig, which rests where nothing draws it.
+    if (engine::RenderSystem::SceneDrawnNowhere()) return;
     const float s = currentSpeed;
     const float maxLean = bike->bikeSettings.maxLeanAngle;
     const float steer = bike->CurrentSteerInput();

@@ -5,6 +5,7 @@
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/render_system.h"
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -95,7 +96,8 @@ void Tressik::Update() {
     SteerAndTurn(dt);
     Lean(dt);
     Wheelie(dt);
-    SpinTyres(dt);
+    // The tyres' spin is only seen.
+    if (!engine::RenderSystem::SceneDrawnNowhere()) SpinTyres(dt);
     ComputeSlips();
     FeedSkidmarks();
     skidIntensity = engine::Mathf::Max(TotalSlip_frontWheel_, TotalSlip_rearWheel_);

@@ -71,6 +71,8 @@ PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& world) : owner(world) {
                                                             solver.get(), configuration.get());
     // We add gravity and drag ourselves, before the solver.
     this->world->setGravity(btVector3(0, 0, 0));
+    // Still objects keep their boxes; whatever moves one updates its box itself.
+    this->world->setForceUpdateAllAabbs(false);
     filter = std::make_unique<PairFilter>(*this);
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
     gContactAddedCallback = CombineContactMaterials;

@@ -147,7 +147,8 @@ void PhysicsWorldImpl::MakeOwnObject(ColliderEntry& entry) {
     flags |=
         entry.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     entry.object->setCollisionFlags(flags);
-    if (entry.body) entry.object->setActivationState(DISABLE_DEACTIVATION);
+    // A static object rests: the world leaves its box alone until FollowTransform moves it.
+    entry.object->setActivationState(entry.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     entry.owner = WorldObject{};
     entry.owner.body = entry.body;
     entry.owner.collider = &entry;

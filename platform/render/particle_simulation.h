@@ -49,6 +49,9 @@ public:
     // over `dt` from the emitter's pose (fractions carry over to the next step).
     void Simulate(float dt, const ParticleSettings& settings, const Vector3& origin,
                   const Quaternion& rotation, const Vector3& gravity, Random& random);
+    // The same step for a system nobody sees: the emission clock runs as in Simulate, but no
+    // particle is made and those alive go, so it plays only while it emits.
+    void Skip(float dt, const ParticleSettings& settings);
     // Emits `count` particles at once, within `maxParticles`.
     void Emit(int count, const ParticleSettings& settings, const Vector3& origin,
               const Quaternion& rotation, Random& random);

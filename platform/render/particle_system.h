@@ -10,7 +10,7 @@ namespace engine {
 enum class ParticleSystemSimulationSpace { Local, World };
 
 // A simple particle emitter simulated on the CPU after LateUpdate (by the render system) and
-// drawn as camera-facing soft quads.
+// drawn as camera-facing soft quads; where nothing draws (headless) no particle is made.
 class ParticleSystem final : public Component {
 public:
     ~ParticleSystem() override;
@@ -35,6 +35,8 @@ public:
     const std::vector<Particle>& particles() const { return simulation_.particles(); }
 
     void Simulate(float dt);
+    // A step where nothing draws the particles: only the emission clock runs.
+    void Skip(float dt) { simulation_.Skip(dt, main); }
 
     void Awake() override;
     void OnEnable() override;

@@ -41,7 +41,12 @@ bool RenderSystem::SceneDrawnNowhere() {
 
 void RenderSystem::OnLateUpdate() {
     const float dt = Time::deltaTime();
-    for (ParticleSystem* system : RenderRegistry::Get().particleSystems) system->Simulate(dt);
+    const bool unseen = SceneDrawnNowhere();
+    for (ParticleSystem* system : RenderRegistry::Get().particleSystems)
+        if (unseen)
+            system->Skip(dt);
+        else
+            system->Simulate(dt);
 }
 
 void RenderSystem::OnRender() {

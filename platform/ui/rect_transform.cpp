@@ -145,30 +145,43 @@ Rect RectTransform::parentRect() const {
 }
 
 void RectTransform::Apply() {
-    Canvas::MarkLayoutInput(gameObject());
-    ApplySelf();
-    for (Transform* child : transform().children())
-        if (auto* rect = child->gameObject().GetComponent<RectTransform>()) rect->Apply();
+    ApplyTree(parentRect());
 }
 
-void RectTransform::SyncFromTransform() const {
-    // A local position that differs from the one this rectangle wrote was set from outside
-    // (a tween, a scroll, a reparent keeping the world pose): it becomes the new position.
-    const Vector3 local = transform().localPosition();
-    if (SameExactly(local, appliedLocalPosition_)) return;
-    layout_.anchoredPosition =
-        RectMath::AnchoredPositionFor(layout_, parentRect(), ToVector2(local));
-    appliedLocalPosition_ = local;
+void RectTransform::ApplyTree(const Rect& parent) {
+    ApplySelf(parent);
+    const Rect own = RectMath::LocalRect(layout_, parent.size());
+    for (Transform* child : transform().children())
+        if (auto* rect = child->gameObject().GetComponent<RectTransform>()) rect->ApplyTree(own);
 }
 
 void RectTransform::ApplySelf() {
+    ApplySelf(parentRect());
+}
+
+void RectTransform::ApplySelf(const Rect& parent) {
     Canvas::MarkLayoutInput(gameObject());
-    SyncFromTransform();
-    const Vector2 p = RectMath::PivotPositionInParent(layout_, parentRect());
+    SyncFromTransform(parent);
+    const Vector2 p = RectMath::PivotPositionInParent(layout_, parent);
     const Vector3 local = transform().localPosition();
     const Vector3 target{p.x, p.y, local.z};
     if (!SameExactly(local, target)) transform().SetLocalPosition(target);
     appliedLocalPosition_ = transform().localPosition();
+}
+
+void RectTransform::SyncFromTransform() const {
+    // Only a moved transform needs the parent's rectangle.
+    if (SameExactly(transform().localPosition(), appliedLocalPosition_)) return;
+    SyncFromTransform(parentRect());
+}
+
+void RectTransform::SyncFromTransform(const Rect& parent) const {
+    // A local position that differs from the one this rectangle wrote was set from outside
+    // (a tween, a scroll, a reparent keeping the world pose): it becomes the new position.
+    const Vector3 local = transform().localPosition();
+    if (SameExactly(local, appliedLocalPosition_)) return;
+    layout_.anchoredPosition = RectMath::AnchoredPositionFor(layout_, parent, ToVector2(local));
+    appliedLocalPosition_ = local;
 }
 
 RectTransform& RectTransformOf(GameObject& object) {

@@ -62,7 +62,12 @@ public:
 
 private:
     void SyncFromTransform() const;
+    void SyncFromTransform(const Rect& parent) const;
     void ApplySelf();
+    void ApplySelf(const Rect& parent);
+    // The walk of Apply: each rectangle hands its own to its children, so no level asks its
+    // parents again.
+    void ApplyTree(const Rect& parent);
 
     mutable RectLayout layout_;
     mutable Vector3 appliedLocalPosition_;

@@ -750,8 +750,11 @@ void AcceptConsentIfAsked(Player& player, GameFlow& flow) {
 bool RaceFromHome(Player& player, GameFlow& flow) {
     AcceptConsentIfAsked(player, flow);
     FollowHomeTutorial(player);
+    // Home is up under the loading screen until the menu's wait ends: a player waits for it.
+    player.Until([&] { return Screen(flow) == "Home"; }, 10.0f);
     UIHome* home = OnScreen<UIHome>(UIGameState::Home);
-    player.Check(home && ActiveButton(home->btnRace), "home shows its race button");
+    player.Check(home && ActiveButton(home->btnRace) && Screen(flow) == "Home",
+                 "home shows its race button, the loading screen gone");
     if (!home || !ActiveButton(home->btnRace)) return false;
     player.Click(*home->btnRace);
     engine::Button* mode = nullptr;
@@ -764,6 +767,11 @@ bool RaceFromHome(Player& player, GameFlow& flow) {
         },
         5.0f);
     player.Check(mode != nullptr, "the race button opens the mode choice");
+    if (!mode)
+        std::printf("NOTE over the race button: %s; UI state %d; time scale %g\n",
+                    window_events::TopHitOver(home->btnRace->gameObject()).c_str(),
+                    static_cast<int>(UIManager::Instance()->lastStateActive),
+                    engine::Time::timeScale());
     if (!mode) {
         player.Shot("02-no-modes");
         return false;

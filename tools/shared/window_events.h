@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <utility>
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 
@@ -47,6 +50,21 @@ inline void Mouse(Uint32 type, int x, int y) {
         event.button.y = y;
     }
     SDL_PushEvent(&event);
+}
+
+// The path of the UI object a press at the middle of `target` would reach first, for a check
+// that says what took a click meant for `target`.
+inline std::string TopHitOver(engine::GameObject& target) {
+    const auto corners = engine::RectTransformOf(target).GetWorldCorners();
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) * 0.5f,
+                                 (corners[0].y + corners[2].y) * 0.5f};
+    engine::EventSystem* events = engine::EventSystem::current();
+    const auto hits = events ? events->RaycastAll(middle) : std::vector<engine::RaycastResult>{};
+    if (hits.empty() || !hits.front().gameObject) return "nothing";
+    std::string path;
+    for (engine::Transform* at = &hits.front().gameObject->transform(); at; at = at->parent())
+        path = at->gameObject().name() + (path.empty() ? "" : "/" + path);
+    return path;
 }
 
 }  // namespace window_events

@@ -138,8 +138,11 @@ void Purrline::_OnUpdate() {
     // 1. The settings the mixer reads.
     Pack();
     // 2. The valves: one routine at a time, started again once the last shot has gone.
+    const bool heard = CanBeHeard();
     if (enableValves == 1) {
-        if (!valveShot) {
+        if (!heard) {
+            if (valveRoutine_.IsRunning()) StopCoroutine(valveRoutine_);
+        } else if (!valveShot) {
             if (!valveClips.empty() && !valveRoutine_.IsRunning())
                 valveRoutine_ = StartCoroutine(ValveRoutine());
         } else if (valveRoutine_.IsRunning()) {
@@ -158,6 +161,14 @@ void Purrline::_OnUpdate() {
     }
     dynamicFloats[es::kClipValue] = clipsValue;
     dynamicFloats[es::kLoad] = engineLoad;
+    if (!heard) {
+        // Nothing hears the layers: none is made, set or mixed until something can.
+        if (!unheard_) DestroyAll();
+        unheard_ = true;
+        FadeIn();
+        return;
+    }
+    unheard_ = false;
     es::Pass pass = MakePass();
     // The limiter's level this pass makes the other layers give way.
     UpdateLimiterLayer(pass);
@@ -194,12 +205,22 @@ void Purrline::_OnUpdate() {
     wind.mixer = windMixer;
     windNoise = es::UpdateWind(pass, Get(windNoise), windNoiseClip, windNoiseEnabled == 1, wind,
                                carCurrentSpeed, carMaxSpeed);
+    FadeIn();
+}
+
+void Purrline::FadeIn() {
     // 10. The fade in after enabling.
     const float target = masterVolume();
     if (_masterVolume < target)
         _masterVolume = std::min(_masterVolume + 0.3f, target);
     else
         _masterVolume = target;
+}
+
+bool Purrline::CanBeHeard() {
+    // No sound device and no recording: silence whatever is played.
+    const engine::AudioSystem* system = engine::AudioSystem::Current();
+    return !system || system->audible();
 }
 
 void Purrline::UpdateLimiterLayer(es::Pass& pass) {

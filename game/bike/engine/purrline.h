@@ -179,12 +179,15 @@ private:
     engine::engine_sound::Pass MakePass() const;
     void Housekeeping();
     void DestroyOffLoadSources();
+    void FadeIn();
+    static bool CanBeHeard();
     engine::Routine ValveRoutine();
 
     engine::RoutineHandle valveRoutine_;
     engine::Random valveRandom_{0xA1FEu};
     bool warnedNoListenerForValves_ = false;
     bool warnedNoListenerForOptimise_ = false;
+    bool unheard_ = false;
 };
 
 }  // namespace Mardeny

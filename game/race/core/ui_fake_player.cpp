@@ -6,6 +6,7 @@
 #include "platform/math/color.h"
 #include "platform/math/mathf.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/canvas.h"
@@ -141,7 +142,8 @@ void UIFakePlayer::OnDestroy() {
 void UIFakePlayer::LateUpdate() {
     GameObject* root = panel_.get();
     const engine::Camera* camera = engine::Camera::main();
-    if (!root) return;
+    // A tag over a picture nobody draws is not followed.
+    if (!root || engine::RenderSystem::SceneDrawnNowhere()) return;
     if (!camera) {
         root->SetActive(false);
         return;

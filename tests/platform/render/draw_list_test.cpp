@@ -10,6 +10,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/primitive_meshes.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/screen.h"
 #include "tests/platform/math/math_test_support.h"
@@ -17,6 +18,11 @@
 using namespace engine;
 
 namespace {
+
+// A back end that draws nowhere but makes the scene count as drawn.
+struct Screenless final : RenderBackend {
+    void Draw(const DrawList&) override {}
+};
 
 class DrawListTest : public ::testing::Test {
 protected:
@@ -111,7 +117,10 @@ TEST_F(DrawListTest, LightsLinesAndParticlesBecomeDrawables) {
     smoke.transform().SetPosition({0, 0, 8});
     ParticleSystem& particles = smoke.AddComponent<ParticleSystem>();
     particles.main.rateOverTime = 60.0f;
+    Screenless drawn;
+    render.SetBackend(&drawn);
     runtime.Run(0.5f);
+    render.SetBackend(nullptr);
 
     const DrawList& list = render.drawList();
     ASSERT_EQ(1u, list.lights.size());
@@ -132,6 +141,18 @@ TEST_F(DrawListTest, LightsLinesAndParticlesBecomeDrawables) {
     EXPECT_TRUE(puffs.soft);
     EXPECT_EQ(static_cast<uint32_t>(particles.particleCount() * 6), puffs.indexCount);
     EXPECT_GT(particles.particleCount(), 20);
+}
+
+// Headless nothing draws the particles, so none is made; the emitter still plays.
+TEST_F(DrawListTest, ParticlesNobodyDrawsAreNotMade) {
+    GameObject& smoke = GameObject::Create("Smoke");
+    smoke.transform().SetPosition({0, 0, 8});
+    ParticleSystem& particles = smoke.AddComponent<ParticleSystem>();
+    particles.main.rateOverTime = 60.0f;
+    runtime.Run(0.5f);
+    EXPECT_EQ(0, particles.particleCount());
+    EXPECT_TRUE(particles.isEmitting());
+    EXPECT_TRUE(render.drawList().views.at(0).strips.empty());  // no puffs
 }
 
 // The boxes kept between frames follow a move of the object or its parent, a new mesh, a

@@ -77,6 +77,28 @@ TEST(ParticleSimulationTest, ANonLoopingSystemEmitsForItsDurationThenFinishes) {
     EXPECT_FALSE(run.simulation.isPlaying());
 }
 
+// Unseen steps make no particle, yet emission ends when its cycle does, so a reader of the
+// flags sees the system as it would be; a seen step after them emits again.
+TEST(ParticleSimulationTest, SkippedStepsKeepTheEmissionClock) {
+    ParticleSettings settings;
+    settings.looping = false;
+    settings.duration = 1.0f;
+    settings.rateOverTime = 50.0f;
+    Emitter run;
+    run.simulation.Play();
+    run.For(settings, 0.5f);
+    ASSERT_EQ(25u, run.simulation.particles().size());
+    for (int i = 0; i < 20; ++i) run.simulation.Skip(0.02f, settings);
+    EXPECT_TRUE(run.simulation.particles().empty());
+    EXPECT_TRUE(run.simulation.isEmitting());
+    EXPECT_NEAR(0.9f, run.simulation.time(), 1e-4f);
+    run.For(settings, 0.06f);
+    EXPECT_FALSE(run.simulation.particles().empty());
+    for (int i = 0; i < 5; ++i) run.simulation.Skip(0.02f, settings);
+    EXPECT_FALSE(run.simulation.isEmitting());
+    EXPECT_FALSE(run.simulation.isPlaying());
+}
+
 TEST(ParticleSimulationTest, ParticlesLeaveWithinTheConeAtTheStartValues) {
     ParticleSettings settings;
     settings.startSpeed = 4.0f;

@@ -8,6 +8,7 @@
 #include "platform/loop/runtime.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -74,8 +75,14 @@ protected:
         data_->LoadData();
         engine::BuildScope scope;
         BuildGarageScene();
+        render_.SetBackend(&drawn_);  // effects make particles only where they are drawn
     }
+    // Draws nowhere, yet makes the scene count as drawn.
+    struct Screenless final : engine::RenderBackend {
+        void Draw(const engine::DrawList&) override {}
+    };
     engine::Runtime runtime_;
+    Screenless drawn_;
     engine::RenderSystem render_{runtime_};
 };
 
