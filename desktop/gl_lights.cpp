@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/render/quality_settings.h"
 
@@ -31,6 +32,8 @@ float SquaredDistance(const engine::Bounds& box, const Vector3& p) {
 
 void GlLightSet::Choose(const std::vector<LightDraw>& lights, const Vector3& camera) {
     directionalCount = 0;
+    std::fill(std::begin(directionalDirection), std::end(directionalDirection), 0.0f);
+    std::fill(std::begin(directionalColor), std::end(directionalColor), 0.0f);
     localCount = 0;
     byReach_.clear();
     for (const LightDraw& light : lights) {

@@ -18,7 +18,7 @@ struct GlLightSet {
     // A spot's light fades over the outer part of its cone, this share of the half angle.
     static constexpr float kSpotSoftEdge = 0.25f;
 
-    int directionalCount = 0;
+    int directionalCount = 0;  // the slots after these are black
     float directionalDirection[kMaxDirectional * 3] = {};
     float directionalColor[kMaxDirectional * 3] = {};
 

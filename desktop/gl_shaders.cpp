@@ -30,7 +30,6 @@ uniform mat4 uViewProjection;
 uniform bool uUnlit;
 uniform bool uVertexColors;
 uniform vec3 uAmbient;
-uniform int uLightCount;
 uniform vec3 uLightDirection[4];
 uniform vec3 uLightColor[4];
 #if defined(FOG) || defined(LOCAL_LIGHTS)
@@ -54,8 +53,8 @@ void main() {
     vNormal = n;
 #endif
     vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i)
-        light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+    // Every slot, the unused ones black: a loop bound by a uniform costs more than all four.
+    for (int i = 0; i < 4; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
     vec4 colour = uVertexColors ? aColor : vec4(1.0);
 #ifdef LOCAL_LIGHTS
     vColor = colour.rgb;

@@ -112,3 +112,18 @@ TEST(GlLightSetTest, ASpotReachesOnlyBoxesInsideItsConeAndAPointLightEveryBoxInR
 }
 
 }  // namespace
+
+// The shader sums every directional slot, so a slot a view does not use must be black, even
+// after a view that used it.
+TEST(GlLightSetTest, DirectionalSlotsAViewLeavesUnusedAreBlack) {
+    LightDraw sun;
+    sun.direction = {0, -1, 0};
+    sun.color = {1, 0.9f, 0.8f, 1};
+    GlLightSet set;
+    set.Choose({sun, sun, sun}, Vector3::zero());
+    set.Choose({sun}, Vector3::zero());
+    EXPECT_EQ(1, set.directionalCount);
+    EXPECT_FLOAT_EQ(0.9f, set.directionalColor[1]);
+    for (int i = 3; i < GlLightSet::kMaxDirectional * 3; ++i)
+        EXPECT_EQ(0.0f, set.directionalColor[i]) << i;
+}
