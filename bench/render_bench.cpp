@@ -1,7 +1,8 @@
 // A race frame at 1280x720 on the machine's OpenGL (Mesa's software renderer off screen), six
-// racers under way, by day and by night: its CPU time on every thread (the rasteriser's too)
-// as a ratio to a frame of sky alone measured in the same run, and where the time goes: the
-// game's own step, building the draw list, handing it to OpenGL and the rasteriser's threads.
+// racers under way, by day and by night, with the race's screen over it as the window draws
+// it: its CPU time on every thread (the rasteriser's too) as a ratio to a frame of sky alone
+// measured in the same run, and where the time goes: the game's own step, building the draw
+// list, handing it to OpenGL, the rasteriser's threads, and the screen's canvases alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,9 +14,11 @@
 #include "bench/race_bench_scene.h"
 #include "desktop/gl.h"
 #include "desktop/gl_renderer.h"
+#include "desktop/gl_ui_renderer.h"
 #include "desktop/offscreen_context.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/screen.h"
 
 namespace {
@@ -65,11 +68,15 @@ void BM_RenderRaceFrame(benchmark::State& state, const char* suffix) {
     }
     engine::Screen::SetSize(kWidth, kHeight);
     const std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
-    if (!renderer) {
+    engine::FontLibrary::LoadDefaultFonts();
+    const std::unique_ptr<GlUiRenderer> screen = GlUiRenderer::Create();
+    if (!renderer || !screen) {
         state.SkipWithError("no renderer");
         return;
     }
     bench::RaceBench race("map1", suffix);
+    // As in the window, which draws every canvas every frame.
+    race.systems.ui.SetLayOutEveryFrame(true);
     engine::RenderSystem& render = race.systems.render;
     while (!race.Started() && engine::Time::time() < 20.0f) race.runtime.Step(kFrame);
     for (int i = 0; i < 600; ++i) race.runtime.Step(kFrame);  // under way, off the grid
@@ -78,9 +85,11 @@ void BM_RenderRaceFrame(benchmark::State& state, const char* suffix) {
     const Cost step = CostOf([&] { race.runtime.Step(kFrame); });
     render.SetBackend(renderer.get());
     race.runtime.Step(kFrame);
+    screen->DrawCanvases(kWidth, kHeight);
     glFinish();
     for (auto _ : state) {
         render.OnRender();
+        screen->DrawCanvases(kWidth, kHeight);
         glFinish();
     }
     const Cost build = CostOf([&] {
@@ -90,6 +99,11 @@ void BM_RenderRaceFrame(benchmark::State& state, const char* suffix) {
     });
     const Cost frame = CostOf([&] {
         render.OnRender();
+        screen->DrawCanvases(kWidth, kHeight);
+        glFinish();
+    });
+    const Cost canvases = CostOf([&] {
+        screen->DrawCanvases(kWidth, kHeight);
         glFinish();
     });
     // The floor: the same views with nothing in them but the sky over the whole screen.
@@ -111,6 +125,7 @@ void BM_RenderRaceFrame(benchmark::State& state, const char* suffix) {
     state.counters["draw_list_ms"] = build.thread * 1e3;
     state.counters["gl_submit_ms"] = (frame.thread - build.thread) * 1e3;
     state.counters["rasteriser_ms"] = (frame.process - frame.thread) * 1e3;
+    state.counters["canvases_cpu_ms"] = canvases.process * 1e3;
 }
 BENCHMARK_CAPTURE(BM_RenderRaceFrame, day, "day")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderRaceFrame, night, "night")->Unit(benchmark::kMillisecond);

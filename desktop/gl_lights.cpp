@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/render/quality_settings.h"
 
@@ -31,6 +32,8 @@ float SquaredDistance(const engine::Bounds& box, const Vector3& p) {
 
 void GlLightSet::Choose(const std::vector<LightDraw>& lights, const Vector3& camera) {
     directionalCount = 0;
+    std::fill(std::begin(directionalDirection), std::end(directionalDirection), 0.0f);
+    std::fill(std::begin(directionalColor), std::end(directionalColor), 0.0f);
     localCount = 0;
     byReach_.clear();
     for (const LightDraw& light : lights) {
@@ -63,24 +66,23 @@ void GlLightSet::Choose(const std::vector<LightDraw>& lights, const Vector3& cam
         Put3(position, light.position);
         position[3] = 1.0f / (light.range * light.range);
         float* direction = localDirection + i * 4;
-        float* colour = localColor + i * 4;
+        float* colour = localColor + i * 3;
         Put3(colour, {light.color.r, light.color.g, light.color.b});
         if (light.type == LightType::Spot) {
             constexpr float kDegrees = 3.14159265f / 180.0f;
             const float half = std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f * kDegrees;
             const float outer = std::cos(half);
             const float inner = std::cos(half * (1.0f - kSpotSoftEdge));
-            Put3(direction, light.direction);
-            direction[3] = outer;
+            const float edge = 1.0f / std::max(inner - outer, 1e-4f);
+            Put3(direction, light.direction * -edge);
+            direction[3] = -outer * edge;
             // The cull below needs a unit axis; any other is left to the shader alone.
             if (std::abs(light.direction.sqrMagnitude() - 1.0f) < 1e-3f)
                 cone_[n] = {light.direction, std::acos(outer)};
-            colour[3] = 1.0f / std::max(inner - outer, 1e-4f);
         } else {
             // A point light: every direction is inside its "cone".
             Put3(direction, Vector3::zero());
-            direction[3] = -2.0f;
-            colour[3] = 1.0f;
+            direction[3] = 1.0f;
         }
     }
 }

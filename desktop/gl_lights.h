@@ -18,14 +18,16 @@ struct GlLightSet {
     // A spot's light fades over the outer part of its cone, this share of the half angle.
     static constexpr float kSpotSoftEdge = 0.25f;
 
-    int directionalCount = 0;
+    int directionalCount = 0;  // the slots after these are black
     float directionalDirection[kMaxDirectional * 3] = {};
     float directionalColor[kMaxDirectional * 3] = {};
 
     int localCount = 0;
-    float localPosition[kMaxLocal * 4] = {};   // xyz; w = 1 / range²
-    float localDirection[kMaxLocal * 4] = {};  // a spot's axis; w = cos of the half cone
-    float localColor[kMaxLocal * 4] = {};      // rgb; a = 1 / the cosine width of the soft edge
+    float localPosition[kMaxLocal * 4] = {};  // xyz; w = 1 / range²
+    // A spot's axis backwards over the cosine width of its soft edge; w = minus the cosine of
+    // the half cone over that width. A point's: 0 and 1 (inside its "cone" every way).
+    float localDirection[kMaxLocal * 4] = {};
+    float localColor[kMaxLocal * 3] = {};  // rgb
 
     void Choose(const std::vector<engine::LightDraw>& lights, const engine::Vector3& camera);
 

@@ -66,12 +66,12 @@ bool GlMeshPass::BuildVariant(Variant& variant, const Features& features) {
     if (!variant.program.Build("mesh", vertex.c_str(), fragment.c_str())) return false;
     const GlProgram& m = variant.program;
     variant.uniforms = {
-        m.Uniform("uModel"),          m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
-        m.Uniform("uColor"),          m.Uniform("uVertexColors"), m.Uniform("uUnlit"),
-        m.Uniform("uTexture"),        m.Uniform("uAmbient"),      m.Uniform("uLightCount"),
-        m.Uniform("uLightDirection"), m.Uniform("uLightColor"),   m.Uniform("uLocalPosition"),
-        m.Uniform("uLocalDirection"), m.Uniform("uLocalColor"),   m.Uniform("uCameraPosition"),
-        m.Uniform("uFogColor"),       m.Uniform("uFog")};
+        m.Uniform("uModel"),      m.Uniform("uNormalMatrix"),   m.Uniform("uViewProjection"),
+        m.Uniform("uColor"),      m.Uniform("uVertexColors"),   m.Uniform("uUnlit"),
+        m.Uniform("uTexture"),    m.Uniform("uAmbient"),        m.Uniform("uLightDirection"),
+        m.Uniform("uLightColor"), m.Uniform("uLocalPosition"),  m.Uniform("uLocalDirection"),
+        m.Uniform("uLocalColor"), m.Uniform("uCameraPosition"), m.Uniform("uFogColor"),
+        m.Uniform("uFog")};
     return true;
 }
 
@@ -152,7 +152,6 @@ void GlMeshPass::SendView(Variant& variant) {
     const engine::CameraView& view = *view_;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection_.m00);
     glUniform3f(u.ambient, list.ambientLight.r, list.ambientLight.g, list.ambientLight.b);
-    glUniform1i(u.lightCount, lights_.directionalCount);
     glUniform3fv(u.lightDirection, GlLightSet::kMaxDirectional, lights_.directionalDirection);
     glUniform3fv(u.lightColor, GlLightSet::kMaxDirectional, lights_.directionalColor);
     glUniform3f(u.cameraPosition, view.position.x, view.position.y, view.position.z);
@@ -229,16 +228,16 @@ bool GlMeshPass::Prepare(const MeshDraw& draw, bool fog, int count, const int* l
     std::copy(lights, lights + count, sent.lights);
     float position[GlLightSet::kMaxLocalPerDraw * 4];
     float direction[GlLightSet::kMaxLocalPerDraw * 4];
-    float colour[GlLightSet::kMaxLocalPerDraw * 4];
+    float colour[GlLightSet::kMaxLocalPerDraw * 3];
     for (int k = 0; k < count; ++k) {
-        const int i = lights[k] * 4;
+        const int i = lights[k] * 4, c = lights[k] * 3;
         std::copy(lights_.localPosition + i, lights_.localPosition + i + 4, position + k * 4);
         std::copy(lights_.localDirection + i, lights_.localDirection + i + 4, direction + k * 4);
-        std::copy(lights_.localColor + i, lights_.localColor + i + 4, colour + k * 4);
+        std::copy(lights_.localColor + c, lights_.localColor + c + 3, colour + k * 3);
     }
     glUniform4fv(u.localPosition, count, position);
     glUniform4fv(u.localDirection, count, direction);
-    glUniform4fv(u.localColor, count, colour);
+    glUniform3fv(u.localColor, count, colour);
     return true;
 }
 

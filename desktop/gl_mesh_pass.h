@@ -40,8 +40,8 @@ private:
 
     struct Uniforms {
         GLint model, normalMatrix, viewProjection, color, vertexColors, unlit, texture, ambient,
-            lightCount, lightDirection, lightColor, localPosition, localDirection, localColor,
-            cameraPosition, fogColor, fog;
+            lightDirection, lightColor, localPosition, localDirection, localColor, cameraPosition,
+            fogColor, fog;
     };
     // The features of a draw that pick its program.
     struct Features {

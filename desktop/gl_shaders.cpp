@@ -30,7 +30,6 @@ uniform mat4 uViewProjection;
 uniform bool uUnlit;
 uniform bool uVertexColors;
 uniform vec3 uAmbient;
-uniform int uLightCount;
 uniform vec3 uLightDirection[4];
 uniform vec3 uLightColor[4];
 #if defined(FOG) || defined(LOCAL_LIGHTS)
@@ -54,8 +53,8 @@ void main() {
     vNormal = n;
 #endif
     vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i)
-        light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+    // Every slot, the unused ones black: a loop bound by a uniform costs more than all four.
+    for (int i = 0; i < 4; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
     vec4 colour = uVertexColors ? aColor : vec4(1.0);
 #ifdef LOCAL_LIGHTS
     vColor = colour.rgb;
@@ -95,9 +94,13 @@ uniform vec2 uFog;  // start, 1 / (end - start)
 #endif
 #ifdef LOCAL_LIGHTS
 uniform vec4 uLocalPosition[LOCAL_LIGHTS];   // xyz; w = 1 / range^2
-uniform vec4 uLocalDirection[LOCAL_LIGHTS];  // spot axis; w = cos of the half cone (-2: a point)
-uniform vec4 uLocalColor[LOCAL_LIGHTS];      // rgb; a = 1 / the cosine width of the soft edge
-const float kWrap = 0.35;
+// A spot's cone as dot(to the light, xyz) / distance + w: 1 inside, 0 outside it, its soft edge
+// between (xyz the axis backwards over the edge's cosine width); a point's is 1 everywhere.
+uniform vec4 uLocalDirection[LOCAL_LIGHTS];
+uniform vec3 uLocalColor[LOCAL_LIGHTS];
+// The light wraps round the surface by 0.35 of a right angle's cosine.
+const float kFacing = 1.0 / 1.35;
+const float kFacingWrap = 0.35 / 1.35;
 #endif
 out vec4 fragColor;
 void main() {
@@ -115,11 +118,12 @@ void main() {
         float d2 = max(dot(toLight, toLight), 1e-6);
         float reach = min(d2 * uLocalPosition[i].w, 1.0);
         // Bright near the light, a quarter of that a fifth of the way out, nothing at the range.
-        float falloff = (1.0 - reach) * (1.0 - reach) / (1.0 + 25.0 * reach);
-        vec3 l = toLight * inversesqrt(d2);
-        float cone = clamp((dot(-l, uLocalDirection[i].xyz) - uLocalDirection[i].w) *
-                           uLocalColor[i].a, 0.0, 1.0);
-        float facing = max((dot(n, l) + kWrap) / (1.0 + kWrap), 0.0);
+        float near = 1.0 - reach;
+        float falloff = near * near / (1.0 + 25.0 * reach);
+        float inverse = inversesqrt(d2);
+        float cone = clamp(dot(toLight, uLocalDirection[i].xyz) * inverse + uLocalDirection[i].w,
+                           0.0, 1.0);
+        float facing = max(dot(n, toLight) * (inverse * kFacing) + kFacingWrap, 0.0);
         local += uLocalColor[i].rgb * (falloff * cone * facing);
     }
     light += local * vColor;

@@ -16,8 +16,8 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreenSize;
-out vec2 vUv;
-out vec4 vColor;
+noperspective out vec2 vUv;
+noperspective out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -25,10 +25,11 @@ void main() {
 }
 )";
 
-// Textures hold premultiplied colour, so filtering never darkens transparent edges.
+// Textures hold premultiplied colour, so filtering never darkens transparent edges. The screen
+// is flat, so its values need no correction for perspective.
 const char* const kUiFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
+noperspective in vec2 vUv;
+noperspective in vec4 vColor;
 uniform sampler2D uTexture;
 uniform bool uAlphaOnly;
 out vec4 fragColor;
@@ -36,6 +37,16 @@ void main() {
     vec4 texel = texture(uTexture, vUv);
     if (uAlphaOnly) texel = vec4(texel.r);
     fragColor = texel * vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)";
+
+// Plain colour, as a white texture gives, without the fetch the software renderer pays for on
+// every pixel.
+const char* const kUiPlainFragment = R"(#version 330 core
+noperspective in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb * vColor.a, vColor.a);
 }
 )";
 
@@ -78,13 +89,15 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init() {
-    if (!program_.Build("ui", kUiVertex, kUiFragment)) {
+    if (!program_.Build("ui", kUiVertex, kUiFragment) ||
+        !plainProgram_.Build("ui plain", kUiVertex, kUiPlainFragment)) {
         engine::Log::Error("[Renderer] no UI shader; the UI cannot be drawn");
         return false;
     }
     screenSize_ = program_.Uniform("uScreenSize");
     texture_ = program_.Uniform("uTexture");
     alphaOnly_ = program_.Uniform("uAlphaOnly");
+    plainScreenSize_ = plainProgram_.Uniform("uScreenSize");
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
@@ -141,9 +154,12 @@ void GlUiRenderer::DrawBatches(const engine::UIBatches& batches, int width, int 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    plainProgram_.Use();
+    glUniform2f(plainScreenSize_, static_cast<float>(width), static_cast<float>(height));
     program_.Use();
     glUniform2f(screenSize_, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(texture_, 0);
+    const GlProgram* current = &program_;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -167,8 +183,15 @@ void GlUiRenderer::DrawBatches(const engine::UIBatches& batches, int width, int 
             glDisable(GL_SCISSOR_TEST);
         }
         const Texture& texture = TextureFor(batch.texture);
-        glBindTexture(GL_TEXTURE_2D, texture.id);
-        glUniform1i(alphaOnly_, texture.alphaOnly ? 1 : 0);
+        const GlProgram* program = texture.id == white_.id ? &plainProgram_ : &program_;
+        if (program != current) {
+            program->Use();
+            current = program;
+        }
+        if (program == &program_) {
+            glBindTexture(GL_TEXTURE_2D, texture.id);
+            glUniform1i(alphaOnly_, texture.alphaOnly ? 1 : 0);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
     }

@@ -47,6 +47,8 @@ private:
     GLint screenSize_ = -1;
     GLint texture_ = -1;
     GLint alphaOnly_ = -1;
+    GlProgram plainProgram_;  // for the white texture's batches
+    GLint plainScreenSize_ = -1;
     GLuint vao_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;

@@ -94,6 +94,9 @@ struct BodyEntry {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderEntry*> children;  // by compound child index
+    // The body collides through its one collider's shape: the compound would only place it
+    // where it already is.
+    bool directShape = false;
     WorldObject owner;
     Vector3 centerOfMass;    // in use, local to the object
     Vector3 computedCenter;  // from the colliders

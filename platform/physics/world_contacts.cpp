@@ -14,20 +14,24 @@ namespace engine {
 namespace {
 ColliderEntry* SideOf(const WorldObject& owner, int index) {
     if (owner.collider) return owner.collider;
+    if (owner.body && owner.body->directShape) return owner.body->children.front();
     if (!owner.body || index < 0 || index >= static_cast<int>(owner.body->children.size()))
         return nullptr;
     return owner.body->children[static_cast<size_t>(index)];
 }
 
-// The objects that hear about a collider's contacts: its own, and its body's.
+// The components that hear about a collider's contacts: its object's and its body's, of
+// the classes that override a contact hook.
 void Receivers(const ColliderEntry& entry, std::vector<WeakRef<Component>>& out) {
     out.clear();
     GameObject& own = entry.collider->gameObject();
-    for (Component* c : own.GetComponents<Component>()) out.emplace_back(c);
+    for (Component* c : own.GetComponents<Component>())
+        if (c->hearsContacts()) out.emplace_back(c);
     if (!entry.body) return;
     GameObject& bodyObject = entry.body->rigidbody->gameObject();
     if (&bodyObject == &own) return;
-    for (Component* c : bodyObject.GetComponents<Component>()) out.emplace_back(c);
+    for (Component* c : bodyObject.GetComponents<Component>())
+        if (c->hearsContacts()) out.emplace_back(c);
 }
 
 Collision Describe(const PairContact& contact, bool forA, bool withPoints) {
@@ -148,6 +152,7 @@ void PhysicsWorldImpl::DeliverPair(const ColliderPair& pair, const PairContact& 
             }
             continue;
         }
+        if (receivers.empty()) continue;
         const Collision collision = Describe(contact, forA, phase != ContactPhase::Exit);
         for (const WeakRef<Component>& receiver : receivers) {
             if (!stillThere()) return;

@@ -202,6 +202,7 @@ ColliderEntry* PhysicsWorldImpl::Resolve(const btCollisionObject* object, int ch
     const auto* owner = static_cast<const WorldObject*>(object->getUserPointer());
     if (!owner) return nullptr;
     if (owner->collider) return owner->collider;
+    if (owner->body && owner->body->directShape) return owner->body->children.front();
     if (!owner->body || childOrTriangle < 0 ||
         childOrTriangle >= static_cast<int>(owner->body->children.size()))
         return nullptr;

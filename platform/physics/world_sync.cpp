@@ -16,6 +16,10 @@ namespace {
 constexpr btScalar kBoxMargin = 0.04f;
 constexpr float kMinimumRadius = 1e-4f;
 
+bool IsIdentity(const btTransform& t) {
+    return t.getOrigin() == btVector3(0, 0, 0) && t.getBasis() == btMatrix3x3::getIdentity();
+}
+
 int DepthOf(const Transform& transform) {
     int depth = 0;
     for (const Transform* t = transform.parent(); t; t = t->parent()) ++depth;
@@ -171,6 +175,10 @@ void PhysicsWorldImpl::Detach(ColliderEntry& entry) {
         entry.object.reset();
     }
     if (entry.compoundMember && entry.body) {
+        if (entry.body->directShape) {
+            entry.body->body->setCollisionShape(&emptyShape);
+            entry.body->directShape = false;
+        }
         if (entry.body->compound) entry.body->compound->removeChildShape(entry.shape.get());
         entry.body->compoundDirty = true;
     }
@@ -278,12 +286,19 @@ void PhysicsWorldImpl::RebuildCompound(BodyEntry& entry) {
         members[i]->childPose = poses[i];
     }
     entry.children = std::move(members);
+    entry.directShape = entry.children.size() == 1 &&
+                        &entry.children[0]->collider->gameObject() == &t.gameObject() &&
+                        IsIdentity(compound->getChildTransform(0));
 
     btRigidBody& body = *entry.body;
     const bool inWorld = body.isInWorld();
     if (inWorld) world->removeRigidBody(&body);
-    body.setCollisionShape(entry.children.empty() ? static_cast<btCollisionShape*>(&emptyShape)
-                                                  : compound.get());
+    btCollisionShape* shape = &emptyShape;
+    if (entry.directShape)
+        shape = entry.children[0]->shape.get();
+    else if (!entry.children.empty())
+        shape = compound.get();
+    body.setCollisionShape(shape);
     entry.compound = std::move(compound);
     ApplyBodyProperties(entry);
     const btTransform frame = ToBullet(Compose(objectPose, {entry.centerOfMass, entry.principal}));

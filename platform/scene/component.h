@@ -25,6 +25,7 @@ enum ComponentHook : uint8_t {
     kFixedUpdateHook = 1 << 0,
     kUpdateHook = 1 << 1,
     kLateUpdateHook = 1 << 2,
+    kContactHook = 1 << 3,  // any collision or trigger hook; not a list of the runtime's
 };
 inline constexpr int kComponentHookCount = 3;
 
@@ -47,6 +48,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an active object: what gets Update calls.
     bool isActiveAndEnabled() const;
+    // Whether the class overrides a collision or trigger hook (the others need no call).
+    bool hearsContacts() const { return (hooks_ & kContactHook) != 0; }
 
     template <class T>
     T* GetComponent() const;
@@ -114,6 +117,26 @@ inline uint32_t detail::ClassNumberOf(const Component* component) {
     return component->classNumber_;
 }
 
+// Whether `T` overrides one of the six contact hooks, read as OverriddenHooks reads the
+// frame hooks.
+#define MC_OVERRIDES_HOOK(hook, Argument)                                                    \
+    if constexpr (requires { &T::hook; }) {                                                  \
+        if (!std::is_same_v<decltype(&T::hook), void (Component::*)(Argument)>) return true; \
+    } else {                                                                                 \
+        return true;                                                                         \
+    }
+template <class T>
+constexpr bool OverridesContactHooks() {
+    MC_OVERRIDES_HOOK(OnCollisionEnter, const Collision&)
+    MC_OVERRIDES_HOOK(OnCollisionStay, const Collision&)
+    MC_OVERRIDES_HOOK(OnCollisionExit, const Collision&)
+    MC_OVERRIDES_HOOK(OnTriggerEnter, Collider&)
+    MC_OVERRIDES_HOOK(OnTriggerStay, Collider&)
+    MC_OVERRIDES_HOOK(OnTriggerExit, Collider&)
+    return false;
+}
+#undef MC_OVERRIDES_HOOK
+
 // Which hooks `T` overrides, found at compile time: `&T::Update` names Component's member
 // unless T or a base between overrides it. A hook T hides from view (private or protected)
 // counts as overridden.
@@ -137,6 +160,7 @@ constexpr uint8_t OverriddenHooks() {
     } else {
         hooks |= kLateUpdateHook;
     }
+    if (OverridesContactHooks<T>()) hooks |= kContactHook;
     return hooks;
 }
 

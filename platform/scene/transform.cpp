@@ -130,7 +130,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
-    MarkDirty();
+    LocalChanged();
     gameObject().RefreshActiveInHierarchy();
     const bool nowActive = gameObject().activeInHierarchy();
     if (wasActive != nowActive) gameObject().runtime().OnActiveChanged(gameObject(), nowActive);
@@ -138,17 +138,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = Quaternion::Normalize(q);
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Transform::MarkDirty() {
@@ -162,9 +162,20 @@ void Transform::MarkDirty() {
     for (Transform* child : children_) child->MarkDirty();
 }
 
+void Transform::LocalChanged() {
+    localStale_ = true;
+    MarkDirty();
+}
+
 void Transform::UpdateWorld() const {
     if (!worldDirty_) return;
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    // Most updates come from a parent that moved; the local matrix is kept until its own pose
+    // changes.
+    if (localStale_) {
+        localMatrix_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localStale_ = false;
+    }
+    const Matrix4x4& local = localMatrix_;
     if (parent_) {
         localToWorld_ = parent_->localToWorldMatrix() * local;
         worldPosition_ = parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);

@@ -107,6 +107,8 @@ private:
     friend class SceneManager;
     friend class Runtime;
     void MarkDirty();
+    // The local pose changed: its matrix, and the world values here and below.
+    void LocalChanged();
     void DetachFromParent();
     void AttachTo(Transform* parent, int index);
     void UpdateWorld() const;
@@ -127,6 +129,8 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable bool inverseStale_ = true;
     mutable Matrix4x4 worldToLocal_;
+    mutable bool localStale_ = true;
+    mutable Matrix4x4 localMatrix_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using engine::Bounds;
 using engine::LightDraw;
 using engine::LightType;
@@ -41,9 +43,18 @@ TEST(GlLightSetTest, ChoosesTheLightsWhoseReachIsNearestAndCullsThemPerMesh) {
     for (int i = 1; i < set.localCount; ++i)
         EXPECT_FLOAT_EQ(10.0f * static_cast<float>(i), set.localPosition[i * 4]) << i;
     EXPECT_FLOAT_EQ(1.0f / 16.0f, set.localPosition[4 + 3]);
-    EXPECT_FLOAT_EQ(-2.0f, set.localDirection[4 + 3]) << "a point light shines every way";
-    EXPECT_NEAR(std::cos(30.0f * 3.14159265f / 180.0f), set.localDirection[3], 1e-5f);
-    EXPECT_GT(set.localColor[3], 1.0f) << "a spot's soft edge is narrower than its cone";
+    // The cone term of a light's pixels as the shader finds it, for a pixel the light reaches
+    // travelling along `ray`.
+    auto cone = [&](int light, const Vector3& ray) {
+        const float* d = set.localDirection + light * 4;
+        return -(ray.x * d[0] + ray.y * d[1] + ray.z * d[2]) + d[3];
+    };
+    EXPECT_FLOAT_EQ(1.0f, cone(1, {0, 0, 1})) << "a point light shines every way";
+    EXPECT_FLOAT_EQ(1.0f, cone(1, {0, 1, 0}));
+    const float half = 30.0f * 3.14159265f / 180.0f;
+    EXPECT_NEAR(0.0f, cone(0, {std::sin(half), 0, std::cos(half)}), 1e-4f) << "the cone's edge";
+    EXPECT_GE(cone(0, {0, 0, 1}), 1.0f) << "a spot's soft edge is narrower than its cone";
+    EXPECT_LT(cone(0, {0, 0, -1}), 0.0f) << "behind it";
 
     const struct {
         Bounds box;
@@ -101,3 +112,18 @@ TEST(GlLightSetTest, ASpotReachesOnlyBoxesInsideItsConeAndAPointLightEveryBoxInR
 }
 
 }  // namespace
+
+// The shader sums every directional slot, so a slot a view does not use must be black, even
+// after a view that used it.
+TEST(GlLightSetTest, DirectionalSlotsAViewLeavesUnusedAreBlack) {
+    LightDraw sun;
+    sun.direction = {0, -1, 0};
+    sun.color = {1, 0.9f, 0.8f, 1};
+    GlLightSet set;
+    set.Choose({sun, sun, sun}, Vector3::zero());
+    set.Choose({sun}, Vector3::zero());
+    EXPECT_EQ(1, set.directionalCount);
+    EXPECT_FLOAT_EQ(0.9f, set.directionalColor[1]);
+    for (int i = 3; i < GlLightSet::kMaxDirectional * 3; ++i)
+        EXPECT_EQ(0.0f, set.directionalColor[i]) << i;
+}

@@ -11,8 +11,6 @@
 // Each run is a child process, so every start is a real start of the game.
 
 #include <SDL.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -73,145 +71,39 @@
 #include "platform/ui/text.h"
 #include "tools/flow_window_check/x11_kill.h"
 #include "tools/shared/window_events.h"
+#include "tools/shared/window_player.h"
+#include "tools/shared/window_screens.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using window_events::Mouse;
-using window_events::WindowId;
-using window_events::WindowPoint;
+using window_screens::ActiveButton;
+using window_screens::OnScreen;
+using window_screens::PopupUp;
+using window_screens::Shown;
+using window_screens::UntilPastFirstScreens;
 
 // What the first run leaves behind for the second start to find.
 constexpr const char* kKeptFile = "kept.json";
 
-class Player {
+class Player : public WindowPlayer {
 public:
     Player(GameFlow& flow, fs::path shots, std::string run)
-        : flow_(flow), shots_(std::move(shots)), run_(std::move(run)) {}
+        : WindowPlayer(flow, std::move(shots), std::move(run)) {}
 
-    int failures() const { return failures_; }
     // Set by each frame's look: the advert card was on screen at some point.
     bool advertEverShown() const { return advertEverShown_; }
-
-    void Check(bool ok, const std::string& what) {
-        std::printf("%s [%s] %s\n", ok ? "PASS" : "FAIL", run_.c_str(), what.c_str());
-        std::fflush(stdout);
-        if (!ok) ++failures_;
-    }
-
-    // Frames until `done` holds or `seconds` of real time have passed; whether it held. An
-    // advert that comes up meanwhile is saved and closed with its button, as a player would.
-    bool Until(const std::function<bool()>& done, float seconds) {
-        const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0f);
-        bool held = false;
-        for (;;) {
-            bool closable = false;
-            flow_.RunUntil([&] {
-                Look();
-                held = done();
-                closable = closesAdverts && CloseButtonUp();
-                return held || closable || SDL_GetTicks64() >= deadline;
-            });
-            if (held || !closable) return held;
-            ++advertsClosed_;
-            Shot("advert-" + std::to_string(advertsClosed_));
-            Click(*flow_.services().overlay()->closeButton());
-        }
-    }
-    // Whether the advert card's close button is up to be clicked.
-    bool CloseButtonUp() const {
-        engine::SimulatedAdOverlay* overlay = flow_.services().overlay();
-        return overlay && overlay->closeButton() &&
-               overlay->closeButton()->gameObject().activeInHierarchy();
-    }
-    bool closesAdverts = false;
     engine::SimulatedAdOverlay* overlay() { return flow_.services().overlay(); }
-    int advertsClosed() const { return advertsClosed_; }
-    void Wait(float seconds) {
-        Until([] { return false; }, seconds);
-    }
-    // One more frame, saved before it is shown.
-    void Shot(const std::string& name) {
-        const fs::path path = shots_ / (run_ + "-" + name + ".png");
-        bool saved = false;
-        flow_.RunUntil([&] {
-            Look();
-            saved = flow_.session().SaveFrame(path.string());
-            return true;
-        });
-        if (saved) {
-            std::printf("saved %s\n", path.c_str());
-            std::fflush(stdout);
-        } else
-            Check(false, "frame saved in " + path.string());
-    }
 
-    // A left click in the middle of the button, as the window's mouse events.
-    void Click(const engine::Button& button) { ClickAt(button.gameObject(), 0.5f, 0.5f); }
-    void ClickAt(engine::GameObject& target, float fx, float fy) {
-        const auto [wx, wy] = WindowPoint(target, fx, fy);
-        Mouse(SDL_MOUSEMOTION, wx, wy);
-        Frames(6);
-        Mouse(SDL_MOUSEBUTTONDOWN, wx, wy);
-        Frames(2);
-        Mouse(SDL_MOUSEBUTTONUP, wx, wy);
-        Frames(2);
-    }
-    // Presses at one point of `target`, drags to another, lets go.
-    void Drag(engine::GameObject& target, float fromX, float toX, float y) {
-        const auto [x0, y0] = WindowPoint(target, fromX, y);
-        const auto [x1, y1] = WindowPoint(target, toX, y);
-        Mouse(SDL_MOUSEMOTION, x0, y0);
-        Frames(2);
-        Mouse(SDL_MOUSEBUTTONDOWN, x0, y0);
-        Frames(2);
-        for (int step = 1; step <= 5; ++step) {
-            Mouse(SDL_MOUSEMOTION, x0 + (x1 - x0) * step / 5, y0);
-            Frames(1);
-        }
-        Mouse(SDL_MOUSEBUTTONUP, x1, y1);
-        Frames(2);
-    }
-    void Key(SDL_Scancode scancode) {
-        for (Uint32 type : {Uint32{SDL_KEYDOWN}, Uint32{SDL_KEYUP}}) {
-            SDL_Event key{};
-            key.type = type;
-            key.key.windowID = WindowId();
-            key.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            key.key.keysym.scancode = scancode;
-            key.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-            SDL_PushEvent(&key);
-            Frames(2);
-        }
-    }
-    // The window's close button.
-    void CloseWindow() {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        flow_.RunUntil([] { return false; });
-    }
-
-private:
-    void Frames(int count) {
-        int left = count;
-        flow_.RunUntil([&] {
-            Look();
-            return --left <= 0;
-        });
-    }
-    void Look() {
-        engine::SimulatedAdOverlay* overlay = flow_.services().overlay();
-        if (flow_.services().adverts().showing() || (overlay && overlay->closeButton()))
+protected:
+    void Look() override {
+        engine::SimulatedAdOverlay* shown = flow_.services().overlay();
+        if (flow_.services().adverts().showing() || (shown && shown->closeButton()))
             advertEverShown_ = true;
     }
 
-    GameFlow& flow_;
-    fs::path shots_;
-    std::string run_;
-    int failures_ = 0;
-    int advertsClosed_ = 0;
+private:
     bool advertEverShown_ = false;
 };
 
@@ -219,26 +111,15 @@ std::string Screen(const GameFlow& flow) {
     return flow.pilot().screen();
 }
 
-bool Shown(UIGameState state) {
-    const UIManager* ui = UIManager::Instance();
-    if (!ui || ui->lastStateActive != state) return false;
-    const auto found = ui->gameStatesUI.find(state);
-    return found != ui->gameStatesUI.end() && found->second &&
-           found->second->gameObject().activeInHierarchy();
-}
-
-template <class T>
-T* OnScreen(UIGameState state) {
-    const UIManager* ui = UIManager::Instance();
-    if (!ui) return nullptr;
-    const auto found = ui->gameStatesUI.find(state);
-    if (found == ui->gameStatesUI.end() || !found->second) return nullptr;
-    return found->second->gameObject().GetComponentInChildren<T>(true);
-}
-
 float LoadingFill() {
     UILoading* loading = UILoading::instance();
     return loading && loading->imageFill ? loading->imageFill->fillAmount() : -1.0f;
+}
+
+// The loading screen has gone: its hide has played out (while it fades it still takes clicks).
+bool LoadingGone() {
+    UILoading* loading = UILoading::instance();
+    return !loading || !loading->gameObject().activeInHierarchy();
 }
 
 // Events of the analytics log from line `from` on.
@@ -300,54 +181,6 @@ void OnePointShortOfALevel() {
         data->_player->currentExp = std::max(0, data->GetTargetExp() - 1);
 }
 
-bool ActiveButton(const engine::WeakRef<engine::Button>& button);
-
-bool PopupUp(const engine::WeakRef<PopupBase>& popup) {
-    return popup && popup->gameObject().activeInHierarchy();
-}
-
-engine::Button* ButtonOf(const engine::WeakRef<engine::GameObject>& object) {
-    return object && object->activeInHierarchy() ? object->GetComponent<engine::Button>() : nullptr;
-}
-
-// Frames until `done`, answering the first start's screens as a player would: the language
-// and the age by their done buttons (an age first stepped once), the calendar by its claim.
-bool UntilPastFirstScreens(Player& player, const std::function<bool()>& done, float seconds) {
-    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0f);
-    while (SDL_GetTicks64() < deadline) {
-        UIManager* ui = UIManager::Instance();
-        engine::Button* press = nullptr;
-        std::string which;
-        if (ui && PopupUp(ui->pupSelectLanguage)) {
-            if (auto* language = dynamic_cast<UILanguage*>(ui->pupSelectLanguage.get()))
-                press = ButtonOf(language->btnDone);
-            which = "language";
-        } else if (ui && PopupUp(ui->pupSelectAge)) {
-            if (auto* age = dynamic_cast<PupAge*>(ui->pupSelectAge.get())) {
-                press = ButtonOf(age->btnDone);
-                if (!press && age->btnNext && ActiveButton(age->btnNext) && !age->isSelected)
-                    press = age->btnNext.get();
-            }
-            which = "age";
-        } else if (ui && PopupUp(ui->popupDailyReward)) {
-            if (auto* calendar = dynamic_cast<UIDailyRewardListView*>(ui->popupDailyReward.get()))
-                if (ActiveButton(calendar->btnClaim)) press = calendar->btnClaim.get();
-            which = "calendar";
-        }
-        if (press) {
-            std::printf("NOTE the first start asks: %s; answering\n", which.c_str());
-            player.Wait(0.8f);
-            player.Shot("04b-" + which);
-            // The calendar's medium rectangle can cover the middle of its claim button.
-            player.ClickAt(press->gameObject(), which == "calendar" ? 0.12f : 0.5f, 0.5f);
-            player.Wait(1.0f);
-            continue;
-        }
-        if (player.Until(done, 0.5f)) return true;
-    }
-    return done();
-}
-
 // The first race: the autopilot rides; Escape pauses and Continue resumes.
 void FirstRaceWithPause(Player& player) {
     player.Check(UntilPastFirstScreens(
@@ -387,10 +220,6 @@ int Coins() {
 
 UIComplete* ResultScreen() {
     return OnScreen<UIComplete>(UIGameState::Complete);
-}
-
-bool ActiveButton(const engine::WeakRef<engine::Button>& button) {
-    return button && button->gameObject().activeInHierarchy() && button->IsInteractable();
 }
 
 // The result screen's rewarded multiplier: watched to its end, it pays more coins.
@@ -751,9 +580,9 @@ bool RaceFromHome(Player& player, GameFlow& flow) {
     AcceptConsentIfAsked(player, flow);
     FollowHomeTutorial(player);
     // Home is up under the loading screen until the menu's wait ends: a player waits for it.
-    player.Until([&] { return Screen(flow) == "Home"; }, 10.0f);
+    player.Until([&] { return Screen(flow) == "Home" && LoadingGone(); }, 10.0f);
     UIHome* home = OnScreen<UIHome>(UIGameState::Home);
-    player.Check(home && ActiveButton(home->btnRace) && Screen(flow) == "Home",
+    player.Check(home && ActiveButton(home->btnRace) && LoadingGone(),
                  "home shows its race button, the loading screen gone");
     if (!home || !ActiveButton(home->btnRace)) return false;
     player.Click(*home->btnRace);
@@ -1035,26 +864,6 @@ int RunAfterKill(const fs::path& shots, const fs::path& data) {
     player.CloseWindow();
     flow.Finish();
     return player.failures();
-}
-
-// Runs one start of the game in a child process; its failures, or one when it crashed.
-int InChild(const std::function<int()>& run) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child < 0) return 1;
-    if (child == 0) {
-        const int failures = run();
-        std::fflush(stdout);
-        _exit(failures > 100 ? 100 : failures);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) {
-        std::printf("FAIL the game's process ended abnormally\n");
-        return 1;
-    }
-    if (WEXITSTATUS(status) != 0)
-        std::printf("NOTE the run ended with status %d\n", WEXITSTATUS(status));
-    return WEXITSTATUS(status);
 }
 
 }  // namespace

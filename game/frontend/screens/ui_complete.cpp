@@ -259,6 +259,9 @@ engine::Routine UIComplete::AutoMapChoice() {
 }
 
 void UIComplete::NextAction() {
+    // Pressed on, the player has chosen: the automatic map choice must not follow them
+    // to the next screen while it loads.
+    StopCoroutine(autoPlay_);
     switch (NextRoute(isEvent, canWin, canNext, playerLevel())) {
         case ResultRoute::ShowEvent:
             if (routeController) routeController->OnShowEvent();
@@ -270,7 +273,6 @@ void UIComplete::NextAction() {
             if (routeController) routeController->OnRestartGame();
             return;
         case ResultRoute::MapChoice:
-            StopCoroutine(autoPlay_);
             if (_checkAutoPlay) return;
             _checkPlay = true;
             OpenMapChoice();

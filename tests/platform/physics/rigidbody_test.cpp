@@ -154,6 +154,36 @@ TEST_F(PhysicsRigidbody, CentreOfMassComesFromTheCollidersUntilSet) {
     EXPECT_TRUE(Near({0, 10, 0}, root.transform().position(), 1e-4f));
 }
 
+// A body of one collider collides through that collider's shape; a second collider joining
+// it, and going again, rebuild what it collides with, and rays name the collider they hit.
+TEST_F(PhysicsRigidbody, ABodysCollidersMayComeAndGo) {
+    Floor();
+    Rigidbody& body = DynamicBox("body", {0, 0.5f, 0});
+    GameObject& wing = GameObject::Create("wing", &body.transform());
+    wing.transform().SetLocalPosition({3, 0, 0});
+    const auto Down = [](float x, RaycastHit& hit) {
+        return Physics::Raycast({x, 5, 0}, Vector3::down(), hit, 4.5f);
+    };
+    Steps(5);
+    RaycastHit hit;
+    ASSERT_TRUE(Down(0, hit));
+    EXPECT_EQ(body.GetComponent<BoxCollider>(), hit.collider);
+    EXPECT_FALSE(Down(3, hit));
+
+    BoxCollider& extra = wing.AddComponent<BoxCollider>();
+    Steps(5);
+    ASSERT_TRUE(Down(3, hit));
+    EXPECT_EQ(&extra, hit.collider);
+    EXPECT_EQ(&body, hit.rigidbody);
+
+    Object::DestroyImmediate(&extra);
+    Steps(25);
+    EXPECT_FALSE(Down(3, hit));
+    ASSERT_TRUE(Down(0, hit));
+    EXPECT_EQ(body.GetComponent<BoxCollider>(), hit.collider);
+    EXPECT_NEAR(0.5f, body.transform().position().y, 0.05f);  // still held up by the floor
+}
+
 TEST_F(PhysicsRigidbody, MovedTransformsTeleportAndMovePositionKeepsVelocity) {
     Rigidbody& body = DynamicBox("body", {0, 10, 0});
     body.SetUseGravity(false);

@@ -9,6 +9,7 @@
 #include "game/frontend/kit/sound/sound_fx.h"
 #include "game/frontend/kit/ui_anim_button_event.h"
 #include "game/frontend/kit/word_ids.h"
+#include "game/frontend/screens/garage/garage_controller.h"
 #include "game/frontend/screens/ui_manager.h"
 #include "platform/core/clock.h"
 #include "platform/device/vibration.h"
@@ -28,6 +29,12 @@ void SetActive(const engine::WeakRef<engine::GameObject>& object, bool active) {
 
 EventTickets Tickets() {
     return EventTickets(engine::CurrentClock());
+}
+
+// The garage behind the screens shows the player's current bike.
+void ShowCurrentBike(GameData* data) {
+    GarageController* garage = GarageController::Instance();
+    if (garage && data) garage->OnSelectCar(data->currentCar());
 }
 
 }  // namespace
@@ -158,8 +165,16 @@ void UIEvents::OnDisable() {
 void UIEvents::_OnShowStart() {
     if (uiManager) {
         UIManager* manager = uiManager;
+        GameData* data = dataManager;
+        // Event E may have put a prize bike on the stand; home shows the bike in use.
+        const bool showBike = policy.grantsBikes;
         manager->UpdateTopBar(
-            true, [manager] { manager->SetUIActive(UIGameState::Home); }, "EVENTS", false, true);
+            true,
+            [manager, data, showBike] {
+                if (showBike) ShowCurrentBike(data);
+                manager->SetUIActive(UIGameState::Home);
+            },
+            "EVENTS", false, true);
     }
     Fill();
     if (!policy.grantsBikes) AutoScroll();
@@ -278,6 +293,7 @@ void UIEvents::OnClaimReward(UISelectEvent* cell) {
         if (btnNext) btnNext->gameObject().SetActive(true);
         nextStep_ = prize.coins > 0 || prize.cash > 0 ? NextStep::RevealMoney : NextStep::Race;
         pendingReveal_ = prize;
+        ShowCurrentBike(dataManager);
     } else {
         ExcuteAnim(prize.coins, prize.cash);
     }

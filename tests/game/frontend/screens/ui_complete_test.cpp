@@ -224,4 +224,21 @@ TEST_F(UICompleteTest, AnEventRaceShowsDistancesAndReturnsToItsScreen) {
     EXPECT_EQ(router.routes, std::vector<std::string>{"OnShowEvent"});
 }
 
+// At player level 2 an event result starts the automatic map choice too; continuing to the
+// event screen ends it, so no level's map choice comes up over the events.
+TEST_F(UICompleteTest, ContinuingToTheEventScreenStopsTheAutomaticMapChoice) {
+    router.type = EventsType::EventE;
+    EventLevelData stage = *data_->eventELevelDatas.currentLevel();
+    scene.manager().ShowCompleteEvent(&stage, Standings(2), 150, 0);
+    // The race's experience has just raised the player to level 2.
+    data_->_player->playerLevel = 2;
+    scene.Run(3.6f);
+    Continue();
+    scene.Run(2.2f);
+    Continue();
+    ASSERT_EQ(router.routes, std::vector<std::string>{"OnShowEvent"});
+    scene.Run(2.5f);
+    EXPECT_FALSE(scene.manager().popupSelectMap->isShow);
+}
+
 }  // namespace

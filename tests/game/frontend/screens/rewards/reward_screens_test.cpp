@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/frontend/screens/garage/garage_controller.h"
 #include "game/frontend/screens/rewards/ui_daily_reward.h"
 #include "game/frontend/screens/rewards/ui_events.h"
 #include "game/frontend/screens/rewards/ui_flip_image.h"
 #include "game/frontend/screens/rewards/ui_popup_free_gold.h"
 #include "game/frontend/screens/rewards/ui_popup_spin.h"
+#include "game/frontend/screens/ui_topbar.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "tests/game/frontend/screens/menu_data_scene.h"
@@ -153,6 +158,46 @@ TEST_F(RewardScreens, AClaimedStageIsSavedWithItsPrizeBeforeTheReveal) {
     const PlayerModel again = Reloaded();
     EXPECT_EQ(again.coinCurrency, coins);
     EXPECT_EQ(again.cashCurrency, cash);
+}
+
+// The garage behind event E's screen shows a prize bike as it is claimed, and the bike in use
+// again when the player goes home; event F's back button leaves the stand alone.
+TEST_F(RewardScreens, EventEPutsTheBikeInUseOnTheGarageStand) {
+    GarageController& garage =
+        engine::GameObject::Create("Garage").AddComponent<GarageController>();
+    garage.CarPos = &engine::GameObject::Create("CarPos").transform();
+    garage.tables = data_.get();
+    data_->currentWeek = 1;
+    auto& stages = data_->eventELevelDatas.listEventLevel;
+    auto bikePrize = std::find_if(stages.begin(), stages.end(), [](const EventLevelData& stage) {
+        return stage.typeEventReward == EventRewardType::ITEM;
+    });
+    ASSERT_NE(bikePrize, stages.end());
+    bikePrize->statusEvent = StatusEvent::Complete;
+    const auto& bikes = data_->carDatas.listCar;
+    const CarData* prizeBike = &bikes.at(static_cast<size_t>(bikePrize->valueItemReward - 1));
+    scene.manager().SetUIActive(UIGameState::EventE);
+    scene.Run(0.6f);
+    Press(r.eventE->listItemSelectEvent.at(static_cast<size_t>(bikePrize - stages.begin()))
+              ->m_button);
+    scene.Run(0.1f);
+    EXPECT_EQ(player().currentCarIndex, prizeBike->id);
+    EXPECT_EQ(garage.currentCar, prizeBike) << "the claimed bike stands behind the screen";
+
+    // Something else on the stand; home from the top bar puts the bike in use back.
+    garage.OnSelectCar(&bikes.front());
+    scene.Run(0.1f);
+    Press(scene.manager().popupTopBar->backButton);
+    scene.Run(0.6f);
+    EXPECT_EQ(garage.currentCar, prizeBike);
+    EXPECT_EQ(scene.manager().lastStateActive, UIGameState::Home);
+
+    garage.OnSelectCar(&bikes.front());
+    scene.manager().SetUIActive(UIGameState::EventF);
+    scene.Run(0.6f);
+    Press(scene.manager().popupTopBar->backButton);
+    scene.Run(0.6f);
+    EXPECT_EQ(garage.currentCar, &bikes.front());
 }
 
 TEST_F(RewardScreens, TheThirdCardPaysAndUsesTheTurnAtOnce) {
