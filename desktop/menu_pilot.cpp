@@ -9,6 +9,7 @@
 #include "game/frontend/screens/garage/ui_popup_upgrade_now.h"
 #include "game/frontend/screens/pup_age.h"
 #include "game/frontend/screens/rewards/ui_daily_reward.h"
+#include "game/frontend/screens/rewards/ui_popup_spin.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_language.h"
@@ -55,6 +56,7 @@ std::string MenuPilot::CurrentPopup(const UIManager& ui) {
     if (Up(ui.popupBuyCar.get())) return "BuyCar";
     if (Up(ui.popupRate.get())) return "Rate";
     if (Up(ui.popupUpgradeNow.get())) return "UpgradeNow";
+    if (Up(dynamic_cast<UIPopupSpin*>(ui.popupSpin.get()))) return "Spin";
     return {};
 }
 
@@ -121,6 +123,9 @@ bool MenuPilot::PressPopup(UIManager& ui) {
     if (auto* upgrade = dynamic_cast<UIPopupUpgradeNow*>(ui.popupUpgradeNow.get());
         popup_ == "UpgradeNow" && upgrade)
         return Press(upgrade->btnClose.get(), "upgrade later");
+    // The wheel home offers with a free spin: closed for later, as the race button is behind it.
+    if (auto* wheel = dynamic_cast<UIPopupSpin*>(ui.popupSpin.get()); popup_ == "Spin" && wheel)
+        return Press(wheel->btnClose.get(), "wheel later");
     if (popup_ == "Rate") {
         auto* rate = dynamic_cast<UIPopupRate*>(ui.popupRate.get());
         return rate && Press(rate->ignoreBtn.get(), "rate later");

@@ -15,9 +15,9 @@ class Button;
 // upgrade or bike when it can afford one and then the race button, the current mode and the last
 // open level's card; on the result screen continue, through the reward panel and on by the
 // continue rule; the map choice's first track; the level-up's OK; the bike offer's close; the
-// upgrade suggestion's later. Once done it prints the balances. It stops pressing once `races`
-// races have ended and the result screen has gone home (none with a negative count), or a race
-// start is refused.
+// upgrade suggestion's later; the wheel's close. Once done it prints the balances. It stops
+// pressing once `races` races have ended and the result screen has gone home (none with a negative
+// count), or a race start is refused.
 class MenuPilot {
 public:
     struct Settings {

@@ -10,6 +10,7 @@
 #include "desktop/game_session.h"
 #include "desktop/menu_pilot.h"
 #include "game/bike/tressik.h"
+#include "game/frontend/screens/ui_manager.h"
 #include "platform/core/log.h"
 #include "platform/loop/runtime.h"
 #include "platform/scene/scene.h"
@@ -90,6 +91,38 @@ TEST_F(HeadlessFlowTest, EveryRaceLeavesNoRacerBehind) {
         if (race == 1) rootsAfterFirst = RootsOfMainScene(runtime);
         EXPECT_EQ(RootsOfMainScene(runtime), rootsAfterFirst) << "after race " << race;
     }
+    EXPECT_EQ(flow.Finish(), 0);
+}
+
+// A second start comes home to the wheel's free spin of the day: the pilot closes it as a
+// player would before racing, so no popup of home rides along into the race.
+TEST_F(HeadlessFlowTest, NoPopupOfHomeIsUpDuringTheNextRace) {
+    {
+        GameFlow first(Options(1));
+        ASSERT_TRUE(first.Start());
+        first.RunUntil();
+        EXPECT_EQ(first.handOvers(), 1);
+        first.Finish();
+    }
+    // Home's tutorials taken as done, so its check offers the wheel.
+    for (const char* tutorial : {"Upgrade", "Helmet", "FreeGold", "BuyMoto"})
+        engine::PlayerPrefs::SetInt(tutorial, 1);
+    GameFlow flow(Options(1));
+    ASSERT_TRUE(flow.Start());
+    bool wheelAtHome = false;
+    std::string upInRace;
+    flow.RunUntil([&] {
+        const UIManager* ui = UIManager::Instance();
+        const std::string& screen = flow.pilot().screen();
+        if (ui && ui->popupSpin && ui->popupSpin->gameObject().activeInHierarchy()) {
+            if (screen == "Home") wheelAtHome = true;
+            if (screen == "Ingame" || screen == "Complete") upInRace = "wheel over " + screen;
+        }
+        return flow.pilot().done();
+    });
+    EXPECT_TRUE(wheelAtHome);
+    EXPECT_EQ(upInRace, "");
+    EXPECT_EQ(flow.handOvers(), 1);
     EXPECT_EQ(flow.Finish(), 0);
 }
 

@@ -1,7 +1,9 @@
 #include "game/frontend/screens/garage/garage_ui_builder.h"
 
 #include <string>
+#include <tuple>
 
+#include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/screens/garage/car_manager.h"
 #include "game/frontend/screens/garage/car_shop.h"
@@ -68,9 +70,17 @@ FailPopup FailPopupOf(Transform& parent, const std::string& title, const std::st
     return popup;
 }
 
+// Every caption under `object` (a choice's normal and selected looks alike) says `word`.
+void LocalizeTexts(GameObject& object, const char* word) {
+    for (engine::Text* text : object.GetComponentsInChildren<engine::Text>(true))
+        Localize(*text, word, true);
+}
+
 engine::Button& FreeGoldButton(Transform& parent, const engine::RectLayout& layout) {
-    return menu::IconButton("FreeGold", parent, layout, "ui/rewards/coin_3", "FREE 2500",
-                            menu::ButtonLook::Offer, 20);
+    engine::Button& button = menu::IconButton("FreeGold", parent, layout, "ui/rewards/coin_3",
+                                              "FREE 2500", menu::ButtonLook::Offer, 20);
+    if (engine::Text* caption = menu::CaptionOf(button)) Localize(*caption, "freegold", true);
+    return button;
 }
 
 // An icon and a text side by side in a row group, centred.
@@ -133,7 +143,7 @@ engine::Template BikeCellTemplate(Vector2 size) {
 
 // --- Garage: bike list and upgrades ---
 
-UIUpgradeItem& UpgradeRow(Transform& parent, const std::string& title, float y) {
+UIUpgradeItem& UpgradeRow(Transform& parent, const std::string& title, const char* word, float y) {
     GameObject& row = menu::Node(title, parent, {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-32, 62}});
     UIUpgradeItem& item = row.AddComponent<UIUpgradeItem>();
     item.rowButton = &row.AddComponent<engine::Button>();
@@ -147,8 +157,10 @@ UIUpgradeItem& UpgradeRow(Transform& parent, const std::string& title, float y) 
     fill.SetRaycastTarget(false);
     item.SelectedBg = &fill;
     selected.SetActive(false);
-    item.txtTitle = &menu::Label("Title", r, At({0, 1}, {14, -6}, {150, 30}), title,
-                                 {22, engine::TextAnchor::MiddleLeft, menu::colors::kText, true});
+    item.txtTitle =
+        &menu::Label("Title", r, At({0, 1}, {14, -6}, {150, 30}), title,
+                     {22, engine::TextAnchor::MiddleLeft, menu::colors::kText, true, 12});
+    Localize(*item.txtTitle, word, true);
     GameObject& valueBg = menu::Node("ValueBg", r, At({0, 1}, {168, -6}, {64, 30}));
     engine::Image& valueImage = valueBg.AddComponent<engine::Image>();
     valueImage.SetSprite(menu::SlicedSprite("ui/panels/bar_back", 12));
@@ -200,21 +212,25 @@ UpgradeManager& UpgradePanel(Transform& parent) {
     marker.AddComponent<engine::Image>().SetSprite(engine::Sprites::Load("ui/icons/star"));
     radar.point = &marker;
     upgrades.radarChartUI = &radar;
-    for (const auto& [text, x, y] : {std::tuple{"SPD", 0.0f, 72.0f},
-                                     {"ACC", -90.0f, 0.0f},
-                                     {"BRK", 90.0f, 0.0f},
-                                     {"HDL", 0.0f, -72.0f}})
-        menu::Label(text, chart.transform(), At(kCentre, {x, y}, {60, 22}), text,
-                    {16, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true});
-    upgrades.speedUpgrade = &UpgradeRow(p, "SPEED", -222);
-    upgrades.accelUpgrade = &UpgradeRow(p, "ACCEL", -288);
-    upgrades.brakeUprade = &UpgradeRow(p, "BRAKE", -354);
-    upgrades.handlingUpgrade = &UpgradeRow(p, "HANDLING", -420);
+    for (const auto& [text, word, x, y] : {std::tuple{"SPD", "speedshort", 0.0f, 72.0f},
+                                           {"ACC", "accelshort", -90.0f, 0.0f},
+                                           {"BRK", "brakeshort", 90.0f, 0.0f},
+                                           {"HDL", "handlingshort", 0.0f, -72.0f}})
+        Localize(
+            menu::Label(text, chart.transform(), At(kCentre, {x, y}, {60, 22}), text,
+                        {16, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true, 10}),
+            word, true);
+    upgrades.speedUpgrade = &UpgradeRow(p, "SPEED", "speed", -222);
+    upgrades.accelUpgrade = &UpgradeRow(p, "ACCEL", "accel", -288);
+    upgrades.brakeUprade = &UpgradeRow(p, "BRAKE", "brake", -354);
+    upgrades.handlingUpgrade = &UpgradeRow(p, "HANDLING", "handling", -420);
     engine::Button& big =
         menu::Button("UpgradeBig", p, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 14}, {-32, 70}}, "",
                      menu::ButtonLook::Offer, 30);
-    menu::Label("Caption", big.transform(), {{0, 0}, {0.5f, 1}, kCentre, {0, 0}, {0, 0}}, "UPGRADE",
-                {28, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
+    Localize(menu::Label("Caption", big.transform(), {{0, 0}, {0.5f, 1}, kCentre, {0, 0}, {0, 0}},
+                         "UPGRADE",
+                         {28, engine::TextAnchor::MiddleCenter, menu::colors::kText, true, 16}),
+             "upgrade", true);
     GameObject& priceHalf = menu::Node("PriceHalf", big.transform(), menu::Band(0.45f, 0, 1, 1));
     GameObject* coin = nullptr;
     GameObject* cash = nullptr;
@@ -234,8 +250,9 @@ UIGarage& BuildGarage(Transform& root) {
     Transform& t = object.transform();
     GameObject& column = menu::Panel("Bikes", t, Column(true, 260));
     CarManager& list = column.AddComponent<CarManager>();
-    menu::Label("Heading", column.transform(), At({0, 1}, {16, -12}, {130, 40}), "BIKES",
-                {28, engine::TextAnchor::MiddleLeft, menu::colors::kText, true});
+    Localize(menu::Label("Heading", column.transform(), At({0, 1}, {16, -12}, {130, 40}), "BIKES",
+                         {28, engine::TextAnchor::MiddleLeft, menu::colors::kText, true, 16}),
+             "bikes", true);
     list.txtCountBike =
         &menu::Label("Count", column.transform(), At({1, 1}, {-16, -12}, {100, 40}), "",
                      {26, engine::TextAnchor::MiddleRight, menu::colors::kText, true});
@@ -258,11 +275,12 @@ UIGarage& BuildGarage(Transform& root) {
 
 // --- Shop ---
 
-UIInforItem& InforRow(Transform& parent, const std::string& title, float y) {
+UIInforItem& InforRow(Transform& parent, const std::string& title, const char* word, float y) {
     GameObject& row = menu::Node(title, parent, {{0, 1}, {1, 1}, {0.5f, 1}, {0, y}, {-36, 56}});
     UIInforItem& item = row.AddComponent<UIInforItem>();
-    menu::Label("Title", row.transform(), At({0, 1}, {0, 0}, {200, 26}), title,
-                {20, engine::TextAnchor::MiddleLeft, menu::colors::kMuted, true});
+    Localize(menu::Label("Title", row.transform(), At({0, 1}, {0, 0}, {240, 26}), title,
+                         {20, engine::TextAnchor::MiddleLeft, menu::colors::kMuted, true, 12}),
+             word, true);
     item.txtCurrent =
         &menu::Label("Value", row.transform(), At({1, 1}, {0, 0}, {100, 26}), "0",
                      {22, engine::TextAnchor::MiddleRight, menu::colors::kText, true});
@@ -286,6 +304,7 @@ UIShop& BuildShop(Transform& root) {
     UIButtonSelectShop& tabButton = tab.AddComponent<UIButtonSelectShop>();
     const menu::Choice choice =
         menu::ChoiceButton("Cars", tab.transform(), menu::Stretch(), "BIKES");
+    LocalizeTexts(tab, "bikes");
     tabButton.btnSelectShop = choice.button;
     tabButton.normalState = choice.normal;
     tabButton.selectedState = choice.selected;
@@ -313,10 +332,10 @@ UIShop& BuildShop(Transform& root) {
                      {36, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 20});
     shop.txtCount = &menu::Label("Count", i, At({0.5f, 1}, {0, -58}, {380, 28}), "",
                                  {22, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
-    stats.speedInfor = &InforRow(i, "SPEED", -100);
-    stats.accelInfor = &InforRow(i, "ACCELERATION", -166);
-    stats.brakeInfor = &InforRow(i, "BRAKE", -232);
-    stats.handlingInfor = &InforRow(i, "HANDLING", -298);
+    stats.speedInfor = &InforRow(i, "SPEED", "speed", -100);
+    stats.accelInfor = &InforRow(i, "ACCELERATION", "accel", -166);
+    stats.brakeInfor = &InforRow(i, "BRAKE", "brake", -232);
+    stats.handlingInfor = &InforRow(i, "HANDLING", "handling", -298);
     shop.inforCar = &stats;
 
     engine::Button& buy = menu::Button("Buy", t, At({1, 0}, {-kEdge, kEdge}, {420, 100}), "",
@@ -409,18 +428,20 @@ UICustomize& BuildCustomize(Transform& root) {
     UICustomize& screen = object.AddComponent<UICustomize>();
     screen.state = UIGameState::Customize;
     Transform& t = object.transform();
-    const std::pair<CustomizeType, const char*> tabs[] = {{CustomizeType::BodyColor, "COLOUR"},
-                                                          {CustomizeType::Wheel, "WHEELS"},
-                                                          {CustomizeType::Helmet, "HELMET"},
-                                                          {CustomizeType::Clothes, "SUIT"}};
+    const std::tuple<CustomizeType, const char*, const char*> tabs[] = {
+        {CustomizeType::BodyColor, "COLOUR", "color"},
+        {CustomizeType::Wheel, "WHEELS", "wheel"},
+        {CustomizeType::Helmet, "HELMET", "helmet"},
+        {CustomizeType::Clothes, "SUIT", "clothes"}};
     float x = kEdge;
-    for (const auto& [type, caption] : tabs) {
+    for (const auto& [type, caption, word] : tabs) {
         GameObject& tab =
             menu::Node(std::string("Tab") + caption, t, At({0, 0}, {x, kEdge + 206}, {170, 60}));
         UIButtonSelectCustomize& button = tab.AddComponent<UIButtonSelectCustomize>();
         button.customizeType = type;
         const menu::Choice choice =
             menu::ChoiceButton("Choice", tab.transform(), menu::Stretch(), caption, 24);
+        LocalizeTexts(tab, word);
         button.btnSelectCustomize = choice.button;
         button.onNormal = choice.normal;
         button.onSelected = choice.selected;

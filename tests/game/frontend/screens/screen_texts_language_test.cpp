@@ -1,6 +1,6 @@
 // In Japanese (a language with no Latin letters), what a player sees on home, race selection,
-// the result screen, the race popups and the race display is Japanese: only names from the
-// tables, the player's name, numbers and the place suffixes stay in Latin letters.
+// the result screen, the race popups, the race display and the garage screens is Japanese: only
+// names from the tables, the player's name, numbers and the place suffixes stay in Latin letters.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -141,6 +141,18 @@ TEST_F(ScreenTextsTest, HomeRaceSelectionResultPopupsAndTheRaceDisplayShowNoEngl
         EXPECT_FALSE(HasLatinLetter(word->GetComponent<engine::Text>()->text())) << word->word;
     }
     ExpectNoEnglishUnder(display->gameObject(), "race display");
+}
+
+// The garage, the shop and the customisation as built: headings, stat rows, the radar's
+// corners and the free-gold and upgrade buttons speak the language too.
+TEST_F(ScreenTextsTest, GarageShopAndCustomiseShowNoEnglish) {
+    for (const auto& [state, where] :
+         {std::pair{UIGameState::Garage, "garage"}, std::pair{UIGameState::Shop, "shop"},
+          std::pair{UIGameState::Customize, "customise"}}) {
+        scene.manager().SetUIActive(state);
+        scene.Run(1.0f);
+        ExpectNoEnglishUnder(scene.screen(state).gameObject(), where);
+    }
 }
 
 // Every word a screen asks for has a text of its own in each of the six languages.
