@@ -1,5 +1,6 @@
 #include "game/frontend/screens/tutorial/tutorial_home.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -231,7 +232,9 @@ void TutorialHome::Perform(TutorialAction action) {
 void TutorialHome::PlacePointer(const engine::RectTransform& control) {
     if (!pointer) return;
     const float screenBottom = engine::RectTransformOf(gameObject()).GetWorldCorners()[0].y;
-    const float handHeight = pointer->GetWorldCorners()[2].y - pointer->GetWorldCorners()[0].y;
+    // Either way up: the hand may still be turned from the last highlight.
+    const float handHeight =
+        std::abs(pointer->GetWorldCorners()[2].y - pointer->GetWorldCorners()[0].y);
     const bool roomBelow = control.GetWorldCorners()[0].y - screenBottom > handHeight;
     // The fingertip just inside the control's edge, the hand outside it.
     const engine::Vector2 fingertip =

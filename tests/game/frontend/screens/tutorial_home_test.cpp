@@ -174,6 +174,10 @@ TEST_F(TutorialHomeTest, AResizedWindowMovesTheHighlightWithItsControl) {
                                             garage.transform().position()),
                   0.01f);
         EXPECT_EQ(copies(), 1);
+        // Still from above for the bottom row, and on screen.
+        const engine::RectTransform& hand = *tutorial().pointer;
+        EXPECT_GE(std::min(hand.GetWorldCorners()[0].y, hand.GetWorldCorners()[2].y),
+                  engine::RectTransformOf(tutorial().gameObject()).GetWorldCorners()[0].y);
     }
     engine::Screen::SetSize(1280, 720);
 }
