@@ -3,6 +3,7 @@
 #include "game/app/shared/game_layers.h"
 #include "game/bike/bike_model_parts.h"
 #include "game/bike/bike_model_shell.h"
+#include "game/bike/bike_template.h"
 #include "game/bike/bike_tuning.h"
 #include "game/bike/car_gara_manager.h"
 #include "game/bike/rider_rig.h"
@@ -24,38 +25,20 @@ using engine::Vector3;
 
 namespace {
 
-// A paddock stand under the rear axle, for the garage.
-Transform& Stand(Transform& frame, const BikeShape& s) {
-    Transform& group = Group("GarageStand", frame);
-    const auto metal = Materials::Load("bike_frame");
-    for (float side : {-1.0f, 1.0f})
-        Limb(group, "StandLeg", {0.22f * side, 0.02f, -s.half - 0.05f},
-             {0.18f * side, s.r - 0.08f, -s.half}, 0.02f, metal);
-    Limb(group, "StandBar", {-0.24f, 0.02f, -s.half - 0.05f}, {0.24f, 0.02f, -s.half - 0.05f},
-         0.02f, metal);
-    return group;
-}
-
-}  // namespace
-
-CarGaraManager& BikeModel::Dress(Tressik& bike, const BikeTuning& tuning,
-                                 std::optional<engine::Color> paint) {
-    engine::BuildScope batch;
-    auto& dressing = bike.gameObject().AddComponent<CarGaraManager>();
-    const BikeReferences& refs = bike.bikeReferences;
-    if (!refs.LeanTransform || !refs.BikeSteering || !refs.FrontWheel || !refs.RearWheel)
-        return dressing;
-    Transform& frame = *refs.LeanTransform;
-    Transform& steering = *refs.BikeSteering;
+BikeShape ShapeOf(const BikeTuning& tuning, const Vector3& pivot) {
     BikeShape s;
     s.r = tuning.geometry.RearWheelRadius;
     s.rf = tuning.geometry.FrontWheelRadius;
     s.half = tuning.layout.wheelbase * 0.5f;
     s.top = 2.0f * s.r;
     s.bar = {0.0f, s.top + 0.36f, s.half - 0.24f};
-    s.pivot = frame.InverseTransformPoint(steering.position());
+    s.pivot = pivot;
+    return s;
+}
 
-    const BikeLookMaterials look = BikeLookMaterials::For(tuning.look, tuning.name);
+// Engine, frame, seat and exhaust on the frame; fork, bars and lamp on the steering; the tyres.
+void Mechanics(Transform& frame, Transform& steering, Transform& front, Transform& rear,
+               const BikeShape& s, const BikeLookMaterials& look) {
     const auto& metal = look.frame;
     const auto& chrome = look.chrome;
     Part(frame, "Engine", PrimitiveMeshes::Box({0.34f, 0.36f, 0.32f}), metal,
@@ -81,8 +64,36 @@ CarGaraManager& BikeModel::Dress(Tressik& bike, const BikeTuning& tuning,
     Part(steering, "Lamp", PrimitiveMeshes::Sphere(0.09f, 16, 8), Materials::Load("bike_lamp"),
          onSteering({0.0f, s.bar.y - 0.2f, s.bar.z + 0.26f}));
 
-    BikeModelParts::Wheel(*refs.FrontWheel, s.rf);
-    BikeModelParts::Wheel(*refs.RearWheel, s.r);
+    BikeModelParts::Wheel(front, s.rf);
+    BikeModelParts::Wheel(rear, s.r);
+}
+
+// A paddock stand under the rear axle, for the garage.
+Transform& Stand(Transform& frame, const BikeShape& s) {
+    Transform& group = Group("GarageStand", frame);
+    const auto metal = Materials::Load("bike_frame");
+    for (float side : {-1.0f, 1.0f})
+        Limb(group, "StandLeg", {0.22f * side, 0.02f, -s.half - 0.05f},
+             {0.18f * side, s.r - 0.08f, -s.half}, 0.02f, metal);
+    Limb(group, "StandBar", {-0.24f, 0.02f, -s.half - 0.05f}, {0.24f, 0.02f, -s.half - 0.05f},
+         0.02f, metal);
+    return group;
+}
+
+}  // namespace
+
+CarGaraManager& BikeModel::Dress(Tressik& bike, const BikeTuning& tuning,
+                                 std::optional<engine::Color> paint) {
+    engine::BuildScope batch;
+    auto& dressing = bike.gameObject().AddComponent<CarGaraManager>();
+    const BikeReferences& refs = bike.bikeReferences;
+    if (!refs.LeanTransform || !refs.BikeSteering || !refs.FrontWheel || !refs.RearWheel)
+        return dressing;
+    Transform& frame = *refs.LeanTransform;
+    Transform& steering = *refs.BikeSteering;
+    const BikeShape s = ShapeOf(tuning, frame.InverseTransformPoint(steering.position()));
+    const BikeLookMaterials look = BikeLookMaterials::For(tuning.look, tuning.name);
+    Mechanics(frame, steering, *refs.FrontWheel, *refs.RearWheel, s, look);
 
     // The two sets.
     const BikeStyle style = tuning.look.style;
@@ -127,4 +138,25 @@ CarGaraManager& BikeModel::Dress(Tressik& bike, const BikeTuning& tuning,
         dressing.bodyRendererRace.SetSharedMaterial(own);
     }
     return dressing;
+}
+
+void BikeModel::DressLoose(Transform& root, const BikeTuning& tuning, RendererGroup& body,
+                           RendererGroup& rims) {
+    engine::BuildScope batch;
+    // Laid out as on the live bike at rest: the steering at the front wheel parent's height,
+    // the wheels on the ground.
+    const float height = BikeTemplate::RestParentHeight(tuning);
+    const BikeShape s = ShapeOf(tuning, {0.0f, height, tuning.layout.wheelbase * 0.5f});
+    Transform& steering = Group("BikeSteering", root);
+    steering.SetLocalPosition(s.pivot);
+    Transform& front = Group("FrontWheel", steering);
+    front.SetLocalPosition({0.0f, s.rf - height, 0.0f});
+    Transform& rear = Group("RearWheel", root);
+    rear.SetLocalPosition({0.0f, s.r, -s.half});
+    const BikeLookMaterials look = BikeLookMaterials::For(tuning.look, tuning.name);
+    Mechanics(root, steering, front, rear, s, look);
+    BikeModelShell::Body(root, s, tuning.look.style, look, false, body);
+    BikeModelShell::Front(steering, s, tuning.look.style, look, false, body);
+    rims.painted.emplace_back(&BikeModelParts::Rim(Group("RaceRim", front), s.rf));
+    rims.painted.emplace_back(&BikeModelParts::Rim(Group("RaceRim", rear), s.r));
 }

@@ -5,8 +5,12 @@
 #include "platform/math/color.h"
 
 class CarGaraManager;
+struct RendererGroup;
 class Tressik;
 struct BikeTuning;
+namespace engine {
+class Transform;
+}
 
 // Dresses a bike built by BikeTemplate with meshes: engine, frame and seat on the leaning
 // frame, fork, handlebars and lamp on the steering, tyres and hubs on the wheels, and a rider
@@ -19,4 +23,9 @@ class BikeModel {
 public:
     static CarGaraManager& Dress(Tressik& bike, const BikeTuning& tuning,
                                  std::optional<engine::Color> paint = std::nullopt);
+    // The loose bike a crash throws: the race set's parts in the bike's own look and style,
+    // no rider, laid out from `root` as from the leaning frame. The painted panels go to `body`,
+    // the rims to `rims`.
+    static void DressLoose(engine::Transform& root, const BikeTuning& tuning, RendererGroup& body,
+                           RendererGroup& rims);
 };

@@ -28,7 +28,7 @@ engine::Template BikeTemplates::Make(int bikeId, BikeRole role, AddParts addPart
                 body->SetIsKinematic(true);
             bike.SetEnabled(false);
         }
-        if (addParts) addParts(bike.gameObject(), role, bikeId);
+        if (addParts) addParts(bike.gameObject(), role, tuning);
         return bike.gameObject();
     };
     return made;

@@ -4,6 +4,7 @@
 
 #include "platform/scene/template.h"
 
+struct BikeTuning;
 struct CarDatas;
 namespace engine {
 class GameObject;
@@ -18,9 +19,10 @@ enum class BikeRole { Garage, Race, Opponent };
 // dressed by BikeModel, so each carries both sets and a CarGaraManager.
 class BikeTemplates {
 public:
-    // Called inside each template's build batch with the root, so the race can add its
-    // drivers and hub before any Awake runs.
-    using AddParts = std::function<void(engine::GameObject& root, BikeRole role, int bikeId)>;
+    // Called inside each template's build batch with the root and the bike's tuning, so the
+    // race can add its drivers and hub before any Awake runs.
+    using AddParts =
+        std::function<void(engine::GameObject& root, BikeRole role, const BikeTuning& tuning)>;
 
     // Registers the three templates of every bike under the names the table gives them;
     // a bike with an empty name for one gets none for it.

@@ -82,6 +82,7 @@ using window_screens::ActiveButton;
 using window_screens::OnScreen;
 using window_screens::PopupUp;
 using window_screens::Shown;
+using window_screens::TapThroughHomeTutorial;
 using window_screens::UntilPastFirstScreens;
 
 // What the first run leaves behind for the second start to find.
@@ -367,25 +368,7 @@ void FinishToHome(Player& player, GameFlow& flow, bool advertExpected) {
 // Home's tutorial, when one is due, followed as a player would: a tap on its target for each
 // step, then back home from the screen it led to.
 void FollowHomeTutorial(Player& player) {
-    const auto tutorial = [] {
-        return engine::Runtime::Current().FindObjectOfType<TutorialHome>(true);
-    };
-    const auto up = [&] {
-        TutorialHome* shown = tutorial();
-        return shown && shown->gameObject().activeInHierarchy();
-    };
-    if (!player.Until(up, 2.0f)) return;
-    std::printf("NOTE home shows a tutorial; following it\n");
-    player.Wait(1.2f);
-    player.Shot("11-home-tutorial");
-    for (int taps = 0; taps < 8 && up(); ++taps) {
-        TutorialHome* shown = tutorial();
-        if (!player.Until([&] { return up() && ActiveButton(shown->pressBtn); }, 3.0f)) break;
-        player.Click(*shown->pressBtn);
-        player.Wait(1.5f);
-    }
-    player.Check(player.Until([&] { return !up(); }, 5.0f),
-                 "the home tutorial ends after its taps");
+    if (!TapThroughHomeTutorial(player, "11-home-tutorial")) return;
     player.Shot("11-after-tutorial");
     // The helmet and bike tutorials end by starting a race: ridden a moment, then quit.
     if (player.Until([] { return Shown(UIGameState::Ingame); }, 8.0f)) {

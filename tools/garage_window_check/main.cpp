@@ -8,8 +8,6 @@
 // Each start is a child process, so the second start is a real start of the game.
 
 #include <SDL.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -49,6 +47,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 #include "tools/shared/window_events.h"
+#include "tools/shared/window_player.h"
+#include "tools/shared/window_screens.h"
 
 namespace fs = std::filesystem;
 
@@ -56,50 +56,20 @@ namespace {
 
 using window_events::Mouse;
 using window_events::WindowId;
-using window_events::WindowPoint;
+using window_screens::Shown;
+using window_screens::TapThroughHomeTutorial;
 
-class Player {
+// The shared player, with the garage's own gestures: a drag across the window's middle and the
+// mouse wheel.
+class Player : public WindowPlayer {
 public:
-    Player(GameFlow& flow, fs::path shots, std::string run)
-        : flow_(flow), shots_(std::move(shots)), run_(std::move(run)) {}
+    using WindowPlayer::Click;
+    using WindowPlayer::WindowPlayer;
 
-    int failures() const { return failures_; }
-    void Check(bool ok, const std::string& what) {
-        std::printf("%s [%s] %s\n", ok ? "PASS" : "FAIL", run_.c_str(), what.c_str());
-        std::fflush(stdout);
-        if (!ok) ++failures_;
-    }
-    bool Until(const std::function<bool()>& done, float seconds) {
-        const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0f);
-        bool held = false;
-        flow_.RunUntil([&] {
-            held = done();
-            return held || SDL_GetTicks64() >= deadline;
-        });
-        return held;
-    }
-    void Wait(float seconds) {
-        Until([] { return false; }, seconds);
-    }
-    void Shot(const std::string& name) {
-        const fs::path path = shots_ / (run_ + "-" + name + ".png");
-        bool saved = false;
-        flow_.RunUntil([&] {
-            saved = flow_.session().SaveFrame(path.string());
-            return true;
-        });
-        Check(saved, "frame saved in " + path.string());
-    }
     void Click(const engine::Button* button, const std::string& what) {
         Check(button && button->gameObject().activeInHierarchy(), what + " is on screen");
         if (!button || !button->gameObject().activeInHierarchy()) return;
-        const auto [x, y] = WindowPoint(button->gameObject(), 0.5f, 0.5f);
-        Mouse(SDL_MOUSEMOTION, x, y);
-        Frames(4);
-        Mouse(SDL_MOUSEBUTTONDOWN, x, y);
-        Frames(2);
-        Mouse(SDL_MOUSEBUTTONUP, x, y);
-        Frames(2);
+        Click(*button);
     }
     // A press in the window's middle, dragged sideways by `dx` window points.
     void DragMiddle(int dx, int dy) {
@@ -129,23 +99,6 @@ public:
             Frames(2);
         }
     }
-    void CloseWindow() {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        flow_.RunUntil([] { return false; });
-    }
-
-private:
-    void Frames(int count) {
-        int left = count;
-        flow_.RunUntil([&] { return --left <= 0; });
-    }
-
-    GameFlow& flow_;
-    fs::path shots_;
-    std::string run_;
-    int failures_ = 0;
 };
 
 UIManager& Ui() {
@@ -156,14 +109,6 @@ template <class T>
 T* Registered(UIGameState state) {
     const auto found = Ui().gameStatesUI.find(state);
     return found == Ui().gameStatesUI.end() ? nullptr : dynamic_cast<T*>(found->second.get());
-}
-
-bool Shown(UIGameState state) {
-    const UIManager* ui = UIManager::Instance();
-    if (!ui || ui->lastStateActive != state) return false;
-    const auto found = ui->gameStatesUI.find(state);
-    return found != ui->gameStatesUI.end() && found->second &&
-           found->second->gameObject().activeInHierarchy();
 }
 
 // Home with nothing over it: the popups a start brings are put away.
@@ -180,28 +125,7 @@ void ClearHome(Player& player) {
 // Home's tutorial, when one is due, followed as a player would: a tap on its target for each
 // step; then home again.
 void FollowHomeTutorial(Player& player) {
-    const auto tutorial = [] {
-        return engine::Runtime::Current().FindObjectOfType<TutorialHome>(true);
-    };
-    const auto up = [&] {
-        TutorialHome* shown = tutorial();
-        return shown && shown->gameObject().activeInHierarchy();
-    };
-    if (!player.Until(up, 2.0f)) return;
-    std::printf("NOTE home shows a tutorial; following it\n");
-    player.Wait(1.2f);
-    player.Shot("00-home-tutorial");
-    for (int taps = 0; taps < 8 && up(); ++taps) {
-        TutorialHome* shown = tutorial();
-        const auto target = [&] {
-            return up() && shown->pressBtn && shown->pressBtn->gameObject().activeInHierarchy();
-        };
-        if (!player.Until(target, 3.0f)) break;
-        player.Click(shown->pressBtn.get(), "the tutorial's target");
-        player.Wait(1.5f);
-    }
-    player.Check(player.Until([&] { return !up(); }, 5.0f),
-                 "the home tutorial ends after its taps");
+    if (!TapThroughHomeTutorial(player, "00-home-tutorial")) return;
     Ui().SetUIActive(UIGameState::Home);
     player.Wait(1.0f);
 }
@@ -400,23 +324,6 @@ int RunAgain(const fs::path& shots, const fs::path& data) {
     player.CloseWindow();
     flow.Finish();
     return player.failures();
-}
-
-int InChild(const std::function<int()>& run) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child < 0) return 1;
-    if (child == 0) {
-        const int failures = run();
-        std::fflush(stdout);
-        _exit(failures > 100 ? 100 : failures);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) {
-        std::printf("FAIL the game's process ended abnormally\n");
-        return 1;
-    }
-    return WEXITSTATUS(status);
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ using window_screens::ActiveButton;
 using window_screens::OnScreen;
 using window_screens::PopupUp;
 using window_screens::Shown;
+using window_screens::TapThroughHomeTutorial;
 using window_screens::UntilPastFirstScreens;
 
 constexpr const char* kPlayerFile = "org.motocircuit.game";
@@ -152,21 +153,7 @@ bool QuitRace(Player& player, GameFlow& flow) {
 // Home's tutorial, when one is due, followed by a tap on its target for each step; the free
 // chest it leads to is claimed, its reveal looked at and closed.
 void FollowHomeTutorial(Player& player) {
-    const auto up = [] {
-        TutorialHome* shown = engine::Runtime::Current().FindObjectOfType<TutorialHome>(true);
-        return shown && shown->gameObject().activeInHierarchy() ? shown : nullptr;
-    };
-    if (!player.Until([&] { return up() != nullptr; }, 1.5f)) return;
-    std::printf("NOTE home shows a tutorial; following it\n");
-    player.Wait(1.2f);
-    player.Shot("tutorial");
-    for (int taps = 0; taps < 8 && up(); ++taps) {
-        if (!player.Until([&] { return up() && ActiveButton(up()->pressBtn); }, 3.0f)) break;
-        player.Click(*up()->pressBtn);
-        player.Wait(1.5f);
-    }
-    player.Check(player.Until([&] { return up() == nullptr; }, 5.0f),
-                 "the home tutorial ends after its taps");
+    if (!TapThroughHomeTutorial(player, "tutorial", 1.5f)) return;
     auto* chest = dynamic_cast<UIPopupFreeGold*>(Ui()->popupFreeGold.get());
     if (!chest || !PopupUp(Ui()->popupFreeGold)) return;
     player.Shot("tutorial-chest");

@@ -7,7 +7,9 @@
 
 #include "game/frontend/screens/pup_age.h"
 #include "game/frontend/screens/rewards/ui_daily_reward.h"
+#include "game/frontend/screens/tutorial/tutorial_home.h"
 #include "game/frontend/screens/ui_language.h"
+#include "platform/loop/runtime.h"
 #include "platform/scene/transform.h"
 
 namespace window_screens {
@@ -64,6 +66,25 @@ bool UntilPastFirstScreens(WindowPlayer& player, const std::function<bool()>& do
         if (player.Until(done, 0.5f)) return true;
     }
     return done();
+}
+
+bool TapThroughHomeTutorial(WindowPlayer& player, const std::string& shot, float seconds) {
+    const auto up = []() -> TutorialHome* {
+        TutorialHome* shown = engine::Runtime::Current().FindObjectOfType<TutorialHome>(true);
+        return shown && shown->gameObject().activeInHierarchy() ? shown : nullptr;
+    };
+    if (!player.Until([&] { return up() != nullptr; }, seconds)) return false;
+    std::printf("NOTE home shows a tutorial; following it\n");
+    player.Wait(1.2f);
+    player.Shot(shot);
+    for (int taps = 0; taps < 8 && up(); ++taps) {
+        if (!player.Until([&] { return up() && ActiveButton(up()->pressBtn); }, 3.0f)) break;
+        player.Click(*up()->pressBtn);
+        player.Wait(1.5f);
+    }
+    player.Check(player.Until([&] { return up() == nullptr; }, 5.0f),
+                 "the home tutorial ends after its taps");
+    return true;
 }
 
 }  // namespace window_screens

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/frontend/screens/ui_manager.h"
 #include "platform/scene/game_object.h"
@@ -43,5 +44,10 @@ inline bool PopupUp(const engine::WeakRef<PopupBase>& popup) {
 // age by their done buttons (an age first stepped once), the calendar by its claim.
 bool UntilPastFirstScreens(WindowPlayer& player, const std::function<bool()>& done, float seconds,
                            bool picksLanguage = false);
+
+// Home's tutorial, when one comes up within `seconds`, followed as a player would: a tap on its
+// target for each step, the frame saved as `shot` when it shows, and its end checked. Whether
+// one came up; what its last step led to is the caller's.
+bool TapThroughHomeTutorial(WindowPlayer& player, const std::string& shot, float seconds = 2.0f);
 
 }  // namespace window_screens

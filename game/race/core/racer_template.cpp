@@ -52,10 +52,12 @@ const DriverTuning& Tuning() {
 }  // namespace
 
 void RacerTemplate::RegisterBikeTemplates(const CarDatas& bikes, bool autopilot) {
-    BikeTemplates::Register(bikes, [autopilot](GameObject& root, BikeRole role, int bikeId) {
-        BikeVoice::Attach(root, bikeId, role != BikeRole::Opponent);
-        if (role != BikeRole::Garage) AddParts(root, role == BikeRole::Opponent, autopilot);
-    });
+    BikeTemplates::Register(bikes,
+                            [autopilot](GameObject& root, BikeRole role, const BikeTuning& tuning) {
+                                BikeVoice::Attach(root, tuning.id, role != BikeRole::Opponent);
+                                if (role != BikeRole::Garage)
+                                    AddParts(root, tuning, role == BikeRole::Opponent, autopilot);
+                            });
 }
 
 GameObject& RacerTemplate::Build(const CarData& data, bool isAI, const Vector3& position,
@@ -78,14 +80,15 @@ GameObject& RacerTemplate::Build(const CarData& data, bool isAI, const Vector3& 
         Tressik& bike = BikeTemplate::Build(tuning, spawn);
         BikeModel::Dress(bike, tuning);
         BikeVoice::Attach(bike.gameObject(), data.id, !isAI);
-        AddParts(bike.gameObject(), isAI, autopilot);
+        AddParts(bike.gameObject(), tuning, isAI, autopilot);
         root = &bike.gameObject();
     }
     root->SetName(isAI ? "AI " + data.name : "Player");
     return *root;
 }
 
-void RacerTemplate::AddParts(GameObject& root, bool isAI, bool autopilot) {
+void RacerTemplate::AddParts(GameObject& root, const BikeTuning& tuning, bool isAI,
+                             bool autopilot) {
     Tressik& bike = *root.GetComponent<Tressik>();
     root.SetTag(isAI ? "AICar" : "Player");
     engine::Transform& rotator = *bike.bikeReferences.Rotator;
@@ -116,7 +119,7 @@ void RacerTemplate::AddParts(GameObject& root, bool isAI, bool autopilot) {
     auto& ragdoll = root.AddComponent<RagdollActivator>();
     ragdoll.bikeController = &bike;
     ragdoll.carPropManager = &hub;
-    ragdoll.bikeRagdollPrefab = CrashRagdolls::LooseBike();
+    ragdoll.bikeRagdollPrefab = CrashRagdolls::LooseBike(tuning);
     ragdoll.characterRagdollPrefab = CrashRagdolls::Rider();
     ragdoll.characterAnimator = root.GetComponentInChildren<engine::Animator>(true);
     hub.animator = ragdoll.characterAnimator;

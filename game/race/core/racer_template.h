@@ -3,6 +3,7 @@
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
+struct BikeTuning;
 struct CarData;
 struct CarDatas;
 namespace engine {
@@ -21,5 +22,7 @@ public:
     static engine::GameObject& Build(const CarData& bike, bool isAI,
                                      const engine::Vector3& position,
                                      const engine::Quaternion& rotation, bool autopilot);
-    static void AddParts(engine::GameObject& root, bool isAI, bool autopilot);
+    // The loose bike of a crash wears `tuning`'s look.
+    static void AddParts(engine::GameObject& root, const BikeTuning& tuning, bool isAI,
+                         bool autopilot);
 };

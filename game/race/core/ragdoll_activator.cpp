@@ -109,9 +109,16 @@ void RagdollActivator::ActivateRagdoll() {
 
     // The ragdolls wear the racer's colours.
     if (const auto* dressing = GetComponent<CarGaraManager>()) {
-        if (looseBike)
+        if (looseBike) {
             if (auto* paint = looseBike->GetComponent<ChangeMaterial>())
                 paint->_ChangeMaterial(dressing->bodyRendererRace.sharedMaterial());
+            // Its rims carry their own, for the wheels the racer rides on.
+            const engine::MeshRenderer* rim =
+                dressing->listWheelsRace.empty() ? nullptr : dressing->listWheelsRace.front().get();
+            for (ChangeMaterial* wheels : looseBike->GetComponentsInChildren<ChangeMaterial>(true))
+                if (rim && &wheels->gameObject() != looseBike)
+                    wheels->_ChangeMaterial(rim->sharedMaterial());
+        }
         if (rider)
             if (auto* paint = rider->GetComponent<ChangeMaterial>())
                 paint->_ChangeMaterial(dressing->clothes.sharedMaterial());

@@ -280,7 +280,7 @@ TEST_F(BikeDressingTest, AnOpponentIsDressedAtRandomInTheRaceSet) {
 TEST_F(BikeDressingTest, TheTableNamesEveryBikesThreeTemplates) {
     int added = 0;
     BikeTemplates::Register(tables.data.carDatas,
-                            [&](engine::GameObject&, BikeRole, int) { ++added; });
+                            [&](engine::GameObject&, BikeRole, const BikeTuning&) { ++added; });
     for (const CarData& bike : tables.data.carDatas.listCar) {
         for (const std::string* path : {&bike.prefabGarage, &bike.prefabRace, &bike.prefabAI}) {
             const engine::Template& made = engine::Templates::Find(*path);
