@@ -1,6 +1,8 @@
 #include "game/frontend/screens/tutorial/tutorial_home.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "game/app/data/car_data.h"
 #include "game/frontend/kit/route_flow_link.h"
@@ -27,8 +29,10 @@
 #include "platform/tween/ui_tweens.h"
 #include "platform/tween/virtual_tweens.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
 
 void TutorialHome::UpgradeTutorial() {
     Begin(TutorialID::Upgrade, 0);
@@ -116,22 +120,7 @@ void TutorialHome::Highlight(int step) {
         Hide();
         return;
     }
-    highlighted_ = control;
-    if (pressBtn) {
-        engine::RectTransform& target = engine::RectTransformOf(pressBtn->gameObject());
-        const auto corners = control->GetWorldCorners();
-        const engine::Vector3 scale = target.transform().lossyScale();
-        target.SetSizeDelta({(corners[2].x - corners[0].x) / (scale.x != 0 ? scale.x : 1.0f),
-                             (corners[2].y - corners[0].y) / (scale.y != 0 ? scale.y : 1.0f)});
-        target.SetPivot(control->pivot());
-        target.transform().SetPosition(control->transform().position());
-        PlacePointer(*control);
-    }
-    if (fakeTransform) {
-        engine::GameObject& copy = CopyControl(*control, *fakeTransform);
-        copy.SetActive(true);
-        fakeObject = &copy;
-    }
+    PlaceOver(*control);
     if (pressBtn) pressBtn->gameObject().SetActive(true);
     if (step == static_cast<int>(steps_->steps.size()) - 1 && steps_->endsByItself) {
         autoEnd_.Kill();
@@ -243,7 +232,9 @@ void TutorialHome::Perform(TutorialAction action) {
 void TutorialHome::PlacePointer(const engine::RectTransform& control) {
     if (!pointer) return;
     const float screenBottom = engine::RectTransformOf(gameObject()).GetWorldCorners()[0].y;
-    const float handHeight = pointer->GetWorldCorners()[2].y - pointer->GetWorldCorners()[0].y;
+    // Either way up: the hand may still be turned from the last highlight.
+    const float handHeight =
+        std::abs(pointer->GetWorldCorners()[2].y - pointer->GetWorldCorners()[0].y);
     const bool roomBelow = control.GetWorldCorners()[0].y - screenBottom > handHeight;
     // The fingertip just inside the control's edge, the hand outside it.
     const engine::Vector2 fingertip =
@@ -263,6 +254,38 @@ engine::RectTransform* TutorialHome::HelmetCell() {
                 break;
             }
     return _tempItemTransform.get();
+}
+
+void TutorialHome::PlaceOver(engine::RectTransform& control) {
+    highlighted_ = &control;
+    placedFor_ = {engine::Screen::width(), engine::Screen::height()};
+    if (pressBtn) {
+        engine::RectTransform& target = engine::RectTransformOf(pressBtn->gameObject());
+        const auto corners = control.GetWorldCorners();
+        const engine::Vector3 scale = target.transform().lossyScale();
+        target.SetSizeDelta({(corners[2].x - corners[0].x) / (scale.x != 0 ? scale.x : 1.0f),
+                             (corners[2].y - corners[0].y) / (scale.y != 0 ? scale.y : 1.0f)});
+        target.SetPivot(control.pivot());
+        target.transform().SetPosition(control.transform().position());
+        PlacePointer(control);
+    }
+    if (fakeTransform) {
+        engine::GameObject& copy = CopyControl(control, *fakeTransform);
+        copy.SetActive(true);
+        fakeObject = &copy;
+    }
+}
+
+// A window resized under the overlay moves the control: the tap target and copy follow it.
+void TutorialHome::LateUpdate() {
+    engine::RectTransform* control = highlighted_.get();
+    if (!control || !fakeObject ||
+        placedFor_ == std::pair{engine::Screen::width(), engine::Screen::height()})
+        return;
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Object::Destroy(fakeObject.get());
+    fakeObject.reset();
+    PlaceOver(*control);
 }
 
 void TutorialHome::RemoveFakeCopy() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/app/data/enums.h"
 #include "game/frontend/screens/home_tutorials.h"
 #include "game/frontend/screens/tutorial/home_tutorial_steps.h"
@@ -68,6 +70,8 @@ public:
     // The tap target's handler.
     void OnTap();
 
+    void LateUpdate() override;
+
     // The control highlighted now; null between highlights.
     engine::RectTransform* highlighted() const { return highlighted_.get(); }
 
@@ -81,9 +85,12 @@ private:
     // The cell of the helmet handed over, scrolled into view; the wired one without a list.
     engine::RectTransform* HelmetCell();
     void PlacePointer(const engine::RectTransform& control);
+    // The tap target, the hand and the copy over `control` as it is laid out now.
+    void PlaceOver(engine::RectTransform& control);
     void SetOverlayAlpha(float alpha);
 
     const HomeTutorialSteps* steps_ = nullptr;
     engine::WeakRef<engine::RectTransform> highlighted_;
+    std::pair<int, int> placedFor_{0, 0};  // the screen size the highlight was placed for
     engine::Tween autoEnd_;
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/text.h"
 #include "tests/game/frontend/screens/menu_data_scene.h"
 
@@ -154,6 +155,31 @@ TEST_F(TutorialHomeTest, TheOverlayFadesInThenCoversTheControlWithACopyThatTakes
     EXPECT_TRUE(captionCopied);
     for (const engine::Graphic* graphic : copy.GetComponentsInChildren<engine::Graphic>(true))
         EXPECT_FALSE(graphic->raycastTarget());
+}
+
+// The window resized mid-tutorial: the tap target and the copy follow the control to its new
+// place instead of staying where it was.
+TEST_F(TutorialHomeTest, AResizedWindowMovesTheHighlightWithItsControl) {
+    engine::RectTransform& garage = *tutorial().garageBtn;
+    tutorial().UpgradeTutorial();
+    scene_.Run(1.1f);
+    ASSERT_TRUE(tapTargetShown());
+    for (const auto& [width, height] : {std::pair{1600, 900}, std::pair{800, 600}}) {
+        engine::Screen::SetSize(width, height);
+        scene_.Run(0.1f);
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        EXPECT_LT(engine::Vector3::Distance(tapTargetAt(), garage.transform().position()), 0.01f);
+        ASSERT_TRUE(tutorial().fakeObject);
+        EXPECT_LT(engine::Vector3::Distance(tutorial().fakeObject->transform().position(),
+                                            garage.transform().position()),
+                  0.01f);
+        EXPECT_EQ(copies(), 1);
+        // Still from above for the bottom row, and on screen.
+        const engine::RectTransform& hand = *tutorial().pointer;
+        EXPECT_GE(std::min(hand.GetWorldCorners()[0].y, hand.GetWorldCorners()[2].y),
+                  engine::RectTransformOf(tutorial().gameObject()).GetWorldCorners()[0].y);
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 TEST_F(TutorialHomeTest, TheHandPointsFromBelowUnlessTheControlSitsOnTheBottomEdge) {
