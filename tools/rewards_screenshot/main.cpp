@@ -3,7 +3,7 @@
 // mid-reveal too, to check them by eye at any screen shape. Under Xvfb:
 //   xvfb-run -s "-screen 0 1280x720x24" rewards_screenshot 1280 720 out-folder
 //
-//   rewards_screenshot WIDTH HEIGHT OUTPUT-FOLDER
+//   rewards_screenshot WIDTH HEIGHT OUTPUT-FOLDER [LANGUAGE]
 
 #include <string>
 
@@ -63,7 +63,7 @@ void Press(engine::Button* button) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = ParseUiShotOptions(argc, argv, "rewards_screenshot", false);
+    const auto options = ParseUiShotOptions(argc, argv, "rewards_screenshot", true);
     if (!options) return 2;
     UiShotWindow shots("rewards_screenshot", *options);
     if (!shots.open()) return 1;

@@ -1,5 +1,7 @@
 #include "game/frontend/screens/rewards/reward_builder_parts.h"
 
+#include "game/frontend/kit/localized_text.h"
+
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -25,20 +27,29 @@ PrizeGroup Prize(engine::Transform& parent, const std::string& name, const std::
     return prize;
 }
 
-engine::Button& Cover(engine::Transform& parent, const std::string& name, const std::string& hint) {
+engine::Button& Cover(engine::Transform& parent, const std::string& name,
+                      const std::string& hintWord) {
     engine::GameObject& object = menu::Node(name, parent, menu::Stretch());
     engine::Image& dim = object.AddComponent<engine::Image>();
     dim.SetColor({0.02f, 0.03f, 0.06f, 0.8f});
     engine::Button& button = object.AddComponent<engine::Button>();
-    menu::Label("Hint", object.transform(), At({0.5f, 0}, {0, 60}, {700, 48}), hint,
-                {30, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true});
+    Localize(menu::Label("Hint", object.transform(), At({0.5f, 0}, {0, 60}, {700, 48}), "",
+                         {30, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true}),
+             hintWord, true);
     object.SetActive(false);
     return button;
 }
 
-engine::Text& Title(engine::Transform& card, const std::string& text, float y) {
-    return menu::Label("Title", card, At({0.5f, 1}, {0, y}, {700, 56}), text,
-                       {40, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 24});
+engine::Text& Title(engine::Transform& card, const std::string& word, float y) {
+    engine::Text& title =
+        menu::Label("Title", card, At({0.5f, 1}, {0, y}, {700, 56}), "",
+                    {40, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 24});
+    Localize(title, word, true);
+    return title;
+}
+
+void LocalizeCaption(engine::Button& button, const std::string& word) {
+    if (engine::Text* caption = menu::CaptionOf(button)) Localize(*caption, word, true);
 }
 
 engine::Button& CloseButton(engine::Transform& card) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/screens/rewards/reward_builder_parts.h"
 #include "game/frontend/screens/rewards/rewards_ui_builder.h"
@@ -76,10 +77,10 @@ UIDailyRewardListView& BuildCalendar(Transform& root) {
     // screen, so the buttons stand at the card's sides, clear of it.
     GameObject& card = menu::Panel("Card", object.transform(), At(kCentre, {0, 20}, {1040, 480}));
     Transform& c = card.transform();
-    Title(c, "DAILY REWARD");
-    menu::Label("Subtitle", c, At({0.5f, 1}, {0, -72}, {800, 30}),
-                "Come back every day for a bigger prize",
-                {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted});
+    Title(c, "dailyreward");
+    Localize(menu::Label("Subtitle", c, At({0.5f, 1}, {0, -72}, {800, 30}), "",
+                         {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted}),
+             "comebackdaily");
     popup.txtReceived =
         &menu::Label("Received", c, At({0, 1}, {36, -30}, {240, 40}), "",
                      {26, engine::TextAnchor::MiddleLeft, menu::colors::kText, true});
@@ -88,8 +89,10 @@ UIDailyRewardListView& BuildCalendar(Transform& root) {
         popup.listUIDailyReward.push_back(&DayCell(row.transform(), day));
     popup.btnClaim = &menu::Button("Claim", c, At({0, 0}, {60, 28}, {250, 80}), "CLAIM",
                                    menu::ButtonLook::Go, 32);
+    reward_parts::LocalizeCaption(*popup.btnClaim, "claim");
     engine::Button& ads = menu::Button("WatchAds", c, At({1, 0}, {-60, 28}, {260, 80}), "CLAIM X2",
                                        menu::ButtonLook::Offer, 30);
+    reward_parts::LocalizeCaption(ads, "claimx2");
     IconCaption(ads, "ui/icons/ads");
     popup.btnWatchAds = &ads;
     popup.btnClose = &CloseButton(c);
@@ -102,10 +105,10 @@ UIPopupFreeGold& BuildFreeGold(Transform& root) {
     GameObject& card =
         menu::Panel("Card", object.transform(), At(kCentre, {0, kCardDrop}, {560, 480}));
     Transform& c = card.transform();
-    Title(c, "FREE COINS");
-    menu::Label("Subtitle", c, At({0.5f, 1}, {0, -72}, {500, 30}),
-                "A chest of 5000 coins every 3 hours",
-                {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted});
+    Title(c, "freecoins");
+    Localize(menu::Label("Subtitle", c, At({0.5f, 1}, {0, -72}, {500, 30}), "",
+                         {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted}),
+             "chestevery3h");
     popup.imgClose = &menu::Picture("ChestClosed", c, At(kCentre, {0, 20}, {240, 240}),
                                     "ui/rewards/chest_closed")
                           .gameObject();
@@ -114,19 +117,20 @@ UIPopupFreeGold& BuildFreeGold(Transform& root) {
              .gameObject();
     engine::Button& claim = menu::Button("Claim", c, At({0.5f, 0}, {0, 30}, {260, 84}), "CLAIM",
                                          menu::ButtonLook::Go, 34);
+    reward_parts::LocalizeCaption(claim, "claim");
     GameObject* adsIcon = nullptr;
     IconCaption(claim, "ui/icons/ads", &adsIcon);
     popup.btnClaim = &claim;
     popup.iconAds = adsIcon;
     GameObject& wait = menu::Node("ClaimInTime", c, At({0.5f, 0}, {0, 30}, {440, 84}));
-    menu::Label("Caption", wait.transform(), At({0.5f, 1}, {0, 0}, {440, 30}), "NEXT FREE CHEST IN",
-                {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true});
+    Localize(menu::Label("Caption", wait.transform(), At({0.5f, 1}, {0, 0}, {440, 30}), "",
+                         {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true}),
+             "nextfreechest", true);
     popup.txtTime = &menu::Label("Time", wait.transform(), At({0.5f, 0}, {0, 0}, {440, 50}), "",
                                  {40, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
     popup.claimInTime = &wait;
     popup.btnClose = &CloseButton(c);
-    engine::Button& cover =
-        reward_parts::Cover(object.transform(), "RewardPanel", "TAP TO COLLECT");
+    engine::Button& cover = reward_parts::Cover(object.transform(), "RewardPanel", "taptocollect");
     const reward_parts::PrizeGroup prize = reward_parts::Prize(
         cover.transform(), "Reward", "ui/icons/coin", {0, 20}, menu::colors::kGold);
     popup.btnRewardPanel = &cover;
@@ -183,10 +187,12 @@ UIPopupSpin& BuildSpin(Transform& root) {
                        .transform();
     GameObject& side = menu::Node("Side", c, At({1, 0.5f}, {-30, 0}, {330, 520}));
     Transform& sd = side.transform();
-    menu::Label("Title", sd, At({0.5f, 1}, {0, -20}, {330, 56}), "LUCKY WHEEL",
-                {40, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 24});
-    menu::Label("Subtitle", sd, At({0.5f, 1}, {0, -82}, {330, 60}), "A free spin every day",
-                {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted});
+    Localize(menu::Label("Title", sd, At({0.5f, 1}, {0, -20}, {330, 56}), "",
+                         {40, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 24}),
+             "luckywheel", true);
+    Localize(menu::Label("Subtitle", sd, At({0.5f, 1}, {0, -82}, {330, 60}), "",
+                         {22, engine::TextAnchor::MiddleCenter, menu::colors::kMuted}),
+             "freespindaily");
     engine::Button& spin = menu::Button("Spin", sd, At({0.5f, 0.5f}, {0, -40}, {280, 100}), "SPIN",
                                         menu::ButtonLook::Go, 36);
     popup.btnSpin = &spin;
@@ -216,6 +222,7 @@ UIPopupSpin& BuildSpin(Transform& root) {
                      {30, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
     popup.btnClaim = &menu::Button("Claim", p, At(kCentre, {0, -220}, {260, 84}), "CLAIM",
                                    menu::ButtonLook::Go, 34);
+    reward_parts::LocalizeCaption(*popup.btnClaim, "claim");
     panel.SetActive(false);
     popup.RewardPanel = &panel;
     return popup;

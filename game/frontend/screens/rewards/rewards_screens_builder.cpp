@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/menu_kit.h"
 #include "game/frontend/kit/ui_anim_button_event.h"
 #include "game/frontend/kit/ui_anim_button_home.h"
@@ -42,7 +43,7 @@ GameObject& Screen(Transform& root, const std::string& name, GameObject** backgr
 }
 
 void Gifts(Transform& parent, engine::WeakRef<engine::Button>& cover, RewardGifts& gifts) {
-    engine::Button& button = reward_parts::Cover(parent, "GroupGift", "TAP TO CONTINUE");
+    engine::Button& button = reward_parts::Cover(parent, "GroupGift", "taptocontinue");
     const auto coins = reward_parts::Prize(button.transform(), "GiftCoin", "ui/icons/coin",
                                            {-170, 30}, menu::colors::kGold);
     const auto notes = reward_parts::Prize(button.transform(), "GiftCash", "ui/icons/cash",
@@ -109,14 +110,16 @@ UIEvents& EventScreen(Transform& root, bool eventF) {
 
     GameObject& side = menu::Panel("Side", c, At({0, 0.5f}, {24, 0}, {300, 580}));
     Transform& s = side.transform();
-    menu::Label("Heading", s, At({0.5f, 1}, {0, -16}, {280, 44}),
-                eventF ? "WEEKDAY CUP" : "WEEKEND CUP",
-                {32, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 18});
-    menu::Label("GrandCaption", s, At({0.5f, 1}, {0, -58}, {280, 28}), "GRAND PRIZE",
-                {20, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true});
+    Localize(menu::Label("Heading", s, At({0.5f, 1}, {0, -16}, {280, 44}), "",
+                         {32, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 18}),
+             eventF ? "weekdaycup" : "weekendcup", true);
+    Localize(menu::Label("GrandCaption", s, At({0.5f, 1}, {0, -58}, {280, 28}), "",
+                         {20, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true}),
+             "grandprize", true);
     screen.thumbGrandReward = &menu::Picture("Grand", s, At({0.5f, 1}, {0, -90}, {200, 150}), "");
-    menu::Label("EndsCaption", s, At({0.5f, 1}, {0, -250}, {280, 28}), "ENDS IN",
-                {20, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true});
+    Localize(menu::Label("EndsCaption", s, At({0.5f, 1}, {0, -250}, {280, 28}), "",
+                         {20, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true}),
+             "endsin", true);
     screen.txtTimeRemainingEvent =
         &menu::Label("Ends", s, At({0.5f, 1}, {0, -278}, {280, 40}), "",
                      {30, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
@@ -124,14 +127,16 @@ UIEvents& EventScreen(Transform& root, bool eventF) {
     screen.txtFreeTicket =
         &menu::Label("Tickets", s, At({0, 1}, {128, -336}, {150, 48}), "",
                      {36, engine::TextAnchor::MiddleLeft, menu::colors::kText, true});
-    menu::Label("RefillCaption", s, At({0.5f, 1}, {0, -396}, {280, 26}), "NEXT TICKET",
-                {18, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true});
+    Localize(menu::Label("RefillCaption", s, At({0.5f, 1}, {0, -396}, {280, 26}), "",
+                         {18, engine::TextAnchor::MiddleCenter, menu::colors::kMuted, true}),
+             "nextticket", true);
     screen.txtTimeRemainingClaimTicket =
         &menu::Label("Refill", s, At({0.5f, 1}, {0, -422}, {280, 36}), "",
                      {28, engine::TextAnchor::MiddleCenter, menu::colors::kText, true});
     GameObject& group = menu::Node("GroupBtn", s, At({0.5f, 0}, {0, 24}, {250, 90}));
     screen.btnRace =
         &menu::Button("Race", group.transform(), menu::Stretch(), "RACE", menu::ButtonLook::Go, 38);
+    reward_parts::LocalizeCaption(*screen.btnRace, "race");
     screen.groupBtn = &group;
 
     GameObject& view =
@@ -160,22 +165,25 @@ UIEvents& EventScreen(Transform& root, bool eventF) {
     screen.Content = &list.transform();
     screen.itemPrefab = StageCell;
 
-    if (!eventF)
+    if (!eventF) {
         screen.btnNext =
             &menu::Button("Next", object.transform(), At({0.5f, 0}, {0, 40}, {260, 90}), "NEXT",
                           menu::ButtonLook::Go, 38);
+        reward_parts::LocalizeCaption(*screen.btnNext, "next");
+    }
     Gifts(object.transform(), screen.btnGroupGift, screen.gifts);
 
     GameObject& fail = menu::Node("RaceFail", object.transform(), menu::Stretch());
     menu::Dimmer(fail.transform());
     GameObject& card = menu::Panel("Card", fail.transform(), At(kCentre, {0, -30}, {560, 340}));
-    reward_parts::Title(card.transform(), "NO TICKETS LEFT");
-    menu::Label("Text", card.transform(), At(kCentre, {0, 20}, {480, 90}),
-                "A ticket comes back every 10 minutes.\nWatch an advert to fill them all now.",
-                {24, engine::TextAnchor::MiddleCenter, menu::colors::kText});
+    reward_parts::Title(card.transform(), "noticketsleft");
+    Localize(menu::Label("Text", card.transform(), At(kCentre, {0, 20}, {480, 90}), "",
+                         {24, engine::TextAnchor::MiddleCenter, menu::colors::kText}),
+             "ticketback");
     engine::Button& full =
         menu::Button("FullTicket", card.transform(), At({0.5f, 0}, {0, 30}, {280, 84}), "FILL UP",
                      menu::ButtonLook::Offer, 32);
+    reward_parts::LocalizeCaption(full, "fillup");
     reward_parts::IconCaption(full, "ui/icons/ads");
     screen.btnFullTicket = &full;
     screen.btnCloseRaceFail = &reward_parts::CloseButton(card.transform());
@@ -193,8 +201,9 @@ UIFlipImage& FlipScreen(Transform& root) {
 
     GameObject& side = menu::Panel("Side", c, At({0, 0.5f}, {24, 0}, {340, 580}));
     Transform& s = side.transform();
-    menu::Label("Heading", s, At({0.5f, 1}, {0, -16}, {320, 44}), "FLIP THREE ALIKE",
-                {30, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 18});
+    Localize(menu::Label("Heading", s, At({0.5f, 1}, {0, -16}, {320, 44}), "",
+                         {30, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 18}),
+             "flipthree", true);
     struct Row {
         const char* card;
         float y;
@@ -220,6 +229,7 @@ UIFlipImage& FlipScreen(Transform& root) {
     engine::Button& more = menu::Button("MoreTurn", s, At({0.5f, 0}, {0, 24}, {280, 84}),
                                         "MORE TURNS", menu::ButtonLook::Offer, 28);
     reward_parts::IconCaption(more, "ui/icons/ads");
+    reward_parts::LocalizeCaption(more, "moreturn");
     screen.btnMoreTurn = &more;
 
     GameObject& board = menu::Node("Board", c, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {182, 0}, {-364, 0}});
@@ -244,8 +254,7 @@ UIFlipImage& FlipScreen(Transform& root) {
     blocked.GetComponent<engine::Image>()->SetColor({0, 0, 0, 0.001f});
     screen.btnFlipFail = &blocked;
 
-    engine::Button& cover =
-        reward_parts::Cover(object.transform(), "GroupGift", "TAP TO PLAY AGAIN");
+    engine::Button& cover = reward_parts::Cover(object.transform(), "GroupGift", "taptoplayagain");
     UIAnimButtonHome& entrance =
         menu::Node("Gifts", cover.transform(), menu::Stretch()).AddComponent<UIAnimButtonHome>();
     entrance.useFade = false;
@@ -264,13 +273,14 @@ UIFlipImage& FlipScreen(Transform& root) {
     GameObject& fail = menu::Node("FlipFailPanel", object.transform(), menu::Stretch());
     menu::Dimmer(fail.transform());
     GameObject& card = menu::Panel("Card", fail.transform(), At(kCentre, {0, -30}, {560, 340}));
-    reward_parts::Title(card.transform(), "NO TURNS LEFT");
-    menu::Label("Text", card.transform(), At(kCentre, {0, 20}, {480, 90}),
-                "A new turn comes every day.\nWatch an advert for one more now.",
-                {24, engine::TextAnchor::MiddleCenter, menu::colors::kText});
+    reward_parts::Title(card.transform(), "noturnsleft");
+    Localize(menu::Label("Text", card.transform(), At(kCentre, {0, 20}, {480, 90}), "",
+                         {24, engine::TextAnchor::MiddleCenter, menu::colors::kText}),
+             "turnback");
     engine::Button& moreFail =
         menu::Button("MoreTurn", card.transform(), At({0.5f, 0}, {0, 30}, {280, 84}), "ONE MORE",
                      menu::ButtonLook::Offer, 30);
+    reward_parts::LocalizeCaption(moreFail, "onemore");
     reward_parts::IconCaption(moreFail, "ui/icons/ads");
     screen.btnMoreTurnFlipFail = &moreFail;
     screen.btnCloseFlipFail = &reward_parts::CloseButton(card.transform());

@@ -1,14 +1,21 @@
 // In Japanese (a language with no Latin letters), what a player sees on home, race selection,
-// the result screen, the race popups, the race display and the garage screens is Japanese: only
-// names from the tables, the player's name, numbers and the place suffixes stay in Latin letters.
+// the result screen, the race popups, the race display, the garage and the reward screens is
+// Japanese: only names from the tables, the player's name, numbers and the place suffixes stay
+// in Latin letters.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "game/frontend/kit/localized_text.h"
 #include "game/frontend/kit/top_bar_title.h"
+#include "game/frontend/screens/rewards/ui_daily_reward.h"
+#include "game/frontend/screens/rewards/ui_events.h"
+#include "game/frontend/screens/rewards/ui_flip_image.h"
+#include "game/frontend/screens/rewards/ui_popup_free_gold.h"
+#include "game/frontend/screens/rewards/ui_popup_spin.h"
 #include "game/frontend/screens/ui_complete.h"
 #include "game/frontend/screens/ui_home.h"
 #include "game/frontend/screens/ui_popup_buy_car.h"
@@ -35,6 +42,18 @@ bool HasLatinLetter(const std::string& text) {
     for (const char c : text)
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
     return false;
+}
+
+// The text a player reads: rich-text tags such as <color=...> left out.
+std::string WithoutMarkup(const std::string& text) {
+    std::string plain;
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag) plain += c;
+        if (c == '>') inTag = false;
+    }
+    return plain;
 }
 
 class ScreenTextsTest : public MenuDataScene {
@@ -67,11 +86,13 @@ protected:
     // Every shown text under `root` in Japanese, or a name, number or suffix.
     void ExpectNoEnglishUnder(const engine::GameObject& root, const std::string& where) {
         for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>()) {
-            const std::string& shown = text->text();
+            const std::string shown = WithoutMarkup(text->text());
             if (!HasLatinLetter(shown) || allowed_.contains(shown)) continue;
-            if (shown.size() == 2 && shown[0] == 'x' && std::isdigit(shown[1])) continue;  // x3
+            if (shown.size() == 2 && (shown[0] == 'x' || shown[0] == 'X') && std::isdigit(shown[1]))
+                continue;  // x3
             if (shown.starts_with("Tolvane ") || shown.starts_with("RIDER ") ||
-                shown.starts_with("BIKE ") || shown == "YOU")
+                shown.starts_with("BIKE ") || shown == "YOU" || shown.starts_with("RACE ") ||
+                shown.starts_with("DAY ") || shown == "Full" || shown.ends_with("/7 RECEIVED"))
                 continue;  // the player's generated name and the race's rows
             ADD_FAILURE() << where << ": \"" << shown << "\" in " << text->gameObject().name();
         }
@@ -152,6 +173,38 @@ TEST_F(ScreenTextsTest, GarageShopAndCustomiseShowNoEnglish) {
         scene.manager().SetUIActive(state);
         scene.Run(1.0f);
         ExpectNoEnglishUnder(scene.screen(state).gameObject(), where);
+    }
+}
+
+// The events, the card game and the reward popups as built and shown. The texts the rules
+// give in one language everywhere ("RACE 1", "DAY 1", "Full", "n/7 RECEIVED") are let through.
+TEST_F(ScreenTextsTest, RewardScreensShowNoEnglish) {
+    UIManager& ui = scene.manager();
+    ui._dataManager = data_.get();
+    RewardsUI& r = scene.ui.rewards;
+    r.dailyReward->Init(data_.get(), &router, &ui);
+    r.spin->InitGacha(data_.get(), &router, &ui);
+    r.freeGold->Init(data_.get(), &ui);
+    r.eventE->Init(data_.get(), &router, &ui);
+    r.eventF->Init(data_.get(), &router, &ui);
+    r.flipImage->Init(data_.get(), &ui);
+    for (const auto& [state, where] : {std::pair{UIGameState::EventE, "weekend cup"},
+                                       std::pair{UIGameState::EventF, "weekday cup"},
+                                       std::pair{UIGameState::FlipImage, "cards"}}) {
+        ui.SetUIActive(state);
+        scene.Run(1.0f);
+        ExpectNoEnglishUnder(scene.screen(state).gameObject(), where);
+    }
+    for (const auto& [show, popup, where] :
+         {std::tuple{&UIManager::ShowDailyLogin, ui.popupDailyReward.get(), "calendar"},
+          std::tuple{&UIManager::ShowFreeGold, ui.popupFreeGold.get(), "free chest"},
+          std::tuple{&UIManager::ShowSpin, ui.popupSpin.get(), "lucky wheel"}}) {
+        ASSERT_TRUE(popup) << where;
+        (ui.*show)({});
+        scene.Run(1.0f);
+        ExpectNoEnglishUnder(popup->gameObject(), where);
+        popup->Hide();
+        scene.Run(0.5f);
     }
 }
 
