@@ -50,6 +50,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/screen.h"
 #include "tools/shared/window_events.h"
+#include "tools/shared/window_screens.h"
 
 namespace fs = std::filesystem;
 
@@ -58,6 +59,9 @@ namespace {
 using window_events::Mouse;
 using window_events::WindowId;
 using window_events::WindowPoint;
+using window_screens::ActiveButton;
+using window_screens::OnScreen;
+using window_screens::Shown;
 
 long ResidentKib() {
     std::ifstream statm("/proc/self/statm");
@@ -189,27 +193,6 @@ private:
     Uint64 pendingAt_ = 0;
 };
 
-bool Shown(UIGameState state) {
-    const UIManager* ui = UIManager::Instance();
-    if (!ui || ui->lastStateActive != state) return false;
-    const auto found = ui->gameStatesUI.find(state);
-    return found != ui->gameStatesUI.end() && found->second &&
-           found->second->gameObject().activeInHierarchy();
-}
-
-template <class T>
-T* OnScreen(UIGameState state) {
-    const UIManager* ui = UIManager::Instance();
-    if (!ui) return nullptr;
-    const auto found = ui->gameStatesUI.find(state);
-    if (found == ui->gameStatesUI.end() || !found->second) return nullptr;
-    return found->second->gameObject().GetComponentInChildren<T>(true);
-}
-
-bool Active(const engine::WeakRef<engine::Button>& button) {
-    return button && button->gameObject().activeInHierarchy() && button->IsInteractable();
-}
-
 CommandLine Options(const fs::path& data, bool autopilot, int races) {
     fs::create_directories(data);
     engine::SetDataFolderOverride(data);
@@ -273,12 +256,12 @@ void CloseHomePopups(Player& player) {
         UIManager* ui = UIManager::Instance();
         if (!ui) return;
         engine::Button* close = nullptr;
-        if (ui->popupLevelUp && Active(ui->popupLevelUp->closeBtn))
+        if (ui->popupLevelUp && ActiveButton(ui->popupLevelUp->closeBtn))
             close = ui->popupLevelUp->closeBtn.get();
         else if (auto* wheel = dynamic_cast<UIPopupSpin*>(ui->popupSpin.get());
-                 wheel && wheel->gameObject().activeInHierarchy() && Active(wheel->btnClose))
+                 wheel && wheel->gameObject().activeInHierarchy() && ActiveButton(wheel->btnClose))
             close = wheel->btnClose.get();
-        else if (ui->popupSelectMap && Active(ui->popupSelectMap->btnClose))
+        else if (ui->popupSelectMap && ActiveButton(ui->popupSelectMap->btnClose))
             close = ui->popupSelectMap->btnClose.get();
         if (!close) {
             player.Wait(1.0f);
@@ -452,11 +435,11 @@ engine::Button* FirstScreenAnswer(GameFlow& flow) {
         if (auto* age = dynamic_cast<PupAge*>(ui->pupSelectAge.get())) {
             if (age->btnDone && age->btnDone->activeInHierarchy())
                 return age->btnDone->GetComponent<engine::Button>();
-            if (Active(age->btnNext) && !age->isSelected) return age->btnNext.get();
+            if (ActiveButton(age->btnNext) && !age->isSelected) return age->btnNext.get();
         }
     if (up(ui->popupDailyReward))
         if (auto* calendar = dynamic_cast<UIDailyRewardListView*>(ui->popupDailyReward.get());
-            calendar && Active(calendar->btnClaim))
+            calendar && ActiveButton(calendar->btnClaim))
             return calendar->btnClaim.get();
     return nullptr;
 }
