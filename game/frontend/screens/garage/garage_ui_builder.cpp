@@ -53,19 +53,23 @@ struct FailPopup {
     engine::Button* close = nullptr;
 };
 
-FailPopup FailPopupOf(Transform& parent, const std::string& title, const std::string& text) {
+// The "not enough money" card the garage screens open when a purchase falls short.
+FailPopup FailPopupOf(Transform& parent) {
     GameObject& object = menu::Node("PopupFail", parent, menu::Stretch());
     menu::Dimmer(object.transform());
     GameObject& card = menu::Panel("Card", object.transform(), At(kCentre, {0, 0}, {560, 300}));
     Transform& c = card.transform();
-    menu::Label("Title", c, At({0.5f, 1}, {0, -24}, {500, 56}), title,
-                {40, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 24});
-    menu::Label("Text", c, At(kCentre, {0, 10}, {480, 80}), text,
-                {26, engine::TextAnchor::MiddleCenter, menu::colors::kText, false, 16});
+    Localize(menu::Label("Title", c, At({0.5f, 1}, {0, -24}, {500, 56}), "",
+                         {40, engine::TextAnchor::MiddleCenter, menu::colors::kGold, true, 24}),
+             "notenoughmoney", true);
+    Localize(menu::Label("Text", c, At(kCentre, {0, 10}, {480, 80}), "",
+                         {26, engine::TextAnchor::MiddleCenter, menu::colors::kText, false, 16}),
+             "winorwatch");
     FailPopup popup;
     popup.root = &object;
     popup.close =
         &menu::Button("Close", c, At({0.5f, 0}, {0, 28}, {220, 76}), "OK", menu::ButtonLook::Info);
+    if (engine::Text* caption = menu::CaptionOf(*popup.close)) Localize(*caption, "ok", true);
     object.SetActive(false);
     return popup;
 }
@@ -266,8 +270,7 @@ UIGarage& BuildGarage(Transform& root) {
     screen.carManager = &list;
     list.upgradeManager = &UpgradePanel(t);
     screen.btnFreeGold = &FreeGoldButton(t, At({0.5f, 0}, {0, kEdge}, {150, 110}));
-    const FailPopup fail =
-        FailPopupOf(t, "NOT ENOUGH MONEY", "Win races or watch an advert for free coins.");
+    const FailPopup fail = FailPopupOf(t);
     screen.popUpgradeFail = fail.root;
     screen.btnCloseUpgradeFail = fail.close;
     return screen;
@@ -361,8 +364,7 @@ UIShop& BuildShop(Transform& root) {
     shop.btnNext->gameObject().SetActive(false);
 
     screen.btnFreeGold = &FreeGoldButton(t, At({0, 1}, {kEdge + 216, -kTopBar - 16}, {150, 64}));
-    const FailPopup fail =
-        FailPopupOf(t, "NOT ENOUGH MONEY", "Win races or watch an advert for free coins.");
+    const FailPopup fail = FailPopupOf(t);
     screen.popBuyFail = fail.root;
     screen.btnCloseBuyFail = fail.close;
     return screen;
@@ -476,8 +478,7 @@ UICustomize& BuildCustomize(Transform& root) {
     ItemList<CustomizeClothes>(s, "Clothes", screen, bgBuy, bgRace);
 
     screen.btnFreeGold = &FreeGoldButton(t, At({1, 0}, {-kEdge, kEdge + 206}, {150, 110}));
-    const FailPopup fail =
-        FailPopupOf(t, "NOT ENOUGH MONEY", "Win races or watch an advert for free coins.");
+    const FailPopup fail = FailPopupOf(t);
     screen.popBuyFail = fail.root;
     screen.btnCloseBuyFail = fail.close;
     return screen;

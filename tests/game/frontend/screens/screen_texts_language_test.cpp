@@ -172,6 +172,9 @@ TEST_F(ScreenTextsTest, GarageShopAndCustomiseShowNoEnglish) {
           std::pair{UIGameState::Customize, "customise"}}) {
         scene.manager().SetUIActive(state);
         scene.Run(1.0f);
+        // The "not enough money" card too, which a short balance opens.
+        for (engine::Transform* child : scene.screen(state).transform().children())
+            if (child->gameObject().name() == "PopupFail") child->gameObject().SetActive(true);
         ExpectNoEnglishUnder(scene.screen(state).gameObject(), where);
     }
 }
