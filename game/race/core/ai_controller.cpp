@@ -69,8 +69,9 @@ void AIController::Decide(float speed) {
     }
     const Vector3 u =
         targetDir.magnitude() < 0.00001f ? Vector3::zero() : Vector3::Normalize(targetDir);
-    rightDot = Vector3::Dot(u, BikeRight());
-    forwardDot = Vector3::Dot(u, BikeForward());
+    const Quaternion heading = BikeRotation();
+    rightDot = Vector3::Dot(u, heading * Vector3::right());
+    forwardDot = Vector3::Dot(u, heading * Vector3::forward());
     const Ferrowin::OpponentDecision decision = Ferrowin::OpponentSteering::Decide(
         rightDot, forwardDot, speed, steerAmount.Evaluate(speed), minAccel);
     targetAccel = decision.targetAccel;
