@@ -35,7 +35,7 @@ void Tressik::ApplySuspension(float step) {
         body.MovePosition(body.position() + projectedBikeUp_ * compression_.snapDistance);
         reduceSurfaceNormalDownVelocity(0.8f);
     }
-    const float roll = refs.LeanTransform->localEulerAngles().z;
+    const float roll = leanAngles_(refs.LeanTransform->localRotation()).z;
     body.AddForce(force * engine::Mathf::Cos(Abs(roll) * engine::Mathf::Deg2Rad),
                   ForceMode::Acceleration);
 }
@@ -71,8 +71,11 @@ void Tressik::ApplyDrive(float step) {
 void Tressik::ApplyBurnout(float step) {
     const auto& refs = bikeReferences;
     const DriveControls controls{isAccelerating, isReversing, isHandBrake, CurrentSteerInput_};
+    // Only a burnout spin, with the throttle and the brake held, turns about the front wheel.
     const float frontDistance =
-        Vector3::Distance(refs.Rotator->position(), refs.FrontWheel->position());
+        isAccelerating && isReversing
+            ? Vector3::Distance(refs.Rotator->position(), refs.FrontWheel->position())
+            : 0.0f;
     const BurnoutDecision decision = BikeDriveRules::DecideBurnout(
         controls, localBikeVelocity_.magnitude(), frontDistance, bikeSettings, step, drive_);
     if (!decision.brakes) return;

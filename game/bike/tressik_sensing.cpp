@@ -17,8 +17,11 @@ constexpr float kOverCompressedAlignRate = 50.0f;
 void Tressik::SenseWheel(const WheelSensing& w, bool& grounded, engine::RaycastHit& hit,
                          Vector3& normal) {
     using engine::Physics;
-    const Vector3 origin = w.parent.position() + w.parent.up() * w.radius;
-    const Vector3 direction = -w.parent.up();
+    // The position first: it brings the whole pose up to date, so the rotation comes for free.
+    const Vector3 position = w.parent.position();
+    const Vector3 up = w.parent.up();
+    const Vector3 origin = position + up * w.radius;
+    const Vector3 direction = -up;
     const engine::Rigidbody* self = bikeReferences.BikeRb.get();
     if (Physics::Raycast(origin, direction, hit, w.rayLength, layerMask,
                          engine::QueryTriggerInteraction::UseGlobal, self)) {
