@@ -1,6 +1,7 @@
 #include "game/bike/bike_handling_rules.h"
 #include "game/bike/bike_tyre_rules.h"
 #include "game/bike/bike_wheelie_rules.h"
+#include "game/bike/pose_reads.h"
 #include "game/bike/tressik.h"
 #include "platform/math/mathf.h"
 
@@ -86,8 +87,8 @@ void Tressik::ComputeSlips() {
     forwardSlip_rearWheel_ = forward.rear;
 
     const auto lateralSpeed = [&](const engine::Transform& parent) {
-        // The position first: it brings the whole pose up to date, so the rotation comes free.
-        const Vector3 position = parent.position();
+        // The position first: it brings the pose above up to date, so the rotation comes cheap.
+        const Vector3 position = PositionThroughParent(parent);
         const Vector3 axis =
             Vector3::Normalize(Vector3::ProjectOnPlane(parent.right(), projectedBikeUp_));
         return Vector3::Dot(axis, refs.BikeRb->GetPointVelocity(position));

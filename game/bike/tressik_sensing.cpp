@@ -1,5 +1,6 @@
 #include "game/bike/tressik.h"
 
+#include "game/bike/pose_reads.h"
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/physics.h"
@@ -59,12 +60,11 @@ void Tressik::CombineSurface() {
 
     const engine::Transform& rotator = *refs.Rotator;
     if (bikeIsGrounded) {
-        const Vector3 wheelLine =
-            Vector3::Normalize(refs.FrontWheel->position() - refs.RearWheel->position());
-        projectedBikeForward_ =
-            Vector3::Normalize(Vector3::ProjectOnPlane(wheelLine, rotator.right()));
-        const Vector3 side =
-            Vector3::Normalize(Vector3::ProjectOnPlane(rotator.right(), Vector3::up()));
+        const Vector3 wheelLine = Vector3::Normalize(PositionThroughParent(*refs.FrontWheel) -
+                                                     PositionThroughParent(*refs.RearWheel));
+        const Vector3 right = rotator.right();
+        projectedBikeForward_ = Vector3::Normalize(Vector3::ProjectOnPlane(wheelLine, right));
+        const Vector3 side = Vector3::Normalize(Vector3::ProjectOnPlane(right, Vector3::up()));
         const Vector3 up = Vector3::Normalize(Vector3::ProjectOnPlane(groundNormal_, side));
         projectedBikeUp_ = Vector3::Normalize(Vector3::ProjectOnPlane(up, projectedBikeForward_));
     }
