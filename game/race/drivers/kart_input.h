@@ -107,8 +107,13 @@ protected:
     // The right component of the road's next segment (target to next waypoint) in the
     // bike's heading frame; 0 without both waypoints.
     float NextSegmentTurn() const;
+    float NextSegmentTurn(const engine::Vector3& bikeRight) const;
     bool BikeFinished() const;
     float step() const;
+
+private:
+    // Where the target waypoint was last found in the route's list: it moves on one at a time.
+    size_t targetIndex_ = 0;
 };
 
 }  // namespace Ferrowin
