@@ -73,6 +73,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::DetachFromParent() {
     if (parent_) {
+        if (listed_) {
+            Transform** link = &parent_->firstKept_;
+            while (*link != this) link = &(*link)->nextKept_;
+            *link = nextKept_;
+            nextKept_ = nullptr;
+            listed_ = false;
+        }
         std::erase(parent_->children_, this);
         parent_ = nullptr;
     } else if (Scene* scene = gameObject().scene()) {
@@ -154,18 +161,19 @@ void Transform::SetLocalScale(const Vector3& s) {
 void Transform::MarkDirty() {
     hasChanged = true;
     const uint8_t was = stale_;
-    // A clean value below needs the same value clean here (a position or matrix needs the
-    // parent's matrix, a rotation the parent's rotation), so below a transform whose matrix
-    // and rotation are stale nothing is left to mark.
+    // Only a transform that keeps a world value can have children that keep one: theirs were
+    // worked out from its own.
     if (was == kAllStale) return;
     if ((was & (kPositionStale | kMatrixStale)) != (kPositionStale | kMatrixStale)) ++poseVersion_;
     stale_ = kAllStale;
-    if ((was & (kMatrixStale | kRotationStale)) == (kMatrixStale | kRotationStale)) return;
-    for (Transform* child : children_) {
-        if (child->stale_ == kAllStale)
-            child->hasChanged = true;
-        else
-            child->MarkDirty();
+    Transform* child = firstKept_;
+    firstKept_ = nullptr;
+    while (child) {
+        Transform* next = child->nextKept_;
+        child->nextKept_ = nullptr;
+        child->listed_ = false;
+        child->MarkDirty();
+        child = next;
     }
 }
 
@@ -174,17 +182,26 @@ void Transform::LocalChanged() {
     MarkDirty();
 }
 
+void Transform::Kept() const {
+    if (listed_ || !parent_) return;
+    nextKept_ = parent_->firstKept_;
+    parent_->firstKept_ = const_cast<Transform*>(this);
+    listed_ = true;
+}
+
 void Transform::UpdatePosition() const {
     if (!(stale_ & kPositionStale)) return;
     worldPosition_ =
         parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
     stale_ &= ~kPositionStale;
+    Kept();
 }
 
 void Transform::UpdateRotation() const {
     if (!(stale_ & kRotationStale)) return;
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
     stale_ &= ~kRotationStale;
+    Kept();
 }
 
 void Transform::UpdateMatrix() const {
@@ -197,6 +214,7 @@ void Transform::UpdateMatrix() const {
     }
     localToWorld_ = parent_ ? parent_->localToWorldMatrix() * localMatrix_ : localMatrix_;
     stale_ &= ~kMatrixStale;
+    Kept();
     inverseStale_ = true;
 }
 

@@ -121,6 +121,8 @@ private:
     void LocalChanged();
     void DetachFromParent();
     void AttachTo(Transform* parent, int index);
+    // Puts this transform in its parent's list of children that keep world values.
+    void Kept() const;
     void UpdatePosition() const;
     void UpdateRotation() const;
     void UpdateMatrix() const;
@@ -133,8 +135,12 @@ private:
 
     uint64_t poseVersion_ = 1;
     mutable uint8_t stale_ = kAllStale;
+    mutable bool listed_ = false;  // in the parent's list of children that keep world values
     mutable bool inverseStale_ = true;
     mutable bool localStale_ = true;
+    // Children that may keep world values, so a change walks those, not every child.
+    mutable Transform* firstKept_ = nullptr;
+    mutable Transform* nextKept_ = nullptr;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Matrix4x4 localToWorld_;
