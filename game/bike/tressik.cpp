@@ -43,8 +43,8 @@ float Tressik::NormalizeAngle(float angle) {
 }
 
 bool Tressik::ReferencesComplete() {
+    if (bikeReferences.Complete()) return true;
     const std::string_view missing = bikeReferences.FirstMissing();
-    if (missing.empty()) return true;
     engine::Log::Error("[Tressik] " + gameObject().name() + ": missing reference " +
                        std::string(missing) + ", bike disabled");
     ready_ = false;
