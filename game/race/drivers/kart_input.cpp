@@ -30,16 +30,18 @@ Vector3 KartInput::RacerPosition() const {
     return transform().position();
 }
 
-Vector3 KartInput::BikeRight() const {
+engine::Quaternion KartInput::BikeRotation() const {
     const Tressik* bike = theKart.get();
     const engine::Transform* rotator = bike ? bike->bikeReferences.Rotator.get() : nullptr;
-    return rotator ? rotator->right() : transform().right();
+    return rotator ? rotator->rotation() : transform().rotation();
+}
+
+Vector3 KartInput::BikeRight() const {
+    return BikeRotation() * Vector3::right();
 }
 
 Vector3 KartInput::BikeForward() const {
-    const Tressik* bike = theKart.get();
-    const engine::Transform* rotator = bike ? bike->bikeReferences.Rotator.get() : nullptr;
-    return rotator ? rotator->forward() : transform().forward();
+    return BikeRotation() * Vector3::forward();
 }
 
 float KartInput::NextSegmentTurn() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/animation_curve.h"
+#include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
@@ -102,6 +103,7 @@ public:
 protected:
     // The racer's place, and the bike's heading frame (the root's when the bike has none).
     engine::Vector3 RacerPosition() const;
+    engine::Quaternion BikeRotation() const;
     engine::Vector3 BikeRight() const;
     engine::Vector3 BikeForward() const;
     // The right component of the road's next segment (target to next waypoint) in the
