@@ -44,12 +44,15 @@ float Tressik::NormalizeAngle(float angle) {
 
 bool Tressik::ReferencesComplete() {
     if (bikeReferences.Complete()) return true;
-    const std::string_view missing = bikeReferences.FirstMissing();
+    StopForMissingReference();
+    return false;
+}
+
+void Tressik::StopForMissingReference() {
     engine::Log::Error("[Tressik] " + gameObject().name() + ": missing reference " +
-                       std::string(missing) + ", bike disabled");
+                       std::string(bikeReferences.FirstMissing()) + ", bike disabled");
     ready_ = false;
     SetEnabled(false);
-    return false;
 }
 
 bool Tressik::StartUp() {
