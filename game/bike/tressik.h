@@ -6,6 +6,7 @@
 #include "game/bike/bike_records.h"
 #include "game/bike/bike_references.h"
 #include "game/bike/bike_suspension_rules.h"
+#include "game/bike/rotation_memo.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/scene/component.h"
@@ -148,4 +149,9 @@ private:
     float TotalSlip_rearWheel_ = 0.0f;
     int skidmarkIndexFront_ = -1;
     int skidmarkIndexRear_ = -1;
+
+    // The wheelie pose rests level for long stretches; the lean holds while riding straight.
+    RotationMemo::PitchRotation wheelieTarget_;
+    RotationMemo::EulerAnglesOf leanAngles_;
+    RotationMemo::EulerAnglesOf wheelieAngles_;
 };

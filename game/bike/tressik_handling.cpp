@@ -1,6 +1,7 @@
 #include "game/bike/bike_handling_rules.h"
 #include "game/bike/bike_tyre_rules.h"
 #include "game/bike/bike_wheelie_rules.h"
+#include "game/bike/pose_reads.h"
 #include "game/bike/tressik.h"
 #include "platform/math/mathf.h"
 
@@ -49,9 +50,9 @@ void Tressik::Wheelie(float dt) {
                                                         rearWheelIsGrounded, frontWheelIsGrounded);
     engine::Transform& wheelie = *bikeReferences.WheelieTransform;
     const float pitch = BikeWheelieRules::NextWheeliePitch(
-        wheelie.localEulerAngles().x, isDoingWheelie, isWheelie, bikeSettings.maxWheelieAngle,
-        bikeSettings.wheelieAnimationSpeed, dt);
-    wheelie.SetLocalRotation(Quaternion::Euler(pitch, 0.0f, 0.0f));
+        wheelieAngles_(wheelie.localRotation()).x, isDoingWheelie, isWheelie,
+        bikeSettings.maxWheelieAngle, bikeSettings.wheelieAnimationSpeed, dt);
+    RotationMemo::SetLocalRotationWhenMoved(wheelie, wheelieTarget_(pitch));
 }
 
 namespace {
@@ -86,9 +87,11 @@ void Tressik::ComputeSlips() {
     forwardSlip_rearWheel_ = forward.rear;
 
     const auto lateralSpeed = [&](const engine::Transform& parent) {
+        // The position first: it brings the pose above up to date, so the rotation comes cheap.
+        const Vector3 position = PositionThroughParent(parent);
         const Vector3 axis =
             Vector3::Normalize(Vector3::ProjectOnPlane(parent.right(), projectedBikeUp_));
-        return Vector3::Dot(axis, refs.BikeRb->GetPointVelocity(parent.position()));
+        return Vector3::Dot(axis, refs.BikeRb->GetPointVelocity(position));
     };
     sideSlip_frontWheel_ =
         BikeTyreRules::SideSlip(lateralSpeed(*refs.FrontWheelParent), bikeSettings.maxSpeed);

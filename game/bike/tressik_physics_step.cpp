@@ -1,3 +1,4 @@
+#include "game/bike/pose_reads.h"
 #include "game/bike/tressik.h"
 #include "platform/math/mathf.h"
 
@@ -18,8 +19,8 @@ void Tressik::ApplySuspension(float step) {
         base = groundNormal_;
     else if (rearWheelIsGrounded)
         base = rearWheelHit_.normal;
-    const Vector3 forwardLine =
-        Vector3::Normalize(refs.FrontWheelParent->position() - refs.RearWheelParent->position());
+    const Vector3 forwardLine = Vector3::Normalize(PositionThroughParent(*refs.FrontWheelParent) -
+                                                   PositionThroughParent(*refs.RearWheelParent));
     // World up, or down when the heading frame is upside down against the body.
     const Vector3 referenceUp =
         Vector3::Normalize(Vector3::up() * Vector3::Dot(refs.Rotator->up(), transform().up()));
@@ -35,7 +36,7 @@ void Tressik::ApplySuspension(float step) {
         body.MovePosition(body.position() + projectedBikeUp_ * compression_.snapDistance);
         reduceSurfaceNormalDownVelocity(0.8f);
     }
-    const float roll = refs.LeanTransform->localEulerAngles().z;
+    const float roll = leanAngles_(refs.LeanTransform->localRotation()).z;
     body.AddForce(force * engine::Mathf::Cos(Abs(roll) * engine::Mathf::Deg2Rad),
                   ForceMode::Acceleration);
 }
@@ -71,8 +72,11 @@ void Tressik::ApplyDrive(float step) {
 void Tressik::ApplyBurnout(float step) {
     const auto& refs = bikeReferences;
     const DriveControls controls{isAccelerating, isReversing, isHandBrake, CurrentSteerInput_};
+    // Only a burnout spin, with the throttle and the brake held, turns about the front wheel.
     const float frontDistance =
-        Vector3::Distance(refs.Rotator->position(), refs.FrontWheel->position());
+        isAccelerating && isReversing
+            ? Vector3::Distance(refs.Rotator->position(), refs.FrontWheel->position())
+            : 0.0f;
     const BurnoutDecision decision = BikeDriveRules::DecideBurnout(
         controls, localBikeVelocity_.magnitude(), frontDistance, bikeSettings, step, drive_);
     if (!decision.brakes) return;

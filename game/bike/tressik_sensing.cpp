@@ -1,5 +1,6 @@
 #include "game/bike/tressik.h"
 
+#include "game/bike/pose_reads.h"
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/physics.h"
@@ -17,8 +18,11 @@ constexpr float kOverCompressedAlignRate = 50.0f;
 void Tressik::SenseWheel(const WheelSensing& w, bool& grounded, engine::RaycastHit& hit,
                          Vector3& normal) {
     using engine::Physics;
-    const Vector3 origin = w.parent.position() + w.parent.up() * w.radius;
-    const Vector3 direction = -w.parent.up();
+    // The position first: it brings the whole pose up to date, so the rotation comes for free.
+    const Vector3 position = w.parent.position();
+    const Vector3 up = w.parent.up();
+    const Vector3 origin = position + up * w.radius;
+    const Vector3 direction = -up;
     const engine::Rigidbody* self = bikeReferences.BikeRb.get();
     if (Physics::Raycast(origin, direction, hit, w.rayLength, layerMask,
                          engine::QueryTriggerInteraction::UseGlobal, self)) {
@@ -56,12 +60,11 @@ void Tressik::CombineSurface() {
 
     const engine::Transform& rotator = *refs.Rotator;
     if (bikeIsGrounded) {
-        const Vector3 wheelLine =
-            Vector3::Normalize(refs.FrontWheel->position() - refs.RearWheel->position());
-        projectedBikeForward_ =
-            Vector3::Normalize(Vector3::ProjectOnPlane(wheelLine, rotator.right()));
-        const Vector3 side =
-            Vector3::Normalize(Vector3::ProjectOnPlane(rotator.right(), Vector3::up()));
+        const Vector3 wheelLine = Vector3::Normalize(PositionThroughParent(*refs.FrontWheel) -
+                                                     PositionThroughParent(*refs.RearWheel));
+        const Vector3 right = rotator.right();
+        projectedBikeForward_ = Vector3::Normalize(Vector3::ProjectOnPlane(wheelLine, right));
+        const Vector3 side = Vector3::Normalize(Vector3::ProjectOnPlane(right, Vector3::up()));
         const Vector3 up = Vector3::Normalize(Vector3::ProjectOnPlane(groundNormal_, side));
         projectedBikeUp_ = Vector3::Normalize(Vector3::ProjectOnPlane(up, projectedBikeForward_));
     }

@@ -167,8 +167,11 @@ void Animator::Evaluate(float seconds) {
     const float before = time_;
     time_ += std::max(seconds, 0.0f) * speed;
     const float length = clip ? clip->length : 0.0f;
+    // Most clips have no events: their wraps need working out only when a pose is written.
+    const bool timed = clip && length > 0.0f;
+    const bool hasEvents = timed && !clip->events.empty();
     float at = time_;
-    if (clip && length > 0.0f) {
+    if (hasEvents) {
         if (clip->loop) {
             at = std::fmod(time_, length);
             const float wrapsBefore = std::floor(before / length);
@@ -186,6 +189,7 @@ void Animator::Evaluate(float seconds) {
     if (state_ != &state) return;  // an event changed the state; it writes next frame
     const bool still = (!clip || clip->IsStill()) && !(fadeLeft_ > 0.0f);
     if (still && stillWritten_) return;
+    if (timed && !hasEvents) at = clip->loop ? std::fmod(time_, length) : std::min(time_, length);
     Pose pose = Sample(state, at);
     if (fadeLeft_ > 0.0f) {
         fadeLeft_ = std::max(fadeLeft_ - std::max(seconds, 0.0f), 0.0f);

@@ -37,12 +37,14 @@ void InputDevice::Press(Control& control) {
     if (control.held) return;  // key repeat
     control.held = true;
     control.pressed = true;
+    controlsMoved_ = true;
 }
 
 void InputDevice::Release(Control& control) {
     if (!control.held) return;
     control.held = false;
     control.released = true;
+    controlsMoved_ = true;
 }
 
 void InputDevice::KeyDown(KeyCode key) {
@@ -185,9 +187,20 @@ void InputDevice::SampleTouches(float now, std::vector<Touch>& touches) {
 }
 
 void InputDevice::Sample(float now, InputFrame& frame) {
-    for (int i = 0; i < kKeyCodeCount; ++i) frame.keys[i] = SampleControl(keys_[i]);
-    for (int i = 0; i < kGamepadButtonCount; ++i)
-        frame.gamepadButtons[i] = SampleControl(gamepadButtons_[i]);
+    if (controlsMoved_ || lastSampleHadEdges_ || &frame != lastFrame_) {
+        bool edges = false;
+        for (int i = 0; i < kKeyCodeCount; ++i) {
+            frame.keys[i] = SampleControl(keys_[i]);
+            edges |= frame.keys[i].down | frame.keys[i].up;
+        }
+        for (int i = 0; i < kGamepadButtonCount; ++i) {
+            frame.gamepadButtons[i] = SampleControl(gamepadButtons_[i]);
+            edges |= frame.gamepadButtons[i].down | frame.gamepadButtons[i].up;
+        }
+        controlsMoved_ = false;
+        lastSampleHadEdges_ = edges;
+        lastFrame_ = &frame;
+    }
     frame.gamepadAxes = gamepadAxes_;
     SampleTouches(now, frame.touches);
     frame.acceleration = acceleration_;

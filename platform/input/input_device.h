@@ -80,8 +80,8 @@ private:
         bool moved = false;
     };
 
-    static void Press(Control& control);
-    static void Release(Control& control);
+    void Press(Control& control);
+    void Release(Control& control);
     static ControlFrame SampleControl(Control& control);
     Finger* FindFinger(int fingerId);
     void SampleTouches(float now, std::vector<Touch>& touches);
@@ -94,6 +94,11 @@ private:
     Vector2 mousePosition_;
     Vector2 scroll_;  // since the last sample
     float lastSample_ = 0.0f;
+    // A sample rewrites every key only when a key moved since the last one or that one showed
+    // a key going down or up: otherwise the frame it wrote already holds the answer.
+    bool controlsMoved_ = true;
+    bool lastSampleHadEdges_ = false;
+    const InputFrame* lastFrame_ = nullptr;
 };
 
 }  // namespace engine

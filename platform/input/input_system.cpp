@@ -44,6 +44,28 @@ void InputSystem::SetBindings(InputBindings bindings) {
     bindings_ = std::move(bindings);
     axisStates_.assign(bindings_.axes.size(), AxisState{});
     reported_.clear();
+    GroupNames();
+}
+
+void InputSystem::GroupNames() {
+    namedAxes_.clear();
+    namedButtons_.clear();
+    for (size_t i = 0; i < bindings_.axes.size(); ++i) {
+        const std::string& name = bindings_.axes[i].name;
+        auto it = std::find_if(namedAxes_.begin(), namedAxes_.end(),
+                               [&](const NamedAxis& axis) { return axis.name == name; });
+        if (it == namedAxes_.end()) it = namedAxes_.insert(namedAxes_.end(), NamedAxis{name, {}});
+        it->axes.push_back(i);
+    }
+    for (const ButtonBinding& button : bindings_.buttons) {
+        auto it = std::find_if(namedButtons_.begin(), namedButtons_.end(),
+                               [&](const NamedButton& named) { return named.name == button.name; });
+        if (it == namedButtons_.end())
+            it = namedButtons_.insert(namedButtons_.end(), NamedButton{button.name, {}});
+        for (KeyCode key : button.keys) it->controls.push_back(&frame_.keys[static_cast<int>(key)]);
+        for (GamepadButton pad : button.gamepadButtons)
+            it->controls.push_back(&frame_.gamepadButtons[static_cast<int>(pad)]);
+    }
 }
 
 void InputSystem::OnFrameInput() {
@@ -78,42 +100,35 @@ void InputSystem::ReportMissing(std::string_view kind, std::string_view name) {
     Log::Error("[Input] Input " + std::string(kind) + " " + std::string(name) + " is not setup");
 }
 
+const InputSystem::NamedAxis* InputSystem::FindAxis(std::string_view name) {
+    for (const NamedAxis& axis : namedAxes_)
+        if (axis.name == name) return &axis;
+    ReportMissing("Axis", name);
+    return nullptr;
+}
+
 float InputSystem::GetAxis(std::string_view name) {
     float best = 0.0f;
-    bool found = false;
-    for (size_t i = 0; i < bindings_.axes.size(); ++i) {
-        if (bindings_.axes[i].name != name) continue;
-        found = true;
-        if (Mathf::Abs(axisStates_[i].value) > Mathf::Abs(best)) best = axisStates_[i].value;
-    }
-    if (!found) ReportMissing("Axis", name);
+    if (const NamedAxis* axis = FindAxis(name))
+        for (size_t i : axis->axes)
+            if (Mathf::Abs(axisStates_[i].value) > Mathf::Abs(best)) best = axisStates_[i].value;
     return best;
 }
 
 float InputSystem::GetAxisRaw(std::string_view name) {
     float best = 0.0f;
-    bool found = false;
-    for (size_t i = 0; i < bindings_.axes.size(); ++i) {
-        if (bindings_.axes[i].name != name) continue;
-        found = true;
-        if (Mathf::Abs(axisStates_[i].raw) > Mathf::Abs(best)) best = axisStates_[i].raw;
-    }
-    if (!found) ReportMissing("Axis", name);
+    if (const NamedAxis* axis = FindAxis(name))
+        for (size_t i : axis->axes)
+            if (Mathf::Abs(axisStates_[i].raw) > Mathf::Abs(best)) best = axisStates_[i].raw;
     return best;
 }
 
-std::vector<const ControlFrame*> InputSystem::ButtonControls(std::string_view name) {
-    std::vector<const ControlFrame*> controls;
-    bool found = false;
-    for (const ButtonBinding& button : bindings_.buttons) {
-        if (button.name != name) continue;
-        found = true;
-        for (KeyCode key : button.keys) controls.push_back(&frame_.keys[static_cast<int>(key)]);
-        for (GamepadButton pad : button.gamepadButtons)
-            controls.push_back(&frame_.gamepadButtons[static_cast<int>(pad)]);
-    }
-    if (!found) ReportMissing("Button", name);
-    return controls;
+const std::vector<const ControlFrame*>& InputSystem::ButtonControls(std::string_view name) {
+    for (const NamedButton& button : namedButtons_)
+        if (button.name == name) return button.controls;
+    ReportMissing("Button", name);
+    static const std::vector<const ControlFrame*> none;
+    return none;
 }
 
 namespace {
@@ -132,7 +147,7 @@ bool InputSystem::GetButton(std::string_view name) {
 
 // Down when one of its controls went down while none of the others was held already.
 bool InputSystem::GetButtonDown(std::string_view name) {
-    const auto controls = ButtonControls(name);
+    const auto& controls = ButtonControls(name);
     for (const ControlFrame* control : controls) {
         if (!control->down) continue;
         bool othersHeld = false;
@@ -145,7 +160,7 @@ bool InputSystem::GetButtonDown(std::string_view name) {
 
 // Up when one of its controls went up and none of the others is held.
 bool InputSystem::GetButtonUp(std::string_view name) {
-    const auto controls = ButtonControls(name);
+    const auto& controls = ButtonControls(name);
     for (const ControlFrame* control : controls) {
         if (!control->up) continue;
         bool othersHeld = false;

@@ -56,9 +56,22 @@ private:
         float value = 0.0f;
         float raw = 0.0f;
     };
+    // The axis bindings sharing one name, in binding order.
+    struct NamedAxis {
+        std::string name;
+        std::vector<size_t> axes;
+    };
+    // Every key and pad button of the button bindings sharing one name, in binding order.
+    struct NamedButton {
+        std::string name;
+        std::vector<const ControlFrame*> controls;
+    };
 
+    // Names are grouped once per set of bindings: the game asks by name every frame.
+    void GroupNames();
+    const NamedAxis* FindAxis(std::string_view name);
     // Every key and pad button bound to the name (reported once when none is).
-    std::vector<const ControlFrame*> ButtonControls(std::string_view name);
+    const std::vector<const ControlFrame*>& ButtonControls(std::string_view name);
     bool AnyHeld(const std::vector<KeyCode>& keys) const;
     void MoveAxes(float deltaTime);
     void ReportMissing(std::string_view kind, std::string_view name);
@@ -68,6 +81,8 @@ private:
     InputFrame frame_;
     InputBindings bindings_;
     std::vector<AxisState> axisStates_;  // one per axis binding
+    std::vector<NamedAxis> namedAxes_;
+    std::vector<NamedButton> namedButtons_;
     std::set<std::string> reported_;
     InputScript* script_ = nullptr;
 };

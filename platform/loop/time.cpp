@@ -14,7 +14,8 @@ float Time::time() {
     return static_cast<float>(State().time);
 }
 float Time::deltaTime() {
-    return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime;
+    const TimeState& state = State();
+    return state.inFixedStep ? state.fixedDeltaTime : state.deltaTime;
 }
 float Time::unscaledTime() {
     return static_cast<float>(State().unscaledTime);

@@ -59,17 +59,6 @@ void ParticleSimulation::Simulate(float dt, const ParticleSettings& settings, co
     if (!emitting_ && particles_.empty()) playing_ = false;
 }
 
-void ParticleSimulation::Skip(float dt, const ParticleSettings& settings) {
-    if (dt <= 0.0f) return;
-    particles_.clear();
-    emitCarry_ = 0.0f;
-    if (emitting_) {
-        time_ += dt;
-        if (!settings.looping && time_ >= settings.duration) emitting_ = false;
-    }
-    playing_ = emitting_;
-}
-
 void ParticleSimulation::Emit(int count, const ParticleSettings& settings, const Vector3& origin,
                               const Quaternion& rotation, Random& random) {
     const int room = settings.maxParticles - static_cast<int>(particles_.size());

@@ -51,7 +51,17 @@ public:
                   const Quaternion& rotation, const Vector3& gravity, Random& random);
     // The same step for a system nobody sees: the emission clock runs as in Simulate, but no
     // particle is made and those alive go, so it plays only while it emits.
-    void Skip(float dt, const ParticleSettings& settings);
+    // Inline: headless, every system skips every frame.
+    void Skip(float dt, const ParticleSettings& settings) {
+        if (dt <= 0.0f) return;
+        particles_.clear();
+        emitCarry_ = 0.0f;
+        if (emitting_) {
+            time_ += dt;
+            if (!settings.looping && time_ >= settings.duration) emitting_ = false;
+        }
+        playing_ = emitting_;
+    }
     // Emits `count` particles at once, within `maxParticles`.
     void Emit(int count, const ParticleSettings& settings, const Vector3& origin,
               const Quaternion& rotation, Random& random);

@@ -150,26 +150,42 @@ void Canvas::UpdateCanvases(bool everyCanvas) {
     const Vector2 screen = Screen::size();
     const bool resized = screen != lastScreen;
     lastScreen = screen;
-    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
+    // Every frame lists the canvases: the list's storage is kept (a pass that updates the
+    // canvases again meanwhile finds it taken and makes its own).
+    static std::vector<Canvas*> kept;
+    std::vector<Canvas*> roots = std::move(kept);
+    RootCanvasesInDrawOrder(roots);
+    for (Canvas* canvas : roots) {
         if (!everyCanvas && !resized && canvas->passesOwed_ <= 0) continue;
         canvas->LayOut();
         canvas->passesOwed_ = std::max(canvas->passesOwed_ - 1, 0);
     }
+    kept = std::move(roots);
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
-    if (!Runtime::HasCurrent()) return roots;
+    RootCanvasesInDrawOrder(roots);
+    return roots;
+}
+
+void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
+    roots.clear();
+    if (!Runtime::HasCurrent()) return;
     const Runtime& runtime = Runtime::Current();
     for (Canvas* canvas : LiveCanvases()) {
         const GameObject& object = canvas->gameObject();
         if (&object.runtime() != &runtime || !object.activeInHierarchy()) continue;
         if (canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    return roots;
+    // Stable by insertion: a handful of canvases, and no buffer to ask for.
+    for (size_t i = 1; i < roots.size(); ++i) {
+        Canvas* canvas = roots[i];
+        size_t j = i;
+        for (; j > 0 && canvas->sortingOrder < roots[j - 1]->sortingOrder; --j)
+            roots[j] = roots[j - 1];
+        roots[j] = canvas;
+    }
 }
 
 Canvas* CanvasOf(const GameObject& object) {

@@ -57,6 +57,8 @@ public:
     static void MarkLayoutInput(const GameObject& object);
     // Active root canvases, in draw order.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // The same into `roots`, which keeps its storage.
+    static void RootCanvasesInDrawOrder(std::vector<Canvas*>& roots);
 
 private:
     void LayOut();

@@ -1,19 +1,46 @@
 #include "game/app/shared/helpers.h"
 
 #include <cctype>
+#include <charconv>
 #include <memory>
 
 #include "platform/core/format.h"
 
+namespace {
+
+// A count at least two digits wide ("{0:00}" of one that is never negative), written by hand:
+// the race clock is written every step.
+void AppendTwoDigits(std::string& out, int value) {
+    char digits[12];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    if (end - digits < 2) out += '0';
+    out.append(digits, static_cast<size_t>(end - digits));
+}
+
+int Centiseconds(float elapsed) {
+    return elapsed > 0.0f ? static_cast<int>(elapsed * 100.0f) : 0;
+}
+
+}  // namespace
+
 std::string Helpers::FormatSeconds(float elapsed) {
-    const int centiseconds = elapsed > 0.0f ? static_cast<int>(elapsed * 100.0f) : 0;
-    return engine::Format("{0:00}:{1:00}.{2:00}", centiseconds / 6000, (centiseconds % 6000) / 100,
-                          centiseconds % 100);
+    const int centiseconds = Centiseconds(elapsed);
+    std::string text;
+    AppendTwoDigits(text, centiseconds / 6000);
+    text += ':';
+    AppendTwoDigits(text, (centiseconds % 6000) / 100);
+    text += '.';
+    AppendTwoDigits(text, centiseconds % 100);
+    return text;
 }
 
 std::string Helpers::FormatSecondsUI(float elapsed) {
-    const int centiseconds = elapsed > 0.0f ? static_cast<int>(elapsed * 100.0f) : 0;
-    return engine::Format("{0:00}:{1:00}", centiseconds / 6000, (centiseconds % 6000) / 100);
+    const int centiseconds = Centiseconds(elapsed);
+    std::string text;
+    AppendTwoDigits(text, centiseconds / 6000);
+    text += ':';
+    AppendTwoDigits(text, (centiseconds % 6000) / 100);
+    return text;
 }
 
 std::string Helpers::FormatTimeSpanToHour(const engine::TimeSpan& span) {

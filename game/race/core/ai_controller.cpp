@@ -69,26 +69,27 @@ void AIController::Decide(float speed) {
     }
     const Vector3 u =
         targetDir.magnitude() < 0.00001f ? Vector3::zero() : Vector3::Normalize(targetDir);
-    rightDot = Vector3::Dot(u, BikeRight());
-    forwardDot = Vector3::Dot(u, BikeForward());
+    const Quaternion heading = BikeRotation();
+    rightDot = Vector3::Dot(u, heading * Vector3::right());
+    forwardDot = Vector3::Dot(u, heading * Vector3::forward());
     const Ferrowin::OpponentDecision decision = Ferrowin::OpponentSteering::Decide(
         rightDot, forwardDot, speed, steerAmount.Evaluate(speed), minAccel);
     targetAccel = decision.targetAccel;
     targetBrake = decision.targetBrake;
     targetSteer = decision.targetSteer;
-    if (useSensor) Sense(speed);
+    if (useSensor) Sense(speed, u);
 }
 
-void AIController::Sense(float speed) {
+void AIController::Sense(float speed, const Vector3& aim) {
     avoidMutiplier = 0.0f;
     sensorLengthRuntime = sensorLength * Mathf::Clamp(speed / 40.0f, 0.5f, 2.0f);
     avoiding = false;
     const engine::Transform* origin = midSensor.get();
     if (!origin || targetDir.magnitude() < 0.00001f) return;
     const engine::Rigidbody* own = theKart ? theKart->bikeReferences.BikeRb.get() : nullptr;
-    if (engine::Physics::SphereCast(origin->position(), sensorRadius, Vector3::Normalize(targetDir),
-                                    hit, sensorLengthRuntime, layerMask.value,
-                                    engine::QueryTriggerInteraction::Ignore, own)) {
+    if (engine::Physics::SphereCast(origin->position(), sensorRadius, aim, hit, sensorLengthRuntime,
+                                    layerMask.value, engine::QueryTriggerInteraction::Ignore,
+                                    own)) {
         avoiding = true;
         formKartToPoint = hit.point - RacerPosition();
         rightCheck = Vector3::Dot(BikeRight(), formKartToPoint);

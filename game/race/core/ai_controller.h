@@ -51,5 +51,6 @@ public:
     void ApplyRubberBand();
 
 private:
-    void Sense(float speed);
+    // `aim`: the unit direction toward the focus point, as Decide worked it out.
+    void Sense(float speed, const engine::Vector3& aim);
 };

@@ -9,6 +9,7 @@
 #include "game/race/core/race_camera.h"
 #include "game/race/core/race_hud.h"
 #include "game/race/rules/pickup_rules.h"
+#include "game/race/rules/race_ranking.h"
 #include "game/race/rules/race_spawn_plan.h"
 #include "platform/loop/routine.h"
 #include "platform/math/quaternion.h"
@@ -163,4 +164,8 @@ private:
     bool setUpDone_ = false;
     engine::RoutineHandle setUpRoutine_;
     engine::RoutineHandle freezeRoutine_;
+    // The ranking's working lists, kept from step to step.
+    std::vector<CarPropManager*> rankRacers_;
+    std::vector<RacerStanding> rankStandings_;
+    std::vector<int> rankOrder_;
 };

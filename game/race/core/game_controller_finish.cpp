@@ -29,16 +29,23 @@ RacerStanding StandingOf(const CarPropManager& racer) {
 }  // namespace
 
 void GameController::SortOrder() {
-    std::vector<CarPropManager*> racers;
-    std::vector<RacerStanding> standings;
+    rankRacers_.clear();
+    rankStandings_.clear();
     for (const auto& racer : lstRacer) {
         if (!racer) continue;
-        racers.push_back(racer.get());
-        standings.push_back(StandingOf(*racer));
+        rankRacers_.push_back(racer.get());
+        rankStandings_.push_back(StandingOf(*racer));
     }
-    sortedList.clear();
-    for (int index : RaceRanking::Order(standings))
-        sortedList.emplace_back(racers[static_cast<size_t>(index)]);
+    RaceRanking::Order(rankStandings_, rankOrder_);
+    // Most steps leave the order as it was.
+    bool unchanged = sortedList.size() == rankOrder_.size();
+    for (size_t i = 0; unchanged && i < rankOrder_.size(); ++i)
+        unchanged = sortedList[i].get() == rankRacers_[static_cast<size_t>(rankOrder_[i])];
+    if (!unchanged) {
+        sortedList.clear();
+        for (int index : rankOrder_)
+            sortedList.emplace_back(rankRacers_[static_cast<size_t>(index)]);
+    }
     for (size_t i = 0; i < sortedList.size(); ++i) {
         try {
             CarPropManager* racer = sortedList[i].get();

@@ -141,9 +141,9 @@ void UIFakePlayer::OnDestroy() {
 
 void UIFakePlayer::LateUpdate() {
     GameObject* root = panel_.get();
-    const engine::Camera* camera = engine::Camera::main();
     // A tag over a picture nobody draws is not followed.
     if (!root || engine::RenderSystem::SceneDrawnNowhere()) return;
+    const engine::Camera* camera = engine::Camera::main();
     if (!camera) {
         root->SetActive(false);
         return;

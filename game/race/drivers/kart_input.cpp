@@ -30,23 +30,29 @@ Vector3 KartInput::RacerPosition() const {
     return transform().position();
 }
 
-Vector3 KartInput::BikeRight() const {
+engine::Quaternion KartInput::BikeRotation() const {
     const Tressik* bike = theKart.get();
     const engine::Transform* rotator = bike ? bike->bikeReferences.Rotator.get() : nullptr;
-    return rotator ? rotator->right() : transform().right();
+    return rotator ? rotator->rotation() : transform().rotation();
+}
+
+Vector3 KartInput::BikeRight() const {
+    return BikeRotation() * Vector3::right();
 }
 
 Vector3 KartInput::BikeForward() const {
-    const Tressik* bike = theKart.get();
-    const engine::Transform* rotator = bike ? bike->bikeReferences.Rotator.get() : nullptr;
-    return rotator ? rotator->forward() : transform().forward();
+    return BikeRotation() * Vector3::forward();
 }
 
 float KartInput::NextSegmentTurn() const {
+    return NextSegmentTurn(BikeRight());
+}
+
+float KartInput::NextSegmentTurn(const Vector3& bikeRight) const {
     if (!targetPoint || !nextPoint) return 0.0f;
     const Vector3 along =
         Vector3::Normalize(nextPoint->transform().position() - targetPoint->transform().position());
-    return Vector3::Dot(along, BikeRight());
+    return Vector3::Dot(along, bikeRight);
 }
 
 bool KartInput::BikeFinished() const {
@@ -100,15 +106,18 @@ void KartInput::OnRespawn() {
 
 void KartInput::GetNextTargetPoint() {
     if (!targetPoint) return;
-    dist = Vector3::Distance(RacerPosition(), targetPoint->transform().position());
+    const Vector3 racer = RacerPosition();
+    Vector3 target = targetPoint->transform().position();
+    dist = Vector3::Distance(racer, target);
     if (dist <= targetPoint->radius) {
         savedPoint = targetPoint;
         targetPoint = targetPoint->nextPoint;
         if ((!targetPoint || targetPoint->order == 0) && !BikeFinished()) ++lapCount;
         if (targetPoint && targetPoint->nextPoint) nextPoint = targetPoint->nextPoint;
+        if (!targetPoint) return;
+        target = targetPoint->transform().position();
     }
-    if (!targetPoint) return;
-    distance = Vector3::Distance(targetPoint->transform().position(), RacerPosition());
+    distance = Vector3::Distance(target, racer);
     if (Tressik* bike = theKart.get()) {
         bike->waypointOrder = targetPoint->order;
         bike->distantWaypoint = distance;
@@ -119,9 +128,13 @@ void KartInput::UpdateDistanceTravel() {
     WayPointController* route = _wayPointController.get();
     if (!targetPoint || !route) return;
     const auto& waypoints = route->Waypoints;
-    const auto it = std::find(waypoints.begin(), waypoints.end(), targetPoint);
-    const size_t i = static_cast<size_t>(it - waypoints.begin());
-    if (it == waypoints.end() || i >= route->Distances.size()) return;
+    if (targetIndex_ >= waypoints.size() || waypoints[targetIndex_].get() != targetPoint.get()) {
+        const auto it = std::find(waypoints.begin(), waypoints.end(), targetPoint);
+        if (it == waypoints.end()) return;
+        targetIndex_ = static_cast<size_t>(it - waypoints.begin());
+    }
+    const size_t i = targetIndex_;
+    if (i >= route->Distances.size()) return;
     distanceTravel = route->Distances[i] - distance;
     totalDistance = distanceTravel + route->Length * static_cast<float>(lapCount - 1);
     const float speed = theKart ? theKart->velMag : 0.0f;
@@ -198,8 +211,9 @@ void KartInput::DriftFunction() {
     const engine::Rigidbody* body = bike ? bike->bikeReferences.BikeRb.get() : nullptr;
     if (!body || !bike->bikeReferences.Rotator || !targetPoint || !nextPoint) return;
     const float speed = body->velocity().magnitude();
+    const Vector3 right = BikeRight();
     const float lateral =
-        NextSegmentTurn() + Vector3::Dot(targetFocus - RacerPosition(), BikeRight());
+        NextSegmentTurn(right) + Vector3::Dot(targetFocus - RacerPosition(), right);
     const float m = engine::Mathf::Abs(lateral) *
                     engine::Mathf::Min(driftSpeedMultiplier * speed, driftSpeedMultiplierCap);
     if (drifting) {

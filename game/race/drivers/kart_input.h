@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/animation_curve.h"
+#include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
@@ -102,13 +103,19 @@ public:
 protected:
     // The racer's place, and the bike's heading frame (the root's when the bike has none).
     engine::Vector3 RacerPosition() const;
+    engine::Quaternion BikeRotation() const;
     engine::Vector3 BikeRight() const;
     engine::Vector3 BikeForward() const;
     // The right component of the road's next segment (target to next waypoint) in the
     // bike's heading frame; 0 without both waypoints.
     float NextSegmentTurn() const;
+    float NextSegmentTurn(const engine::Vector3& bikeRight) const;
     bool BikeFinished() const;
     float step() const;
+
+private:
+    // Where the target waypoint was last found in the route's list: it moves on one at a time.
+    size_t targetIndex_ = 0;
 };
 
 }  // namespace Ferrowin

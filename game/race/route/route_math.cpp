@@ -1,5 +1,7 @@
 #include "game/race/route/route_math.h"
 
+#include <algorithm>
+
 #include "platform/math/mathf.h"
 
 using engine::Vector3;
@@ -37,8 +39,9 @@ RouteSegment RouteMath::FindSegment(const std::vector<float>& distances, int poi
         d = engine::Mathf::Min(dist, length);
     }
 
-    int k = 0;
-    while (k < entries && !(distances[k] > d)) ++k;
+    // The first entry past d; the distances only grow along the route.
+    const int k = static_cast<int>(std::upper_bound(distances.begin(), distances.end(), d) -
+                                   distances.begin());
 
     RouteSegment s;
     s.P1n = (k + n - 1) % n;

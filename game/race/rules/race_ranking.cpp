@@ -11,12 +11,24 @@ bool RaceRanking::Ahead(const RacerStanding& a, const RacerStanding& b) {
 }
 
 std::vector<int> RaceRanking::Order(const std::vector<RacerStanding>& racers) {
-    std::vector<int> order(racers.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return Ahead(racers[static_cast<size_t>(a)], racers[static_cast<size_t>(b)]);
-    });
+    std::vector<int> order;
+    Order(racers, order);
     return order;
+}
+
+// An insertion sort: stable, and without the buffer a library stable sort asks for.
+void RaceRanking::Order(const std::vector<RacerStanding>& racers, std::vector<int>& order) {
+    order.resize(racers.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (size_t i = 1; i < order.size(); ++i) {
+        const int racer = order[i];
+        size_t j = i;
+        for (; j > 0 &&
+               Ahead(racers[static_cast<size_t>(racer)], racers[static_cast<size_t>(order[j - 1])]);
+             --j)
+            order[j] = order[j - 1];
+        order[j] = racer;
+    }
 }
 
 void RaceRanking::AssignFillInTimes(std::vector<FakePlayerData>& rows, float playerTime,

@@ -21,6 +21,8 @@ public:
     static bool Ahead(const RacerStanding& a, const RacerStanding& b);
     // Indices of `racers`, best first; equal racers keep their order.
     static std::vector<int> Order(const std::vector<RacerStanding>& racers);
+    // The same into `order`, which keeps its storage.
+    static void Order(const std::vector<RacerStanding>& racers, std::vector<int>& order);
 
     // A normal race's rows in live order: every opponent without a time gets one drawn from
     // the time before it to 5 s after; then ordered by time, stable.

@@ -72,6 +72,30 @@ TEST_F(BikeOnTestTrack, SteeringTurnsAndLeansTowardTheInput) {
     EXPECT_LT(bike.currentleanFactor, 0.0f);
 }
 
+// The nose rises to the wheelie angle while held and settles level once let go, the pose at
+// rest held still frame after frame.
+TEST_F(BikeOnTestTrack, WheelieLiftsTheNoseAndSettlesLevelAgain) {
+    Tressik& bike = Spawn(kStraight);
+    const engine::Transform& wheelie = *bike.bikeReferences.WheelieTransform;
+    const auto pitch = [&] { return Tressik::NormalizeAngle(wheelie.localEulerAngles().x); };
+    bike.SetAccel(1.0f);
+    Run(1.0f);
+    EXPECT_EQ(pitch(), 0.0f);
+    bike.SetWheelie(true);
+    Run(1.5f);
+    EXPECT_TRUE(bike.isDoingWheelie);
+    EXPECT_NEAR(pitch(), -bike.bikeSettings.maxWheelieAngle, 1.0f);
+    EXPECT_FALSE(bike.frontWheelIsGrounded);
+
+    bike.SetWheelie(false);
+    Run(2.0f);
+    EXPECT_FALSE(bike.isDoingWheelie);
+    EXPECT_TRUE(bike.frontWheelIsGrounded);
+    EXPECT_NEAR(pitch(), 0.0f, 0.01f);
+    const engine::Quaternion rest = wheelie.localRotation();
+    Run(0.2f, [&] { EXPECT_TRUE(RotationMemo::SameBits(wheelie.localRotation(), rest)); });
+}
+
 TEST_F(BikeOnTestTrack, BurnoutAtStandstillSpinsTowardTheSteeringSide) {
     Tressik& bike = Spawn(kStraight);
     Run(0.5f);

@@ -84,9 +84,10 @@ TEST_F(InputSystemTest, ButtonsGoDownAndUpInOneFrameEach) {
     };
     const Expect expected[] = {
         {1, false, false, false}, {2, true, true, false},
-        {3, true, false, false},  {4, true, false, false},  // the pad button still holds it
-        {5, false, false, true},  {6, true, true, false},   // the tap goes down...
-        {7, false, false, true},                            // ...and up a frame later
+        {3, true, false, false},  {4, true, false, false},   // the pad button still holds it
+        {5, false, false, true},  {6, true, true, false},    // the tap goes down...
+        {7, false, false, true},                             // ...and up a frame later
+        {8, false, false, false}, {9, false, false, false},  // quiet frames read rest
     };
     for (const auto& e : expected) {
         RunTo(e.frame);
@@ -95,6 +96,32 @@ TEST_F(InputSystemTest, ButtonsGoDownAndUpInOneFrameEach) {
         EXPECT_EQ(Input::GetButtonUp("Drift"), e.up) << e.frame;
     }
     EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+}
+
+TEST_F(InputSystemTest, AButtonBoundTwiceIsOneButtonAndFollowsNewBindings) {
+    input.SetBindings(engine::InputBindingsLoader::Parse(nlohmann::json::parse(R"({
+        "buttons": [{"name": "Drift", "keys": ["space"]}, {"name": "Boost", "keys": ["return"]},
+                    {"name": "Drift", "keys": ["left ctrl"]}]
+    })"),
+                                                         "test.json")
+                          .bindings);
+    script.Hold(2, 5, KeyCode::Space).Hold(3, 7, KeyCode::LeftControl).Press(9, KeyCode::Return);
+    struct Expect {
+        int frame;
+        bool held, down, up;
+    };
+    const Expect expected[] = {
+        {2, true, true, false},   {3, true, false, false},   // the second key adds no press
+        {5, true, false, false},  {7, false, false, true},   // up once the last key lets go
+        {8, false, false, false}, {9, false, false, false},  // another name's key
+    };
+    for (const auto& e : expected) {
+        RunTo(e.frame);
+        EXPECT_EQ(Input::GetButton("Drift"), e.held) << e.frame;
+        EXPECT_EQ(Input::GetButtonDown("Drift"), e.down) << e.frame;
+        EXPECT_EQ(Input::GetButtonUp("Drift"), e.up) << e.frame;
+    }
+    EXPECT_TRUE(Input::GetButtonDown("Boost"));
 }
 
 TEST_F(InputSystemTest, MissingNamesReadRestAndAreReportedOnce) {

@@ -127,4 +127,24 @@ TEST(CanvasDrawListTest, CanvasesDrawBySortingOrderWithTextAndCustomMeshes) {
     EXPECT_EQ(text.vertices.back().color, Color(0, 1, 0, 1));
 }
 
+TEST(CanvasDrawListTest, RootCanvasesGoBySortingOrderWithTiesInCreationOrder) {
+    UiScene scene;
+    scene.canvas->sortingOrder = 3;
+    std::vector<Canvas*> made = {scene.canvas};
+    for (int order : {-1, 3, 0, -1}) {
+        GameObject& root = CreateUIObject("Root");
+        made.push_back(&root.AddComponent<Canvas>());
+        made.back()->sortingOrder = order;
+    }
+    GameObject& nested = CreateUIObject("Nested", &made[1]->transform());
+    nested.AddComponent<Canvas>().sortingOrder = -5;  // drawn with its root
+    made[3]->gameObject().SetActive(false);
+
+    const std::vector<Canvas*> expected = {made[1], made[4], made[0], made[2]};
+    EXPECT_EQ(Canvas::RootCanvasesInDrawOrder(), expected);
+    std::vector<Canvas*> kept(9, nullptr);
+    Canvas::RootCanvasesInDrawOrder(kept);
+    EXPECT_EQ(kept, expected);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "game/app/shared/color_extend.h"
@@ -24,7 +25,9 @@ TEST(HelpersTest, TimeFormats) {
     };
     for (const Case& c : {Case{0.0f, "00:00.00", "00:00"}, Case{83.456f, "01:23.45", "01:23"},
                           Case{59.999f, "00:59.99", "00:59"}, Case{3600.0f, "60:00.00", "60:00"},
-                          Case{-5.0f, "00:00.00", "00:00"}}) {
+                          Case{-5.0f, "00:00.00", "00:00"}, Case{6000.5f, "100:00.50", "100:00"},
+                          Case{605.25f, "10:05.25", "10:05"},
+                          Case{std::numeric_limits<float>::quiet_NaN(), "00:00.00", "00:00"}}) {
         EXPECT_EQ(Helpers::FormatSeconds(c.seconds), c.full) << c.seconds;
         EXPECT_EQ(Helpers::FormatSecondsUI(c.seconds), c.short_) << c.seconds;
     }

@@ -120,6 +120,12 @@ TEST(RaceRankingTest, FinishedFirstThenLapsWaypointsAndDistanceWithTiesInListOrd
         {false, 2, 6, 20.0f},  // 5: a later waypoint
     };
     EXPECT_EQ((std::vector<int>{3, 4, 5, 2, 0, 1}), RaceRanking::Order(racers));
+    std::vector<int> kept = {9, 9, 9, 9, 9, 9, 9, 9};  // a longer earlier ranking
+    RaceRanking::Order(racers, kept);
+    EXPECT_EQ((std::vector<int>{3, 4, 5, 2, 0, 1}), kept);
+    const std::vector<RacerStanding> reversed(racers.rbegin(), racers.rend());
+    RaceRanking::Order(reversed, kept);
+    EXPECT_EQ((std::vector<int>{2, 1, 0, 3, 4, 5}), kept);  // ties still in list order
 }
 
 TEST(RaceRankingTest, FillInTimesFollowThePlayerEachWithinFiveSeconds) {

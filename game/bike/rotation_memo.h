@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstring>
+
+#include "platform/math/quaternion.h"
+#include "platform/math/vector3.h"
+
+namespace engine {
+class Transform;
+}
+
+// Per-frame rotation sums that mostly come round to the same inputs (a bike riding straight, a
+// wheelie at rest): each keeps its last answer and works again only when its input changed bit
+// for bit, so the answer is the very float the sum would give.
+namespace RotationMemo {
+
+inline bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The Euler angles of a rotation.
+class EulerAnglesOf {
+public:
+    const engine::Vector3& operator()(const engine::Quaternion& rotation) {
+        if (!known_ || !SameBits(rotation, rotation_)) {
+            rotation_ = rotation;
+            angles_ = rotation.eulerAngles();
+            known_ = true;
+        }
+        return angles_;
+    }
+
+private:
+    bool known_ = false;
+    engine::Quaternion rotation_;
+    engine::Vector3 angles_;
+};
+
+// Quaternion::Euler(degrees, 0, 0): a pitch about x.
+class PitchRotation {
+public:
+    const engine::Quaternion& operator()(float degrees);
+
+private:
+    bool known_ = false;
+    float degrees_ = 0.0f;
+    engine::Quaternion rotation_;
+};
+
+// Sets the local rotation unless it would store the rotation the transform already has, so
+// a pose that holds still leaves its world values (and the parts below) as they are.
+void SetLocalRotationWhenMoved(engine::Transform& transform, const engine::Quaternion& rotation);
+
+}  // namespace RotationMemo
