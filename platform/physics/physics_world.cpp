@@ -52,6 +52,11 @@ const PhysicMaterial& MaterialOf(const btCollisionObjectWrapper* wrap) {
     return fallback;
 }
 
+bool IsTrigger(const btCollisionObject& object) {
+    const auto* owner = static_cast<const WorldObject*>(object.getUserPointer());
+    return owner && owner->trigger;
+}
+
 // Bullet asks this for every new contact point of objects flagged for it.
 bool CombineContactMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int,
                              int, const btCollisionObjectWrapper* wrap1, int, int) {
@@ -65,7 +70,7 @@ bool CombineContactMaterials(btManifoldPoint& point, const btCollisionObjectWrap
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& world) : owner(world) {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<QueryBroadphase>(IsTrigger);
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     this->world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
                                                             solver.get(), configuration.get());

@@ -17,6 +17,7 @@
 #include "platform/physics/collider_geometry.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/contact_tracker.h"
+#include "platform/physics/query_broadphase.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/scene/weak_ref.h"
 
@@ -166,7 +167,7 @@ struct PhysicsWorldImpl {
     PhysicsWorld& owner;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<QueryBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::unique_ptr<btOverlapFilterCallback> filter;

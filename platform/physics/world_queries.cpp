@@ -34,6 +34,20 @@ struct QueryFilter {
     }
 };
 
+// A query that passes through triggers walks the broadphase without them.
+class TriggersSkipped {
+public:
+    TriggersSkipped(QueryBroadphase& broadphase, bool skip) : broadphase_(broadphase) {
+        broadphase_.SetSkipping(skip);
+    }
+    ~TriggersSkipped() { broadphase_.SetSkipping(false); }
+    TriggersSkipped(const TriggersSkipped&) = delete;
+    TriggersSkipped& operator=(const TriggersSkipped&) = delete;
+
+private:
+    QueryBroadphase& broadphase_;
+};
+
 bool ValidCast(const Vector3& direction, float maxDistance) {
     return direction.sqrMagnitude() > 0.0f && maxDistance > 0.0f && !std::isnan(maxDistance);
 }
@@ -261,7 +275,10 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     const QueryFilter filter{impl_.get(), layerMask, impl_->HitTriggers(triggers),
                              impl_->EntryOf(ignoreBody)};
     RayCallback callback(filter, origin, to, false);
-    impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
+    {
+        const TriggersSkipped skipping(*impl_->broadphase, !filter.hitTriggers);
+        impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
+    }
     if (callback.hits.empty()) return false;
     const auto& h = callback.hits.front();
     if (hit) *hit = impl_->MakeHit(*h.entry, h.point, h.normal, h.fraction * length, h.triangle);
@@ -283,7 +300,10 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     const QueryFilter filter{impl_.get(), layerMask, impl_->HitTriggers(triggers),
                              impl_->EntryOf(ignoreBody)};
     RayCallback callback(filter, origin, to, true);
-    impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
+    {
+        const TriggersSkipped skipping(*impl_->broadphase, !filter.hitTriggers);
+        impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
+    }
     for (const auto& h : callback.hits)
         hits.push_back(
             impl_->MakeHit(*h.entry, h.point, h.normal, h.fraction * length, h.triangle));
@@ -311,7 +331,10 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
     const btTransform end(btQuaternion::getIdentity(), ToBullet(to));
-    impl_->world->convexSweepTest(&sphere, from, end, callback, 0);
+    {
+        const TriggersSkipped skipping(*impl_->broadphase, !filter.hitTriggers);
+        impl_->world->convexSweepTest(&sphere, from, end, callback, 0);
+    }
     if (!callback.found) return false;
     if (hit)
         *hit = impl_->MakeHit(*callback.entryHit, callback.point, callback.normal,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +137,114 @@ TEST_F(PhysicsQueries, SphereCastTravelsToTheFirstContact) {
     ASSERT_TRUE(Physics::SphereCast({0, 2.9f, 0}, 0.5f, Vector3::down(), hit));
     EXPECT_EQ("floor", hit.collider->gameObject().name());
     EXPECT_FALSE(Physics::SphereCast({0, 10, 0}, 0.5f, Vector3::down(), hit, 6.9f));
+}
+
+// Queries that pass through triggers walk the broadphase without them: whatever the world
+// went through, they must meet the solid colliders exactly as a query that sees triggers
+// does once its trigger hits are left out.
+TEST_F(PhysicsQueries, PassingThroughTriggersMeetsTheSameSolidsAsSeeingThem) {
+    std::vector<GameObject*> pickups;
+    for (int i = 0; i < 12; ++i) {
+        GameObject& pickup = GameObject::Create("pickup");
+        pickup.transform().SetPosition({-11.0f + 2.0f * static_cast<float>(i), 1.5f, 3.0f});
+        auto& sphere = pickup.AddComponent<SphereCollider>();
+        sphere.SetRadius(0.7f);
+        sphere.SetIsTrigger(true);
+        pickups.push_back(&pickup);
+    }
+    GameObject& post = Box("post", {-6, 1, 3.3f}, {0.6f, 2, 0.6f});
+    Rigidbody& ball = DynamicBox("ball", {4, 6, 3}, 1.0f, {0.8f, 0.8f, 0.8f});
+    Rigidbody& slider = DynamicBox("slider", {-3, 3, 2.6f}, 1.0f, {1.5f, 0.5f, 0.5f});
+    slider.SetIsKinematic(true);
+
+    // Two decks in one place: a ray meets both at the same distance, and the first one
+    // offered to it wins, so the walks must offer them in the same order.
+    auto deck = std::make_shared<CollisionMesh>();
+    deck->vertices = {{7, 0.4f, 1}, {7, 0.4f, 5}, {12, 0.4f, 5}, {12, 0.4f, 1}};
+    deck->triangles = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 2; ++i)
+        GameObject::Create("deck").AddComponent<MeshCollider>().SetSharedMesh(deck);
+
+    using Q = QueryTriggerInteraction;
+    const int all = Physics::AllLayers;
+    auto solidHits = [&](const Vector3& origin,
+                         const Vector3& direction) -> std::vector<std::string> {
+        const std::string from = std::to_string(origin.x) + " " + std::to_string(origin.y) + " " +
+                                 std::to_string(origin.z);
+        std::vector<std::string> seen, passing;
+        for (const RaycastHit& hit : Physics::RaycastAll(origin, direction, 40.0f, all, Q::Collide))
+            if (!hit.collider->isTrigger()) seen.push_back(hit.collider->gameObject().name());
+        for (const RaycastHit& hit : Physics::RaycastAll(origin, direction, 40.0f, all, Q::Ignore))
+            passing.push_back(hit.collider->gameObject().name());
+        EXPECT_EQ(seen, passing) << "all hits from " << from;
+        RaycastHit first;
+        const bool hit = Physics::Raycast(origin, direction, first, 40.0f, all, Q::Ignore);
+        EXPECT_EQ(seen.empty() ? "none" : seen.front(),
+                  hit ? first.collider->gameObject().name() : "none")
+            << "first hit from " << from;
+        RaycastHit seeingFirst;
+        if (Physics::Raycast(origin, direction, seeingFirst, 40.0f, all, Q::Collide) &&
+            !seeingFirst.collider->isTrigger()) {
+            EXPECT_EQ(seeingFirst.collider, first.collider) << "first hit from " << from;
+        }
+        RaycastHit seeing, through;
+        if (Physics::SphereCast(origin, 0.3f, direction, seeing, 40.0f, all, Q::Collide) &&
+            !seeing.collider->isTrigger()) {
+            EXPECT_TRUE(
+                Physics::SphereCast(origin, 0.3f, direction, through, 40.0f, all, Q::Ignore));
+            EXPECT_EQ(seeing.collider, through.collider) << "sphere from " << from;
+            EXPECT_EQ(seeing.distance, through.distance) << "sphere from " << from;
+        }
+        return passing;
+    };
+    auto sweep = [&] {
+        for (float x = -12.0f; x <= 12.0f; x += 0.75f) {
+            solidHits({x, 12, 3}, Vector3::down());
+            solidHits({x, 1.2f, -8}, Vector3::forward());
+        }
+        solidHits({-14, 1.5f, 3}, Vector3::right());
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"first step", [&] { Steps(1); }},
+        {"a body teleported between steps",
+         [&] {
+             ball.SetPosition({0, 1.5f, 3});
+         }},
+        {"a collider added between steps",
+         [&] {
+             Box("crate2", {8, 1, 3}, {1, 1, 1});
+         }},
+        {"a trigger made solid",
+         [&] { pickups[3]->GetComponent<Collider>()->SetIsTrigger(false); }},
+        {"a solid made a trigger", [&] { post.GetComponent<Collider>()->SetIsTrigger(true); }},
+        {"a trigger moved by code",
+         [&] {
+             pickups[5]->transform().SetPosition({2, 1.5f, 3});
+             Steps(1);
+         }},
+        {"a kinematic body moved",
+         [&] {
+             slider.MovePosition({5, 3, 2.6f});
+             Steps(1);
+         }},
+        {"a solid taken out", [&] { crate->SetActive(false); }},
+        {"still objects settle into the fixed tree", [&] { Steps(30); }},
+        {"a trigger taken out and back",
+         [&] {
+             pickups[7]->SetActive(false);
+             Steps(1);
+             pickups[7]->SetActive(true);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        sweep();
+    }
+    // The switches took effect for the queries that pass through triggers.
+    EXPECT_EQ((std::vector<std::string>{"pickup", "floor"}),
+              solidHits({-5, 12, 3}, Vector3::down()));
+    EXPECT_EQ((std::vector<std::string>{"floor"}), solidHits({-6, 12, 3.3f}, Vector3::down()));
 }
 
 TEST_F(PhysicsQueries, OverlapSphereFindsTouchingColliders) {

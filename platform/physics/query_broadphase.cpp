@@ -1,0 +1,163 @@
+#include "platform/physics/query_broadphase.h"
+
+namespace engine {
+
+void QueryBroadphase::MarkChanged(const btBroadphaseProxy* proxy) {
+    // A proxy of the fixed tree that changes leaves it for the dynamic one.
+    trees_[DYNAMIC_SET].stale = true;
+    if (static_cast<const btDbvtProxy*>(proxy)->stage == STAGECOUNT) trees_[FIXED_SET].stale = true;
+}
+
+btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                                int shapeType, void* userPtr,
+                                                int collisionFilterGroup, int collisionFilterMask,
+                                                btDispatcher* dispatcher) {
+    trees_[DYNAMIC_SET].stale = true;  // new proxies start in the dynamic tree
+    return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup,
+                                         collisionFilterMask, dispatcher);
+}
+
+void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    MarkChanged(proxy);
+    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+}
+
+void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
+                              const btVector3& aabbMax, btDispatcher* dispatcher) {
+    MarkChanged(proxy);
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+}
+
+void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    // The dynamic tree is rebalanced; the fixed one while it has rebalancing left, or when
+    // proxies that kept still move into it.
+    trees_[DYNAMIC_SET].stale = true;
+    if (m_fixedleft > 0 || m_stageRoots[(m_stageCurrent + 1) % STAGECOUNT])
+        trees_[FIXED_SET].stale = true;
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+}
+
+void QueryBroadphase::resetPool(btDispatcher* dispatcher) {
+    trees_[DYNAMIC_SET].stale = true;
+    trees_[FIXED_SET].stale = true;
+    btDbvtBroadphase::resetPool(dispatcher);
+}
+
+namespace {
+void Fill(float box[6], const btDbvtVolume& volume) {
+    for (int axis = 0; axis < 3; ++axis) {
+        box[axis] = volume.Mins()[axis];
+        box[3 + axis] = volume.Maxs()[axis];
+    }
+}
+}  // namespace
+
+// A ray or sweep as the tree walk tests it against boxes: a box shrunk by the swept shape's
+// own box, entered between the near and far faces along each axis.
+struct QueryBroadphase::Ray {
+    float from[3];
+    float inverse[3];
+    int nearFace[3];  // index into Node::box
+    int farFace[3];
+    float nearShift[3];
+    float farShift[3];
+    float lambdaMax;
+
+    Ray(const btVector3& rayFrom, const btBroadphaseRayCallback& callback, const btVector3& aabbMin,
+        const btVector3& aabbMax) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const bool backward = callback.m_signs[axis] != 0;
+            from[axis] = rayFrom[axis];
+            inverse[axis] = callback.m_rayDirectionInverse[axis];
+            nearFace[axis] = (backward ? 3 : 0) + axis;
+            farFace[axis] = (backward ? 0 : 3) + axis;
+            nearShift[axis] = backward ? aabbMin[axis] : aabbMax[axis];
+            farShift[axis] = backward ? aabbMax[axis] : aabbMin[axis];
+        }
+        lambdaMax = callback.m_lambda_max;
+    }
+
+    float Near(const float box[6], int axis) const {
+        return (box[nearFace[axis]] - nearShift[axis] - from[axis]) * inverse[axis];
+    }
+    float Far(const float box[6], int axis) const {
+        return (box[farFace[axis]] - farShift[axis] - from[axis]) * inverse[axis];
+    }
+    // The same comparisons, in the same order, as Bullet's own ray-box test.
+    bool Hits(const float box[6]) const {
+        float tmin = Near(box, 0);
+        float tmax = Far(box, 0);
+        const float tymin = Near(box, 1);
+        const float tymax = Far(box, 1);
+        if ((tmin > tymax) || (tymin > tmax)) return false;
+        if (tymin > tmin) tmin = tymin;
+        if (tymax < tmax) tmax = tymax;
+        const float tzmin = Near(box, 2);
+        const float tzmax = Far(box, 2);
+        if ((tmin > tzmax) || (tzmin > tmax)) return false;
+        if (tzmin > tmin) tmin = tzmin;
+        if (tzmax < tmax) tmax = tzmax;
+        return (tmin < lambdaMax) && (tmax > 0.0f);
+    }
+};
+
+int QueryBroadphase::Copy(const btDbvtNode* node, std::vector<Node>& nodes) const {
+    const int index = static_cast<int>(nodes.size());
+    if (node->isleaf()) {
+        auto* proxy = static_cast<btBroadphaseProxy*>(node->data);
+        if (skipped_(*static_cast<const btCollisionObject*>(proxy->m_clientObject))) return -1;
+        nodes.push_back({{}, {-1, -1}, proxy});
+        Fill(nodes.back().box, node->volume);
+        return index;
+    }
+    nodes.push_back({{}, {-1, -1}, nullptr});
+    Fill(nodes.back().box, node->volume);
+    const int first = Copy(node->childs[0], nodes);
+    const int second = Copy(node->childs[1], nodes);
+    if (first < 0 && second < 0) {
+        nodes.resize(static_cast<size_t>(index));
+        return -1;
+    }
+    nodes[static_cast<size_t>(index)].children[0] = first;
+    nodes[static_cast<size_t>(index)].children[1] = second;
+    return index;
+}
+
+void QueryBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                              btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
+                              const btVector3& aabbMax) {
+    if (!skipping_) {
+        btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
+        return;
+    }
+    const Ray ray(rayFrom, rayCallback, aabbMin, aabbMax);
+    for (int set = 0; set < 2; ++set) {
+        Tree& tree = trees_[set];
+        if (tree.stale) {
+            tree.stale = false;
+            tree.nodes.clear();
+            if (m_sets[set].m_root) Copy(m_sets[set].m_root, tree.nodes);
+        }
+        Walk(tree, ray, rayCallback);
+    }
+}
+
+void QueryBroadphase::Walk(const Tree& tree, const Ray& ray, btBroadphaseRayCallback& rayCallback) {
+    if (tree.nodes.empty()) return;
+    // The whole tree's walk (second child first), on the copy.
+    stack_.clear();
+    stack_.push_back(0);
+    while (!stack_.empty()) {
+        const Node& node = tree.nodes[static_cast<size_t>(stack_.back())];
+        stack_.pop_back();
+        if (!ray.Hits(node.box)) continue;
+        if (node.proxy) {
+            rayCallback.process(node.proxy);
+            continue;
+        }
+        for (const int child : node.children)
+            if (child >= 0) stack_.push_back(child);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+// Only physics_world_impl.h and the physics sources include this (it sees Bullet).
+
+#include <btBulletCollisionCommon.h>
+
+#include <vector>
+
+namespace engine {
+
+// The world's broadphase. While `SetSkipping(true)` holds, ray and sweep walks leave out
+// the objects `skipped` names (triggers, for queries that pass through them): they walk a
+// copy of the two trees without the subtrees that hold only such objects, so every other
+// object is offered to the query exactly as, and in the order, the whole trees would.
+// Each tree's copy is remade after something changed that tree.
+class QueryBroadphase final : public btDbvtBroadphase {
+public:
+    using Skipped = bool (*)(const btCollisionObject& object);
+    explicit QueryBroadphase(Skipped skipped) : skipped_(skipped) {}
+
+    void SetSkipping(bool skipping) { skipping_ = skipping; }
+
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                   int shapeType, void* userPtr, int collisionFilterGroup,
+                                   int collisionFilterMask, btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    void resetPool(btDispatcher* dispatcher) override;
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                 btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
+                 const btVector3& aabbMax) override;
+
+private:
+    struct Node {
+        float box[6];                        // lowest x y z, then highest x y z
+        int children[2] = {-1, -1};          // -1: none (a child of skipped objects only)
+        btBroadphaseProxy* proxy = nullptr;  // set for a leaf
+    };
+    struct Ray;
+    struct Tree {
+        bool stale = true;
+        std::vector<Node> nodes;  // the root first, when there is one
+    };
+    int Copy(const btDbvtNode* node, std::vector<Node>& nodes) const;
+    void MarkChanged(const btBroadphaseProxy* proxy);
+    void Walk(const Tree& tree, const Ray& ray, btBroadphaseRayCallback& rayCallback);
+
+    Skipped skipped_;
+    bool skipping_ = false;
+    Tree trees_[2];  // the dynamic and the fixed tree
+    std::vector<int> stack_;
+};
+
+}  // namespace engine
