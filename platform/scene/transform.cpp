@@ -138,6 +138,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     LocalChanged();
+    ScaleChanged();
     gameObject().RefreshActiveInHierarchy();
     const bool nowActive = gameObject().activeInHierarchy();
     if (wasActive != nowActive) gameObject().runtime().OnActiveChanged(gameObject(), nowActive);
@@ -156,6 +157,7 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     LocalChanged();
+    ScaleChanged();
 }
 
 void Transform::MarkDirty() {
@@ -190,7 +192,6 @@ void Transform::Kept() const {
 }
 
 void Transform::UpdatePosition() const {
-    if (!(stale_ & kPositionStale)) return;
     worldPosition_ =
         parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
     stale_ &= ~kPositionStale;
@@ -198,14 +199,12 @@ void Transform::UpdatePosition() const {
 }
 
 void Transform::UpdateRotation() const {
-    if (!(stale_ & kRotationStale)) return;
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
     stale_ &= ~kRotationStale;
     Kept();
 }
 
 void Transform::UpdateMatrix() const {
-    if (!(stale_ & kMatrixStale)) return;
     // Most updates come from a parent that moved; the local matrix is kept until its own pose
     // changes.
     if (localStale_) {
@@ -218,32 +217,17 @@ void Transform::UpdateMatrix() const {
     inverseStale_ = true;
 }
 
-const Matrix4x4& Transform::localToWorldMatrix() const {
-    UpdateMatrix();
-    return localToWorld_;
-}
-
 const Matrix4x4& Transform::worldToLocalMatrix() const {
-    UpdateMatrix();
+    const Matrix4x4& localToWorld = localToWorldMatrix();
     if (inverseStale_) {
-        worldToLocal_ = localToWorld_.inverse();
+        worldToLocal_ = localToWorld.inverse();
         inverseStale_ = false;
     }
     return worldToLocal_;
 }
 
-Vector3 Transform::position() const {
-    UpdatePosition();
-    return worldPosition_;
-}
-
 void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
-
-Quaternion Transform::rotation() const {
-    UpdateRotation();
-    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -258,11 +242,20 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     LocalChanged();
 }
 
-Vector3 Transform::lossyScale() const {
+void Transform::ScaleChanged() {
+    // A kept scale below needs the one here kept, so below a stale one all are stale.
+    if (scaleStale_) return;
+    scaleStale_ = true;
+    for (Transform* child : children_) child->ScaleChanged();
+}
+
+void Transform::UpdateScale() const {
+    if (parent_) parent_->lossyScale();
     Vector3 scale = localScale_;
     for (const Transform* t = parent_; t; t = t->parent_)
         scale = Vector3::Scale(scale, t->localScale_);
-    return scale;
+    lossyScale_ = scale;
+    scaleStale_ = false;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
