@@ -62,6 +62,7 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionShape> shape;  // null when the collider has no usable shape
     WorldShape dims;                          // sizes of a primitive as built
     Vector3 builtScale;
+    uint64_t scaleVersion = 0;  // the transform's pose version when its scale was last compared
     // Mesh data Bullet reads in place.
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
@@ -102,6 +103,7 @@ struct BodyEntry {
     Vector3 centerOfMass;    // in use, local to the object
     Vector3 computedCenter;  // from the colliders
     Quaternion principal = Quaternion::identity();
+    Pose frameToObject;  // Inverse({centerOfMass, principal}), kept with them
     Vector3 inertiaPerMass = Vector3::one();
     Pose written;                    // the transform pose last written or seen
     std::optional<Pose> moveTarget;  // a MovePosition/MoveRotation to write after the step
@@ -178,6 +180,8 @@ struct PhysicsWorldImpl {
     std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliderEntries;
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodyEntries;
     std::unordered_map<int, ColliderEntry*> colliderById;
+    // The entries with an object of their own, in registration order; remade by Sync.
+    std::vector<ColliderEntry*> ownObjects;
     bool dirty = true;
     std::vector<CharacterJoint*> joints;
     std::unordered_map<const CharacterJoint*, std::unique_ptr<btTypedConstraint>> jointConstraints;
@@ -195,6 +199,7 @@ struct PhysicsWorldImpl {
     std::vector<ColliderPair> touching;
     std::vector<PairEvent> events;
     std::vector<WeakRef<Component>> receivers;
+    std::vector<ContactPoint> pointStorage;  // lent to each collision delivered
 };
 
 // Conversions; Bullet and the engine use the same formulas on coordinates.

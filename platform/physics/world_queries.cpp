@@ -109,10 +109,8 @@ public:
                 *same = hit;
             return m_closestHitFraction;
         }
-        if (hits.empty())
-            hits.push_back(hit);
-        else
-            hits.front() = hit;
+        nearest = hit;
+        found = true;
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
         return m_closestHitFraction;
@@ -125,7 +123,9 @@ public:
         float fraction;
         int triangle;
     };
-    std::vector<Hit> hits;
+    std::vector<Hit> hits;  // every collider's nearest hit, when all are asked for
+    Hit nearest{};          // else the nearest hit
+    bool found = false;
 
 private:
     const QueryFilter& filter_;
@@ -279,8 +279,8 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
         const TriggersSkipped skipping(*impl_->broadphase, !filter.hitTriggers);
         impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
     }
-    if (callback.hits.empty()) return false;
-    const auto& h = callback.hits.front();
+    if (!callback.found) return false;
+    const auto& h = callback.nearest;
     if (hit) *hit = impl_->MakeHit(*h.entry, h.point, h.normal, h.fraction * length, h.triangle);
     return true;
 }

@@ -30,7 +30,7 @@ Pose TransformPose(const Transform& t) {
 
 Pose PhysicsWorldImpl::BodyObjectPose(const BodyEntry& entry) const {
     const Pose frame = FromBullet(entry.body->getWorldTransform());
-    return Compose(frame, Inverse({entry.centerOfMass, entry.principal}));
+    return Compose(frame, entry.frameToObject);
 }
 
 void PhysicsWorldImpl::TeleportBody(BodyEntry& entry, const Pose& objectPose, bool keepSweep) {
@@ -59,9 +59,15 @@ void PhysicsWorldImpl::PushPoses(float) {
     for (Collider* collider : colliders) {
         ColliderEntry* entry = collider->entry_;
         if (!entry || !entry->shape) continue;
-        if (!Same(collider->transform().lossyScale(), entry->builtScale)) {
-            entry->shapeDirty = true;
-            dirty = true;
+        const Transform& t = collider->transform();
+        if (t.poseVersion() != entry->scaleVersion) {
+            // Read once clean, the pose moves its version on at its next change.
+            static_cast<void>(t.position());
+            entry->scaleVersion = t.poseVersion();
+            if (!Same(t.lossyScale(), entry->builtScale)) {
+                entry->shapeDirty = true;
+                dirty = true;
+            }
         }
         const int layer = collider->gameObject().layer() & 31;
         if (entry->object && entry->owner.layer != layer) {
@@ -95,7 +101,7 @@ void PhysicsWorldImpl::PushPoses(float) {
         // Colliders on child objects may have moved against the body.
         if (!entry.compound) continue;
         const Pose toObject = Inverse(now);
-        const Pose toBodyFrame = Inverse({entry.centerOfMass, entry.principal});
+        const Pose& toBodyFrame = entry.frameToObject;
         for (ColliderEntry* child : entry.children) {
             if (&child->collider->gameObject() == &rb->gameObject()) continue;
             const Pose relative = Compose(toObject, ShapeWorldPose(*child));
@@ -106,10 +112,7 @@ void PhysicsWorldImpl::PushPoses(float) {
         }
     }
 
-    for (Collider* collider : colliders) {
-        ColliderEntry* entry = collider->entry_;
-        if (entry && entry->object) FollowTransform(*entry);
-    }
+    for (ColliderEntry* entry : ownObjects) FollowTransform(*entry);
 }
 
 void PhysicsWorldImpl::FollowTransform(ColliderEntry& entry) {
@@ -183,10 +186,8 @@ void PhysicsWorldImpl::PullPoses() {
         entry.written = TransformPose(t);
     }
     // Triggers and meshes riding on bodies follow them.
-    for (Collider* collider : colliders) {
-        ColliderEntry* entry = collider->entry_;
-        if (entry && entry->object && entry->body) FollowTransform(*entry);
-    }
+    for (ColliderEntry* entry : ownObjects)
+        if (entry->body) FollowTransform(*entry);
 }
 
 }  // namespace engine

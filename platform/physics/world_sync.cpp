@@ -277,7 +277,8 @@ void PhysicsWorldImpl::RebuildCompound(BodyEntry& entry) {
     }
     const std::optional<Vector3>& custom = entry.rigidbody->customCenterOfMass_;
     entry.centerOfMass = custom ? *custom : entry.computedCenter;
-    const Pose toBodyFrame = Inverse({entry.centerOfMass, entry.principal});
+    entry.frameToObject = Inverse({entry.centerOfMass, entry.principal});
+    const Pose& toBodyFrame = entry.frameToObject;
 
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(members.size()));
     for (size_t i = 0; i < members.size(); ++i) {
@@ -329,6 +330,7 @@ void PhysicsWorldImpl::Sync() {
         entry->body->setAngularVelocity(ToBullet(rb->angularVelocity_));
         entry->owner.layer = rb->gameObject().layer() & 31;
         entry->owner.kind = rb->isKinematic() ? MotionKind::Kinematic : MotionKind::Dynamic;
+        entry->frameToObject = Inverse({entry->centerOfMass, entry->principal});
         rb->entry_ = entry.get();
         bodyEntries[rb] = std::move(entry);
     }
@@ -364,6 +366,9 @@ void PhysicsWorldImpl::Sync() {
     for (Rigidbody* rb : bodies)
         if (rb->entry_->compoundDirty) RebuildCompound(*rb->entry_);
     ConnectJoints();
+    ownObjects.clear();
+    for (Collider* collider : colliders)
+        if (collider->entry_ && collider->entry_->object) ownObjects.push_back(collider->entry_);
 }
 
 void PhysicsWorldImpl::DestroyColliderEntry(Collider& collider) {
