@@ -24,4 +24,9 @@ struct BikeReferences {
 
     // The name of the first required reference that is missing or gone, or empty.
     std::string_view FirstMissing() const;
+    // Every required reference is there: the check of each step, inlined, naming none.
+    bool Complete() const {
+        return Rotator && WheelieTransform && LeanTransform && FrontWheelParent &&
+               RearWheelParent && FrontWheel && RearWheel && BikeSteering && BikeRb && collider;
+    }
 };

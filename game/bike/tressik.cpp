@@ -43,13 +43,16 @@ float Tressik::NormalizeAngle(float angle) {
 }
 
 bool Tressik::ReferencesComplete() {
-    const std::string_view missing = bikeReferences.FirstMissing();
-    if (missing.empty()) return true;
+    if (bikeReferences.Complete()) return true;
+    StopForMissingReference();
+    return false;
+}
+
+void Tressik::StopForMissingReference() {
     engine::Log::Error("[Tressik] " + gameObject().name() + ": missing reference " +
-                       std::string(missing) + ", bike disabled");
+                       std::string(bikeReferences.FirstMissing()) + ", bike disabled");
     ready_ = false;
     SetEnabled(false);
-    return false;
 }
 
 bool Tressik::StartUp() {

@@ -94,6 +94,8 @@ private:
     // A template without a required reference is a fault: log it and stop the bike instead
     // of running into the missing object.
     bool ReferencesComplete();
+    // Kept out of the step's way: the bike's parts are there nearly always.
+    [[gnu::noinline, gnu::cold]] void StopForMissingReference();
     bool StartUp();
     // Started and still complete; a bike enabled again after a fault starts up then.
     bool Ready();

@@ -153,13 +153,20 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 void Transform::MarkDirty() {
     hasChanged = true;
-    // A dirty transform's children are dirty already: a child is made clean only through its
-    // parent's clean pose, and every change reaches the clean children below it.
-    if (worldDirty_ && rotationDirty_) return;
-    if (!worldDirty_) ++poseVersion_;
-    worldDirty_ = true;
-    rotationDirty_ = true;
-    for (Transform* child : children_) child->MarkDirty();
+    const uint8_t was = stale_;
+    // A clean value below needs the same value clean here (a position or matrix needs the
+    // parent's matrix, a rotation the parent's rotation), so below a transform whose matrix
+    // and rotation are stale nothing is left to mark.
+    if (was == kAllStale) return;
+    if ((was & (kPositionStale | kMatrixStale)) != (kPositionStale | kMatrixStale)) ++poseVersion_;
+    stale_ = kAllStale;
+    if ((was & (kMatrixStale | kRotationStale)) == (kMatrixStale | kRotationStale)) return;
+    for (Transform* child : children_) {
+        if (child->stale_ == kAllStale)
+            child->hasChanged = true;
+        else
+            child->MarkDirty();
+    }
 }
 
 void Transform::LocalChanged() {
@@ -167,42 +174,39 @@ void Transform::LocalChanged() {
     MarkDirty();
 }
 
-void Transform::UpdateWorld() const {
-    if (!worldDirty_) return;
+void Transform::UpdatePosition() const {
+    if (!(stale_ & kPositionStale)) return;
+    worldPosition_ =
+        parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+    stale_ &= ~kPositionStale;
+}
+
+void Transform::UpdateRotation() const {
+    if (!(stale_ & kRotationStale)) return;
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    stale_ &= ~kRotationStale;
+}
+
+void Transform::UpdateMatrix() const {
+    if (!(stale_ & kMatrixStale)) return;
     // Most updates come from a parent that moved; the local matrix is kept until its own pose
     // changes.
     if (localStale_) {
         localMatrix_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         localStale_ = false;
     }
-    const Matrix4x4& local = localMatrix_;
-    if (parent_) {
-        localToWorld_ = parent_->localToWorldMatrix() * local;
-        worldPosition_ = parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
-        worldRotation_ = parent_->rotation() * localRotation_;
-    } else {
-        localToWorld_ = local;
-        worldPosition_ = localPosition_;
-        worldRotation_ = localRotation_;
-    }
-    worldDirty_ = false;
-    rotationDirty_ = false;
+    localToWorld_ = parent_ ? parent_->localToWorldMatrix() * localMatrix_ : localMatrix_;
+    stale_ &= ~kMatrixStale;
     inverseStale_ = true;
 }
 
-void Transform::UpdateRotation() const {
-    if (!rotationDirty_) return;
-    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-    rotationDirty_ = false;
-}
-
 const Matrix4x4& Transform::localToWorldMatrix() const {
-    UpdateWorld();
+    UpdateMatrix();
     return localToWorld_;
 }
 
 const Matrix4x4& Transform::worldToLocalMatrix() const {
-    UpdateWorld();
+    UpdateMatrix();
     if (inverseStale_) {
         worldToLocal_ = localToWorld_.inverse();
         inverseStale_ = false;
@@ -211,7 +215,7 @@ const Matrix4x4& Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::position() const {
-    UpdateWorld();
+    UpdatePosition();
     return worldPosition_;
 }
 
@@ -229,8 +233,11 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    SetPosition(p);
-    SetRotation(q);
+    // One change: the parent's pose does not depend on this one.
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    localRotation_ =
+        Quaternion::Normalize(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+    LocalChanged();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -15,8 +15,9 @@ class Scene;
 
 enum class Space { World, Self };
 
-// Position, rotation and scale of a game object, relative to its parent. World values are
-// cached and recomputed when this transform or one of its parents changes.
+// Position, rotation and scale of a game object, relative to its parent. World position,
+// rotation and matrix are each kept and recomputed when first read after this transform or
+// one of its parents changed.
 class Transform final : public Component {
 public:
     Transform();
@@ -93,7 +94,8 @@ public:
         LookAt(target.position(), worldUp);
     }
 
-    // Set whenever the pose changes; cleared by whoever consumes it (e.g. the renderer).
+    // Set when this transform's pose changes, and on those below it whose kept world values the
+    // change made stale; cleared by whoever consumes it.
     bool hasChanged = true;
     // Moves on when the world pose (this transform's or a parent's) changes after it was last
     // computed, so a cache of world-space values can tell whether it is still good.
@@ -106,14 +108,22 @@ private:
     friend class GameObject;
     friend class SceneManager;
     friend class Runtime;
+    // World values kept apart, so a reader of one does not pay for the others: a child's
+    // position needs its parent's matrix, not its own.
+    enum Stale : uint8_t {
+        kPositionStale = 1,
+        kRotationStale = 2,
+        kMatrixStale = 4,
+        kAllStale = kPositionStale | kRotationStale | kMatrixStale,
+    };
     void MarkDirty();
     // The local pose changed: its matrix, and the world values here and below.
     void LocalChanged();
     void DetachFromParent();
     void AttachTo(Transform* parent, int index);
-    void UpdateWorld() const;
-    // The world rotation alone, without the matrices, for a reader of rotation() only.
+    void UpdatePosition() const;
     void UpdateRotation() const;
+    void UpdateMatrix() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -122,14 +132,13 @@ private:
     Vector3 localScale_ = Vector3::one();
 
     uint64_t poseVersion_ = 1;
-    mutable bool worldDirty_ = true;     // matrix and position
-    mutable bool rotationDirty_ = true;  // world rotation
+    mutable uint8_t stale_ = kAllStale;
+    mutable bool inverseStale_ = true;
+    mutable bool localStale_ = true;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Matrix4x4 localToWorld_;
-    mutable bool inverseStale_ = true;
     mutable Matrix4x4 worldToLocal_;
-    mutable bool localStale_ = true;
     mutable Matrix4x4 localMatrix_;
 };
 

@@ -121,4 +121,23 @@ TEST_F(BikeOnTestTrack, BadTuningAndMissingPartsDoNotBreakTheBike) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "missing reference FrontWheel"));
 }
 
+// A part destroyed while the bike rides (a crash can take one) stops that bike at its next
+// step; the other rides on.
+TEST_F(BikeOnTestTrack, APartDestroyedWhileRidingStopsOnlyThatBike) {
+    Tressik& broken = Spawn(200.0f);
+    Tressik& other = Spawn(240.0f);
+    for (Tressik* bike : {&broken, &other}) bike->SetAccel(1.0f);
+    Run(0.5f);
+    ASSERT_TRUE(broken.enabled());
+
+    engine::LogCapture log;
+    engine::Object::Destroy(&broken.bikeReferences.RearWheelParent->gameObject());
+    const float before = other.velMag;
+    Run(0.2f);
+    EXPECT_FALSE(broken.enabled());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "missing reference RearWheelParent"));
+    EXPECT_TRUE(other.enabled());
+    EXPECT_GT(other.velMag, before);
+}
+
 }  // namespace
