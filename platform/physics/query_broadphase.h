@@ -42,8 +42,15 @@ private:
     struct Tree {
         bool stale = true;
         std::vector<Node> nodes;  // the root first, when there is one
+        // The leaves in the order the walk meets them. A parent's box holds its children's
+        // and the box test is monotone, so testing the leaves alone finds the same ones,
+        // when no box is NaN.
+        std::vector<int> leaves;
+        bool scanLeaves = false;
     };
     int Copy(const btDbvtNode* node, std::vector<Node>& nodes) const;
+    void Refresh(int set);
+    void ListLeaves(Tree& tree, int node) const;
     void MarkChanged(const btBroadphaseProxy* proxy);
     void Walk(const Tree& tree, const Ray& ray, btBroadphaseRayCallback& rayCallback);
 
