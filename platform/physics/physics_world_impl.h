@@ -29,6 +29,7 @@ class PrimitiveCollider;
 class Component;
 class Rigidbody;
 class PhysicsWorld;
+class Transform;
 struct BodyEntry;
 struct ColliderEntry;
 
@@ -54,6 +55,7 @@ struct Pose {
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;          // the collider's, for good
     const PrimitiveCollider* primitive = nullptr;  // the collider as a primitive, if it is one
     int id = 0;
     bool trigger = false;
@@ -191,6 +193,7 @@ struct PhysicsWorldImpl {
     std::array<uint32_t, 32> ignoredLayers{};  // bit j of row i: layers i and j ignore each other
 
     ContactTracker tracker;
+    uint64_t colliderRemovals = 0;  // moves on whenever a collider leaves the world
     // This step's contacts and the last step's (for exit events), each indexed by pair.
     std::vector<PairContact> contacts;
     std::unordered_map<uint64_t, size_t> contactIndex;

@@ -170,7 +170,7 @@ void QueryBroadphase::Walk(const Tree& tree, const Ray& ray, btBroadphaseRayCall
     if (tree.scanLeaves) {
         for (const int index : tree.leaves) {
             const Node& leaf = tree.nodes[static_cast<size_t>(index)];
-            if (ray.Hits(leaf.box)) rayCallback.process(leaf.proxy);
+            if (leaf.proxy != passed_ && ray.Hits(leaf.box)) rayCallback.process(leaf.proxy);
         }
         return;
     }
@@ -182,7 +182,7 @@ void QueryBroadphase::Walk(const Tree& tree, const Ray& ray, btBroadphaseRayCall
         stack_.pop_back();
         if (!ray.Hits(node.box)) continue;
         if (node.proxy) {
-            rayCallback.process(node.proxy);
+            if (node.proxy != passed_) rayCallback.process(node.proxy);
             continue;
         }
         for (const int child : node.children)

@@ -18,7 +18,11 @@ public:
     using Skipped = bool (*)(const btCollisionObject& object);
     explicit QueryBroadphase(Skipped skipped) : skipped_(skipped) {}
 
-    void SetSkipping(bool skipping) { skipping_ = skipping; }
+    // `passed` (when set) is also left out: a proxy the query refuses whatever it is offered.
+    void SetSkipping(bool skipping, const btBroadphaseProxy* passed = nullptr) {
+        skipping_ = skipping;
+        passed_ = skipping ? passed : nullptr;
+    }
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
                                    int shapeType, void* userPtr, int collisionFilterGroup,
@@ -56,6 +60,7 @@ private:
 
     Skipped skipped_;
     bool skipping_ = false;
+    const btBroadphaseProxy* passed_ = nullptr;
     Tree trees_[2];  // the dynamic and the fixed tree
     std::vector<int> stack_;
 };

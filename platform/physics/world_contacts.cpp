@@ -1,6 +1,7 @@
 // Contacts and triggers of a step, found in Bullet's manifolds and delivered to components.
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
@@ -131,11 +132,18 @@ void PhysicsWorldImpl::DeliverContacts() {
 void PhysicsWorldImpl::DeliverPair(const ColliderPair& pair, const PairContact& contact,
                                    ContactPhase phase) {
     // A callback may take either collider out of the world; stop as soon as one is gone.
+    // Only a collider leaving the world can end the pair: after the first look, look again
+    // only once one has.
+    std::optional<uint64_t> lookedAt;
+    bool there = false;
     const auto stillThere = [&] {
+        if (lookedAt == colliderRemovals) return there;
+        lookedAt = colliderRemovals;
         const auto a = colliderById.find(pair.first);
         const auto b = colliderById.find(pair.second);
-        return a != colliderById.end() && a->second == contact.a && b != colliderById.end() &&
-               b->second == contact.b;
+        there = a != colliderById.end() && a->second == contact.a && b != colliderById.end() &&
+                b->second == contact.b;
+        return there;
     };
     if (!stillThere()) return;
     for (const bool forA : {true, false}) {

@@ -26,6 +26,16 @@ Matrix3 ToMatrix3(const btMatrix3x3& m) {
 Pose TransformPose(const Transform& t) {
     return {t.position(), t.rotation()};
 }
+
+Vector3 CenterOf(const ColliderEntry& entry) {
+    return entry.primitive ? entry.primitive->center() : Vector3::zero();
+}
+
+// A transform that kept its pose version has not moved, nor has anything above it.
+bool MayHaveMoved(const ColliderEntry& entry) {
+    return entry.transform->poseVersion() != entry.objectPoseVersion ||
+           !Same(CenterOf(entry), entry.objectCenter);
+}
 }  // namespace
 
 Pose PhysicsWorldImpl::BodyObjectPose(const BodyEntry& entry) const {
@@ -59,7 +69,7 @@ void PhysicsWorldImpl::PushPoses(float) {
     for (Collider* collider : colliders) {
         ColliderEntry* entry = collider->entry_;
         if (!entry || !entry->shape) continue;
-        const Transform& t = collider->transform();
+        const Transform& t = *entry->transform;
         if (t.poseVersion() != entry->scaleVersion) {
             // Read once clean, the pose moves its version on at its next change.
             static_cast<void>(t.position());
@@ -112,17 +122,15 @@ void PhysicsWorldImpl::PushPoses(float) {
         }
     }
 
-    for (ColliderEntry* entry : ownObjects) FollowTransform(*entry);
+    for (ColliderEntry* entry : ownObjects)
+        if (MayHaveMoved(*entry)) FollowTransform(*entry);
 }
 
 void PhysicsWorldImpl::FollowTransform(ColliderEntry& entry) {
-    const Transform& t = entry.collider->transform();
-    const Vector3 center = entry.primitive ? entry.primitive->center() : Vector3::zero();
-    // A transform that kept its pose version has not moved, nor has anything above it.
-    if (t.poseVersion() == entry.objectPoseVersion && Same(center, entry.objectCenter)) return;
+    if (!MayHaveMoved(entry)) return;
     const Pose pose = ShapeWorldPose(entry);
-    entry.objectPoseVersion = t.poseVersion();
-    entry.objectCenter = center;
+    entry.objectPoseVersion = entry.transform->poseVersion();
+    entry.objectCenter = CenterOf(entry);
     if (Same(pose, entry.objectPose)) return;
     entry.objectPose = pose;
     entry.object->setWorldTransform(ToBullet(pose));
@@ -187,7 +195,7 @@ void PhysicsWorldImpl::PullPoses() {
     }
     // Triggers and meshes riding on bodies follow them.
     for (ColliderEntry* entry : ownObjects)
-        if (entry->body) FollowTransform(*entry);
+        if (entry->body && MayHaveMoved(*entry)) FollowTransform(*entry);
 }
 
 }  // namespace engine

@@ -54,7 +54,7 @@ std::unique_ptr<btCollisionShape> PrimitiveShape(const WorldShape& dims) {
 }  // namespace
 
 Pose PhysicsWorldImpl::ShapeWorldPose(const ColliderEntry& entry) const {
-    const Transform& t = entry.collider->transform();
+    const Transform& t = *entry.transform;
     const Pose pose{t.position(), t.rotation()};
     if (const PrimitiveCollider* primitive = entry.primitive)
         return {pose.position + pose.rotation * Vector3::Scale(primitive->center(), t.lossyScale()),
@@ -163,7 +163,7 @@ void PhysicsWorldImpl::MakeOwnObject(ColliderEntry& entry) {
                                       : entry.body->owner.kind;
     entry.object->setUserPointer(&entry.owner);
     entry.objectPose = ShapeWorldPose(entry);
-    entry.objectPoseVersion = entry.collider->transform().poseVersion();
+    entry.objectPoseVersion = entry.transform->poseVersion();
     entry.objectCenter = entry.primitive ? entry.primitive->center() : Vector3::zero();
     entry.object->setWorldTransform(ToBullet(entry.objectPose));
     world->addCollisionObject(entry.object.get(), 1, -1);
@@ -344,6 +344,7 @@ void PhysicsWorldImpl::Sync() {
         if (!entry) {
             auto created = std::make_unique<ColliderEntry>();
             created->collider = collider;
+            created->transform = &collider->transform();
             created->primitive = dynamic_cast<const PrimitiveCollider*>(collider);
             created->id = collider->GetInstanceID();
             entry = created.get();
@@ -376,6 +377,7 @@ void PhysicsWorldImpl::DestroyColliderEntry(Collider& collider) {
     if (!entry) return;
     Detach(*entry);
     tracker.Forget(entry->id);
+    ++colliderRemovals;
     for (auto* list : {&contacts, &previousContacts})
         for (PairContact& contact : *list)
             if (contact.a == entry || contact.b == entry) contact = PairContact{};
