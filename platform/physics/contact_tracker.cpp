@@ -4,7 +4,7 @@
 
 namespace engine {
 
-const std::vector<PairEvent>& ContactTracker::Update(std::vector<ColliderPair> touching) {
+const std::vector<PairEvent>& ContactTracker::Update(std::vector<ColliderPair>&& touching) {
     std::sort(touching.begin(), touching.end());
     touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
     events_.clear();
@@ -20,7 +20,8 @@ const std::vector<PairEvent>& ContactTracker::Update(std::vector<ColliderPair> t
             ++before;
         }
     }
-    previous_ = std::move(touching);
+    std::swap(previous_, touching);
+    touching.clear();
     return events_;
 }
 

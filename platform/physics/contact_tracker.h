@@ -25,8 +25,9 @@ struct PairEvent {
 // Turns the pairs touching after each step into enter, stay and exit events.
 class ContactTracker {
 public:
-    // `touching` may hold repeats, in any order. The events come sorted by pair.
-    const std::vector<PairEvent>& Update(std::vector<ColliderPair> touching);
+    // `touching` may hold repeats, in any order. The events come sorted by pair. The pairs are
+    // kept; `touching` is left holding storage to fill next time.
+    const std::vector<PairEvent>& Update(std::vector<ColliderPair>&& touching);
     // Drops the pairs of a collider that left the world; they end without an exit.
     void Forget(int colliderId);
     void Clear();

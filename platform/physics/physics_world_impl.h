@@ -29,6 +29,7 @@ class PrimitiveCollider;
 class Component;
 class Rigidbody;
 class PhysicsWorld;
+class Transform;
 struct BodyEntry;
 struct ColliderEntry;
 
@@ -54,6 +55,7 @@ struct Pose {
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;          // the collider's, for good
     const PrimitiveCollider* primitive = nullptr;  // the collider as a primitive, if it is one
     int id = 0;
     bool trigger = false;
@@ -62,6 +64,7 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionShape> shape;  // null when the collider has no usable shape
     WorldShape dims;                          // sizes of a primitive as built
     Vector3 builtScale;
+    uint64_t scaleVersion = 0;  // the transform's pose version when its scale was last compared
     // Mesh data Bullet reads in place.
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
@@ -102,6 +105,7 @@ struct BodyEntry {
     Vector3 centerOfMass;    // in use, local to the object
     Vector3 computedCenter;  // from the colliders
     Quaternion principal = Quaternion::identity();
+    Pose frameToObject;  // Inverse({centerOfMass, principal}), kept with them
     Vector3 inertiaPerMass = Vector3::one();
     Pose written;                    // the transform pose last written or seen
     std::optional<Pose> moveTarget;  // a MovePosition/MoveRotation to write after the step
@@ -178,6 +182,8 @@ struct PhysicsWorldImpl {
     std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliderEntries;
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodyEntries;
     std::unordered_map<int, ColliderEntry*> colliderById;
+    // The entries with an object of their own, in registration order; remade by Sync.
+    std::vector<ColliderEntry*> ownObjects;
     bool dirty = true;
     std::vector<CharacterJoint*> joints;
     std::unordered_map<const CharacterJoint*, std::unique_ptr<btTypedConstraint>> jointConstraints;
@@ -187,6 +193,7 @@ struct PhysicsWorldImpl {
     std::array<uint32_t, 32> ignoredLayers{};  // bit j of row i: layers i and j ignore each other
 
     ContactTracker tracker;
+    uint64_t colliderRemovals = 0;  // moves on whenever a collider leaves the world
     // This step's contacts and the last step's (for exit events), each indexed by pair.
     std::vector<PairContact> contacts;
     std::unordered_map<uint64_t, size_t> contactIndex;
@@ -195,6 +202,7 @@ struct PhysicsWorldImpl {
     std::vector<ColliderPair> touching;
     std::vector<PairEvent> events;
     std::vector<WeakRef<Component>> receivers;
+    std::vector<ContactPoint> pointStorage;  // lent to each collision delivered
 };
 
 // Conversions; Bullet and the engine use the same formulas on coordinates.

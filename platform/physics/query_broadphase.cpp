@@ -1,5 +1,7 @@
 #include "platform/physics/query_broadphase.h"
 
+#include <cmath>
+
 namespace engine {
 
 void QueryBroadphase::MarkChanged(const btBroadphaseProxy* proxy) {
@@ -132,18 +134,46 @@ void QueryBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
     }
     const Ray ray(rayFrom, rayCallback, aabbMin, aabbMax);
     for (int set = 0; set < 2; ++set) {
-        Tree& tree = trees_[set];
-        if (tree.stale) {
-            tree.stale = false;
-            tree.nodes.clear();
-            if (m_sets[set].m_root) Copy(m_sets[set].m_root, tree.nodes);
-        }
-        Walk(tree, ray, rayCallback);
+        if (trees_[set].stale) Refresh(set);
+        Walk(trees_[set], ray, rayCallback);
     }
+}
+
+void QueryBroadphase::Refresh(int set) {
+    Tree& tree = trees_[set];
+    tree.stale = false;
+    tree.nodes.clear();
+    tree.leaves.clear();
+    if (!m_sets[set].m_root || Copy(m_sets[set].m_root, tree.nodes) < 0) return;
+    ListLeaves(tree, 0);
+    // A short list is cheaper to scan than the tree is to walk.
+    constexpr size_t kMostScanned = 24;
+    tree.scanLeaves = tree.leaves.size() <= kMostScanned;
+    for (const Node& node : tree.nodes)
+        for (const float bound : node.box)
+            if (std::isnan(bound)) tree.scanLeaves = false;
+}
+
+void QueryBroadphase::ListLeaves(Tree& tree, int index) const {
+    const Node& node = tree.nodes[static_cast<size_t>(index)];
+    if (node.proxy) {
+        tree.leaves.push_back(index);
+        return;
+    }
+    // The walk takes the second child first.
+    for (const int child : {node.children[1], node.children[0]})
+        if (child >= 0) ListLeaves(tree, child);
 }
 
 void QueryBroadphase::Walk(const Tree& tree, const Ray& ray, btBroadphaseRayCallback& rayCallback) {
     if (tree.nodes.empty()) return;
+    if (tree.scanLeaves) {
+        for (const int index : tree.leaves) {
+            const Node& leaf = tree.nodes[static_cast<size_t>(index)];
+            if (leaf.proxy != passed_ && ray.Hits(leaf.box)) rayCallback.process(leaf.proxy);
+        }
+        return;
+    }
     // The whole tree's walk (second child first), on the copy.
     stack_.clear();
     stack_.push_back(0);
@@ -152,7 +182,7 @@ void QueryBroadphase::Walk(const Tree& tree, const Ray& ray, btBroadphaseRayCall
         stack_.pop_back();
         if (!ray.Hits(node.box)) continue;
         if (node.proxy) {
-            rayCallback.process(node.proxy);
+            if (node.proxy != passed_) rayCallback.process(node.proxy);
             continue;
         }
         for (const int child : node.children)

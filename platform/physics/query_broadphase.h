@@ -18,7 +18,11 @@ public:
     using Skipped = bool (*)(const btCollisionObject& object);
     explicit QueryBroadphase(Skipped skipped) : skipped_(skipped) {}
 
-    void SetSkipping(bool skipping) { skipping_ = skipping; }
+    // `passed` (when set) is also left out: a proxy the query refuses whatever it is offered.
+    void SetSkipping(bool skipping, const btBroadphaseProxy* passed = nullptr) {
+        skipping_ = skipping;
+        passed_ = skipping ? passed : nullptr;
+    }
 
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
                                    int shapeType, void* userPtr, int collisionFilterGroup,
@@ -42,13 +46,21 @@ private:
     struct Tree {
         bool stale = true;
         std::vector<Node> nodes;  // the root first, when there is one
+        // The leaves in the order the walk meets them. A parent's box holds its children's
+        // and the box test is monotone, so testing the leaves alone finds the same ones,
+        // when no box is NaN.
+        std::vector<int> leaves;
+        bool scanLeaves = false;
     };
     int Copy(const btDbvtNode* node, std::vector<Node>& nodes) const;
+    void Refresh(int set);
+    void ListLeaves(Tree& tree, int node) const;
     void MarkChanged(const btBroadphaseProxy* proxy);
     void Walk(const Tree& tree, const Ray& ray, btBroadphaseRayCallback& rayCallback);
 
     Skipped skipped_;
     bool skipping_ = false;
+    const btBroadphaseProxy* passed_ = nullptr;
     Tree trees_[2];  // the dynamic and the fixed tree
     std::vector<int> stack_;
 };

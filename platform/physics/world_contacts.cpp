@@ -1,6 +1,7 @@
 // Contacts and triggers of a step, found in Bullet's manifolds and delivered to components.
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
@@ -34,10 +35,14 @@ void Receivers(const ColliderEntry& entry, std::vector<WeakRef<Component>>& out)
         if (c->hearsContacts()) out.emplace_back(c);
 }
 
-Collision Describe(const PairContact& contact, bool forA, bool withPoints) {
+// `points` lends its storage to the collision's contacts.
+Collision Describe(const PairContact& contact, bool forA, bool withPoints,
+                   std::vector<ContactPoint>&& points) {
     const ColliderEntry& self = forA ? *contact.a : *contact.b;
     const ColliderEntry& other = forA ? *contact.b : *contact.a;
     Collision collision;
+    collision.contacts = std::move(points);
+    collision.contacts.clear();
     collision.collider = other.collider;
     collision.rigidbody = other.body ? other.body->rigidbody : nullptr;
     collision.gameObject =
@@ -113,7 +118,7 @@ void PhysicsWorldImpl::DeliverContacts() {
     for (const PairContact& contact : contacts)
         if (contact.a && contact.b)
             touching.push_back(ColliderPair::Of(contact.a->id, contact.b->id));
-    events = tracker.Update(touching);
+    events = tracker.Update(std::move(touching));
     for (const PairEvent& event : events) {
         const bool exit = event.phase == ContactPhase::Exit;
         const auto& index = exit ? previousIndex : contactIndex;
@@ -127,11 +132,18 @@ void PhysicsWorldImpl::DeliverContacts() {
 void PhysicsWorldImpl::DeliverPair(const ColliderPair& pair, const PairContact& contact,
                                    ContactPhase phase) {
     // A callback may take either collider out of the world; stop as soon as one is gone.
+    // Only a collider leaving the world can end the pair: after the first look, look again
+    // only once one has.
+    std::optional<uint64_t> lookedAt;
+    bool there = false;
     const auto stillThere = [&] {
+        if (lookedAt == colliderRemovals) return there;
+        lookedAt = colliderRemovals;
         const auto a = colliderById.find(pair.first);
         const auto b = colliderById.find(pair.second);
-        return a != colliderById.end() && a->second == contact.a && b != colliderById.end() &&
-               b->second == contact.b;
+        there = a != colliderById.end() && a->second == contact.a && b != colliderById.end() &&
+                b->second == contact.b;
+        return there;
     };
     if (!stillThere()) return;
     for (const bool forA : {true, false}) {
@@ -153,7 +165,14 @@ void PhysicsWorldImpl::DeliverPair(const ColliderPair& pair, const PairContact& 
             continue;
         }
         if (receivers.empty()) continue;
-        const Collision collision = Describe(contact, forA, phase != ContactPhase::Exit);
+        Collision collision =
+            Describe(contact, forA, phase != ContactPhase::Exit, std::move(pointStorage));
+        // The points' storage goes back for the next collision, however this one ends.
+        struct GiveBack {
+            Collision& collision;
+            std::vector<ContactPoint>& storage;
+            ~GiveBack() { storage = std::move(collision.contacts); }
+        } giveBack{collision, pointStorage};
         for (const WeakRef<Component>& receiver : receivers) {
             if (!stillThere()) return;
             Component* c = receiver.get();

@@ -34,11 +34,15 @@ struct QueryFilter {
     }
 };
 
-// A query that passes through triggers walks the broadphase without them.
+// A query that passes through triggers walks the broadphase without them, and without the
+// object of the body it passes through.
 class TriggersSkipped {
 public:
-    TriggersSkipped(QueryBroadphase& broadphase, bool skip) : broadphase_(broadphase) {
-        broadphase_.SetSkipping(skip);
+    TriggersSkipped(QueryBroadphase& broadphase, const QueryFilter& filter)
+        : broadphase_(broadphase) {
+        broadphase_.SetSkipping(
+            !filter.hitTriggers,
+            filter.ignore ? filter.ignore->body->getBroadphaseHandle() : nullptr);
     }
     ~TriggersSkipped() { broadphase_.SetSkipping(false); }
     TriggersSkipped(const TriggersSkipped&) = delete;
@@ -109,10 +113,8 @@ public:
                 *same = hit;
             return m_closestHitFraction;
         }
-        if (hits.empty())
-            hits.push_back(hit);
-        else
-            hits.front() = hit;
+        nearest = hit;
+        found = true;
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
         return m_closestHitFraction;
@@ -125,7 +127,9 @@ public:
         float fraction;
         int triangle;
     };
-    std::vector<Hit> hits;
+    std::vector<Hit> hits;  // every collider's nearest hit, when all are asked for
+    Hit nearest{};          // else the nearest hit
+    bool found = false;
 
 private:
     const QueryFilter& filter_;
@@ -276,11 +280,11 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
                              impl_->EntryOf(ignoreBody)};
     RayCallback callback(filter, origin, to, false);
     {
-        const TriggersSkipped skipping(*impl_->broadphase, !filter.hitTriggers);
+        const TriggersSkipped skipping(*impl_->broadphase, filter);
         impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
     }
-    if (callback.hits.empty()) return false;
-    const auto& h = callback.hits.front();
+    if (!callback.found) return false;
+    const auto& h = callback.nearest;
     if (hit) *hit = impl_->MakeHit(*h.entry, h.point, h.normal, h.fraction * length, h.triangle);
     return true;
 }
@@ -301,7 +305,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
                              impl_->EntryOf(ignoreBody)};
     RayCallback callback(filter, origin, to, true);
     {
-        const TriggersSkipped skipping(*impl_->broadphase, !filter.hitTriggers);
+        const TriggersSkipped skipping(*impl_->broadphase, filter);
         impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
     }
     for (const auto& h : callback.hits)
@@ -332,7 +336,7 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
     const btTransform end(btQuaternion::getIdentity(), ToBullet(to));
     {
-        const TriggersSkipped skipping(*impl_->broadphase, !filter.hitTriggers);
+        const TriggersSkipped skipping(*impl_->broadphase, filter);
         impl_->world->convexSweepTest(&sphere, from, end, callback, 0);
     }
     if (!callback.found) return false;

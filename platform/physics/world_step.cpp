@@ -26,11 +26,21 @@ Matrix3 ToMatrix3(const btMatrix3x3& m) {
 Pose TransformPose(const Transform& t) {
     return {t.position(), t.rotation()};
 }
+
+Vector3 CenterOf(const ColliderEntry& entry) {
+    return entry.primitive ? entry.primitive->center() : Vector3::zero();
+}
+
+// A transform that kept its pose version has not moved, nor has anything above it.
+bool MayHaveMoved(const ColliderEntry& entry) {
+    return entry.transform->poseVersion() != entry.objectPoseVersion ||
+           !Same(CenterOf(entry), entry.objectCenter);
+}
 }  // namespace
 
 Pose PhysicsWorldImpl::BodyObjectPose(const BodyEntry& entry) const {
     const Pose frame = FromBullet(entry.body->getWorldTransform());
-    return Compose(frame, Inverse({entry.centerOfMass, entry.principal}));
+    return Compose(frame, entry.frameToObject);
 }
 
 void PhysicsWorldImpl::TeleportBody(BodyEntry& entry, const Pose& objectPose, bool keepSweep) {
@@ -59,9 +69,15 @@ void PhysicsWorldImpl::PushPoses(float) {
     for (Collider* collider : colliders) {
         ColliderEntry* entry = collider->entry_;
         if (!entry || !entry->shape) continue;
-        if (!Same(collider->transform().lossyScale(), entry->builtScale)) {
-            entry->shapeDirty = true;
-            dirty = true;
+        const Transform& t = *entry->transform;
+        if (t.poseVersion() != entry->scaleVersion) {
+            // Read once clean, the pose moves its version on at its next change.
+            static_cast<void>(t.position());
+            entry->scaleVersion = t.poseVersion();
+            if (!Same(t.lossyScale(), entry->builtScale)) {
+                entry->shapeDirty = true;
+                dirty = true;
+            }
         }
         const int layer = collider->gameObject().layer() & 31;
         if (entry->object && entry->owner.layer != layer) {
@@ -95,7 +111,7 @@ void PhysicsWorldImpl::PushPoses(float) {
         // Colliders on child objects may have moved against the body.
         if (!entry.compound) continue;
         const Pose toObject = Inverse(now);
-        const Pose toBodyFrame = Inverse({entry.centerOfMass, entry.principal});
+        const Pose& toBodyFrame = entry.frameToObject;
         for (ColliderEntry* child : entry.children) {
             if (&child->collider->gameObject() == &rb->gameObject()) continue;
             const Pose relative = Compose(toObject, ShapeWorldPose(*child));
@@ -106,20 +122,15 @@ void PhysicsWorldImpl::PushPoses(float) {
         }
     }
 
-    for (Collider* collider : colliders) {
-        ColliderEntry* entry = collider->entry_;
-        if (entry && entry->object) FollowTransform(*entry);
-    }
+    for (ColliderEntry* entry : ownObjects)
+        if (MayHaveMoved(*entry)) FollowTransform(*entry);
 }
 
 void PhysicsWorldImpl::FollowTransform(ColliderEntry& entry) {
-    const Transform& t = entry.collider->transform();
-    const Vector3 center = entry.primitive ? entry.primitive->center() : Vector3::zero();
-    // A transform that kept its pose version has not moved, nor has anything above it.
-    if (t.poseVersion() == entry.objectPoseVersion && Same(center, entry.objectCenter)) return;
+    if (!MayHaveMoved(entry)) return;
     const Pose pose = ShapeWorldPose(entry);
-    entry.objectPoseVersion = t.poseVersion();
-    entry.objectCenter = center;
+    entry.objectPoseVersion = entry.transform->poseVersion();
+    entry.objectCenter = CenterOf(entry);
     if (Same(pose, entry.objectPose)) return;
     entry.objectPose = pose;
     entry.object->setWorldTransform(ToBullet(pose));
@@ -183,10 +194,8 @@ void PhysicsWorldImpl::PullPoses() {
         entry.written = TransformPose(t);
     }
     // Triggers and meshes riding on bodies follow them.
-    for (Collider* collider : colliders) {
-        ColliderEntry* entry = collider->entry_;
-        if (entry && entry->object && entry->body) FollowTransform(*entry);
-    }
+    for (ColliderEntry* entry : ownObjects)
+        if (entry->body && MayHaveMoved(*entry)) FollowTransform(*entry);
 }
 
 }  // namespace engine

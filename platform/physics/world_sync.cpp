@@ -54,7 +54,7 @@ std::unique_ptr<btCollisionShape> PrimitiveShape(const WorldShape& dims) {
 }  // namespace
 
 Pose PhysicsWorldImpl::ShapeWorldPose(const ColliderEntry& entry) const {
-    const Transform& t = entry.collider->transform();
+    const Transform& t = *entry.transform;
     const Pose pose{t.position(), t.rotation()};
     if (const PrimitiveCollider* primitive = entry.primitive)
         return {pose.position + pose.rotation * Vector3::Scale(primitive->center(), t.lossyScale()),
@@ -163,7 +163,7 @@ void PhysicsWorldImpl::MakeOwnObject(ColliderEntry& entry) {
                                       : entry.body->owner.kind;
     entry.object->setUserPointer(&entry.owner);
     entry.objectPose = ShapeWorldPose(entry);
-    entry.objectPoseVersion = entry.collider->transform().poseVersion();
+    entry.objectPoseVersion = entry.transform->poseVersion();
     entry.objectCenter = entry.primitive ? entry.primitive->center() : Vector3::zero();
     entry.object->setWorldTransform(ToBullet(entry.objectPose));
     world->addCollisionObject(entry.object.get(), 1, -1);
@@ -277,7 +277,8 @@ void PhysicsWorldImpl::RebuildCompound(BodyEntry& entry) {
     }
     const std::optional<Vector3>& custom = entry.rigidbody->customCenterOfMass_;
     entry.centerOfMass = custom ? *custom : entry.computedCenter;
-    const Pose toBodyFrame = Inverse({entry.centerOfMass, entry.principal});
+    entry.frameToObject = Inverse({entry.centerOfMass, entry.principal});
+    const Pose& toBodyFrame = entry.frameToObject;
 
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(members.size()));
     for (size_t i = 0; i < members.size(); ++i) {
@@ -329,6 +330,7 @@ void PhysicsWorldImpl::Sync() {
         entry->body->setAngularVelocity(ToBullet(rb->angularVelocity_));
         entry->owner.layer = rb->gameObject().layer() & 31;
         entry->owner.kind = rb->isKinematic() ? MotionKind::Kinematic : MotionKind::Dynamic;
+        entry->frameToObject = Inverse({entry->centerOfMass, entry->principal});
         rb->entry_ = entry.get();
         bodyEntries[rb] = std::move(entry);
     }
@@ -342,6 +344,7 @@ void PhysicsWorldImpl::Sync() {
         if (!entry) {
             auto created = std::make_unique<ColliderEntry>();
             created->collider = collider;
+            created->transform = &collider->transform();
             created->primitive = dynamic_cast<const PrimitiveCollider*>(collider);
             created->id = collider->GetInstanceID();
             entry = created.get();
@@ -364,6 +367,9 @@ void PhysicsWorldImpl::Sync() {
     for (Rigidbody* rb : bodies)
         if (rb->entry_->compoundDirty) RebuildCompound(*rb->entry_);
     ConnectJoints();
+    ownObjects.clear();
+    for (Collider* collider : colliders)
+        if (collider->entry_ && collider->entry_->object) ownObjects.push_back(collider->entry_);
 }
 
 void PhysicsWorldImpl::DestroyColliderEntry(Collider& collider) {
@@ -371,6 +377,7 @@ void PhysicsWorldImpl::DestroyColliderEntry(Collider& collider) {
     if (!entry) return;
     Detach(*entry);
     tracker.Forget(entry->id);
+    ++colliderRemovals;
     for (auto* list : {&contacts, &previousContacts})
         for (PairContact& contact : *list)
             if (contact.a == entry || contact.b == entry) contact = PairContact{};

@@ -141,8 +141,14 @@ TEST_F(PhysicsQueries, SphereCastTravelsToTheFirstContact) {
 
 // Queries that pass through triggers walk the broadphase without them: whatever the world
 // went through, they must meet the solid colliders exactly as a query that sees triggers
-// does once its trigger hits are left out.
-TEST_F(PhysicsQueries, PassingThroughTriggersMeetsTheSameSolidsAsSeeingThem) {
+// does once its trigger hits are left out. With studs, the still objects are too many for
+// a plain scan of their boxes and their tree is walked.
+class PhysicsQueriesPassingTriggers : public PhysicsQueries,
+                                      public ::testing::WithParamInterface<int> {};
+
+TEST_P(PhysicsQueriesPassingTriggers, MeetTheSameSolidsAsQueriesSeeingThem) {
+    for (int i = 0; i < GetParam(); ++i)
+        Box("stud", {-12.0f + 0.8f * static_cast<float>(i), 0.1f, 6.0f}, {0.2f, 0.2f, 0.2f});
     std::vector<GameObject*> pickups;
     for (int i = 0; i < 12; ++i) {
         GameObject& pickup = GameObject::Create("pickup");
@@ -200,6 +206,7 @@ TEST_F(PhysicsQueries, PassingThroughTriggersMeetsTheSameSolidsAsSeeingThem) {
     auto sweep = [&] {
         for (float x = -12.0f; x <= 12.0f; x += 0.75f) {
             solidHits({x, 12, 3}, Vector3::down());
+            solidHits({x, 12, 6}, Vector3::down());
             solidHits({x, 1.2f, -8}, Vector3::forward());
         }
         solidHits({-14, 1.5f, 3}, Vector3::right());
@@ -246,6 +253,9 @@ TEST_F(PhysicsQueries, PassingThroughTriggersMeetsTheSameSolidsAsSeeingThem) {
               solidHits({-5, 12, 3}, Vector3::down()));
     EXPECT_EQ((std::vector<std::string>{"floor"}), solidHits({-6, 12, 3.3f}, Vector3::down()));
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutStuds, PhysicsQueriesPassingTriggers,
+                         ::testing::Values(0, 30));
 
 TEST_F(PhysicsQueries, OverlapSphereFindsTouchingColliders) {
     auto names = [](const std::vector<Collider*>& colliders) {

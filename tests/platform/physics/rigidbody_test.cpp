@@ -184,6 +184,43 @@ TEST_F(PhysicsRigidbody, ABodysCollidersMayComeAndGo) {
     EXPECT_NEAR(0.5f, body.transform().position().y, 0.05f);  // still held up by the floor
 }
 
+// Colliders are re-sized when their own scale or a parent's changes, whenever it changes:
+// between steps, on a moving body's child, on a still object's parent.
+TEST_F(PhysicsRigidbody, ScaleChangesResizeCollidersAtTheNextStep) {
+    Rigidbody& body = DynamicBox("body", {0, 3, 0});
+    body.SetUseGravity(false);
+    body.SetVelocity({0, 0, 0.5f});
+    GameObject& wing = GameObject::Create("wing", &body.transform());
+    wing.transform().SetLocalPosition({3, 0, 0});
+    wing.AddComponent<BoxCollider>();
+    GameObject& stand = GameObject::Create("stand");
+    stand.transform().SetPosition({-4, 0, 0});
+    GameObject& post = Box("post", {-4, 1, 0}, {1, 1, 1});
+    post.transform().SetParent(&stand.transform());
+    // Whether a ray down at x meets anything, for z at the body's.
+    const auto Meets = [&](float x) {
+        return Physics::Raycast({x, 10, body.transform().position().z}, Vector3::down(), 20.0f);
+    };
+    Steps(3);
+    EXPECT_TRUE(Meets(3.4f));
+    EXPECT_FALSE(Meets(4.2f));
+    EXPECT_FALSE(Meets(-5.2f));
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const float wide = 2.0f + static_cast<float>(round);
+        wing.transform().SetLocalScale({wide, 1, 1});  // the body moved it in the last step
+        stand.transform().SetLocalScale({wide, 1, 1});
+        EXPECT_FALSE(Meets(3.0f + 0.45f * wide)) << "before the step";
+        Steps(1);
+        EXPECT_TRUE(Meets(3.0f + 0.45f * wide));
+        EXPECT_FALSE(Meets(3.0f + 0.55f * wide));
+        EXPECT_TRUE(Meets(-4.0f - 0.45f * wide));
+        EXPECT_FALSE(Meets(-4.0f - 0.55f * wide));
+        Steps(2);
+    }
+}
+
 TEST_F(PhysicsRigidbody, MovedTransformsTeleportAndMovePositionKeepsVelocity) {
     Rigidbody& body = DynamicBox("body", {0, 10, 0});
     body.SetUseGravity(false);
