@@ -16,8 +16,8 @@ class Scene;
 enum class Space { World, Self };
 
 // Position, rotation and scale of a game object, relative to its parent. World position,
-// rotation and matrix are each kept and recomputed when first read after this transform or
-// one of its parents changed.
+// rotation, matrix and lossy scale are each kept and worked out again when first read after
+// this transform or one above it changed.
 class Transform final : public Component {
 public:
     Transform();
