@@ -73,6 +73,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::DetachFromParent() {
     if (parent_) {
+        if (listed_) {
+            Transform** link = &parent_->firstKept_;
+            while (*link != this) link = &(*link)->nextKept_;
+            *link = nextKept_;
+            nextKept_ = nullptr;
+            listed_ = false;
+        }
         std::erase(parent_->children_, this);
         parent_ = nullptr;
     } else if (Scene* scene = gameObject().scene()) {
@@ -131,6 +138,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     LocalChanged();
+    ScaleChanged();
     gameObject().RefreshActiveInHierarchy();
     const bool nowActive = gameObject().activeInHierarchy();
     if (wasActive != nowActive) gameObject().runtime().OnActiveChanged(gameObject(), nowActive);
@@ -149,23 +157,25 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     LocalChanged();
+    ScaleChanged();
 }
 
 void Transform::MarkDirty() {
     hasChanged = true;
     const uint8_t was = stale_;
-    // A clean value below needs the same value clean here (a position or matrix needs the
-    // parent's matrix, a rotation the parent's rotation), so below a transform whose matrix
-    // and rotation are stale nothing is left to mark.
+    // Only a transform that keeps a world value can have children that keep one: theirs were
+    // worked out from its own.
     if (was == kAllStale) return;
     if ((was & (kPositionStale | kMatrixStale)) != (kPositionStale | kMatrixStale)) ++poseVersion_;
     stale_ = kAllStale;
-    if ((was & (kMatrixStale | kRotationStale)) == (kMatrixStale | kRotationStale)) return;
-    for (Transform* child : children_) {
-        if (child->stale_ == kAllStale)
-            child->hasChanged = true;
-        else
-            child->MarkDirty();
+    Transform* child = firstKept_;
+    firstKept_ = nullptr;
+    while (child) {
+        Transform* next = child->nextKept_;
+        child->nextKept_ = nullptr;
+        child->listed_ = false;
+        child->MarkDirty();
+        child = next;
     }
 }
 
@@ -174,21 +184,27 @@ void Transform::LocalChanged() {
     MarkDirty();
 }
 
+void Transform::Kept() const {
+    if (listed_ || !parent_) return;
+    nextKept_ = parent_->firstKept_;
+    parent_->firstKept_ = const_cast<Transform*>(this);
+    listed_ = true;
+}
+
 void Transform::UpdatePosition() const {
-    if (!(stale_ & kPositionStale)) return;
     worldPosition_ =
         parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
     stale_ &= ~kPositionStale;
+    Kept();
 }
 
 void Transform::UpdateRotation() const {
-    if (!(stale_ & kRotationStale)) return;
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
     stale_ &= ~kRotationStale;
+    Kept();
 }
 
 void Transform::UpdateMatrix() const {
-    if (!(stale_ & kMatrixStale)) return;
     // Most updates come from a parent that moved; the local matrix is kept until its own pose
     // changes.
     if (localStale_) {
@@ -197,35 +213,21 @@ void Transform::UpdateMatrix() const {
     }
     localToWorld_ = parent_ ? parent_->localToWorldMatrix() * localMatrix_ : localMatrix_;
     stale_ &= ~kMatrixStale;
+    Kept();
     inverseStale_ = true;
 }
 
-const Matrix4x4& Transform::localToWorldMatrix() const {
-    UpdateMatrix();
-    return localToWorld_;
-}
-
 const Matrix4x4& Transform::worldToLocalMatrix() const {
-    UpdateMatrix();
+    const Matrix4x4& localToWorld = localToWorldMatrix();
     if (inverseStale_) {
-        worldToLocal_ = localToWorld_.inverse();
+        worldToLocal_ = localToWorld.inverse();
         inverseStale_ = false;
     }
     return worldToLocal_;
 }
 
-Vector3 Transform::position() const {
-    UpdatePosition();
-    return worldPosition_;
-}
-
 void Transform::SetPosition(const Vector3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
-
-Quaternion Transform::rotation() const {
-    UpdateRotation();
-    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -240,11 +242,20 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     LocalChanged();
 }
 
-Vector3 Transform::lossyScale() const {
+void Transform::ScaleChanged() {
+    // A kept scale below needs the one here kept, so below a stale one all are stale.
+    if (scaleStale_) return;
+    scaleStale_ = true;
+    for (Transform* child : children_) child->ScaleChanged();
+}
+
+void Transform::UpdateScale() const {
+    if (parent_) parent_->lossyScale();
     Vector3 scale = localScale_;
     for (const Transform* t = parent_; t; t = t->parent_)
         scale = Vector3::Scale(scale, t->localScale_);
-    return scale;
+    lossyScale_ = scale;
+    scaleStale_ = false;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {

@@ -50,14 +50,23 @@ public:
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     // World pose.
-    Vector3 position() const;
+    Vector3 position() const {
+        if (stale_ & kPositionStale) UpdatePosition();
+        return worldPosition_;
+    }
     void SetPosition(const Vector3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (stale_ & kRotationStale) UpdateRotation();
+        return worldRotation_;
+    }
     void SetRotation(const Quaternion& q);
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        if (scaleStale_) UpdateScale();
+        return lossyScale_;
+    }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -68,7 +77,10 @@ public:
         SetRotation(Quaternion::FromToRotation(Vector3::right(), v));
     }
 
-    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const {
+        if (stale_ & kMatrixStale) UpdateMatrix();
+        return localToWorld_;
+    }
     // Inverted once per change of the pose, when first asked for.
     const Matrix4x4& worldToLocalMatrix() const;
 
@@ -119,11 +131,17 @@ private:
     void MarkDirty();
     // The local pose changed: its matrix, and the world values here and below.
     void LocalChanged();
+    // The local scale or the parent changed: the lossy scale here and below.
+    void ScaleChanged();
     void DetachFromParent();
     void AttachTo(Transform* parent, int index);
+    // Puts this transform in its parent's list of children that keep world values.
+    void Kept() const;
+    // Each works out a stale world value.
     void UpdatePosition() const;
     void UpdateRotation() const;
     void UpdateMatrix() const;
+    void UpdateScale() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -133,13 +151,19 @@ private:
 
     uint64_t poseVersion_ = 1;
     mutable uint8_t stale_ = kAllStale;
+    mutable bool listed_ = false;  // in the parent's list of children that keep world values
     mutable bool inverseStale_ = true;
+    mutable bool scaleStale_ = true;
     mutable bool localStale_ = true;
+    // Children that may keep world values, so a change walks those, not every child.
+    mutable Transform* firstKept_ = nullptr;
+    mutable Transform* nextKept_ = nullptr;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Matrix4x4 localToWorld_;
     mutable Matrix4x4 worldToLocal_;
     mutable Matrix4x4 localMatrix_;
+    mutable Vector3 lossyScale_;
 };
 
 }  // namespace engine

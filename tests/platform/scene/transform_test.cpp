@@ -220,6 +220,16 @@ TEST(TransformKeptValuesTest, EveryReadAfterAChangeIsFresh) {
              t.b.SetParent(nullptr, false);
              ExpectFresh(t.c, Value::Inverse);
          }},
+        {"a read child destroyed, then its parent moved",
+         [](Tree& t) {
+             ExpectFresh(t.c, Value::Position);
+             ExpectFresh(t.d, Value::Rotation);
+             Object::DestroyImmediate(&t.c.gameObject());
+             std::erase(t.all, &t.c);
+             t.b.SetLocalPosition(Vector3(2, 0, 2));
+             t.a.SetLocalRotation(Quaternion::Euler(5, 5, 5));
+             EXPECT_EQ(t.b.childCount(), 0);
+         }},
         {"position and rotation set together under a turned, scaled parent",
          [](Tree& t) {
              ExpectFresh(t.c, Value::Position);
