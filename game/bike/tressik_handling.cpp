@@ -1,7 +1,6 @@
 #include "game/bike/bike_handling_rules.h"
 #include "game/bike/bike_tyre_rules.h"
 #include "game/bike/bike_wheelie_rules.h"
-#include "game/bike/pose_reads.h"
 #include "game/bike/tressik.h"
 #include "platform/math/mathf.h"
 
@@ -88,7 +87,7 @@ void Tressik::ComputeSlips() {
 
     const auto lateralSpeed = [&](const engine::Transform& parent) {
         // The position first: it brings the pose above up to date, so the rotation comes cheap.
-        const Vector3 position = PositionThroughParent(parent);
+        const Vector3 position = parent.position();
         const Vector3 axis =
             Vector3::Normalize(Vector3::ProjectOnPlane(parent.right(), projectedBikeUp_));
         return Vector3::Dot(axis, refs.BikeRb->GetPointVelocity(position));

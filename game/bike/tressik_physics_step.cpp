@@ -1,4 +1,3 @@
-#include "game/bike/pose_reads.h"
 #include "game/bike/tressik.h"
 #include "platform/math/mathf.h"
 
@@ -19,8 +18,8 @@ void Tressik::ApplySuspension(float step) {
         base = groundNormal_;
     else if (rearWheelIsGrounded)
         base = rearWheelHit_.normal;
-    const Vector3 forwardLine = Vector3::Normalize(PositionThroughParent(*refs.FrontWheelParent) -
-                                                   PositionThroughParent(*refs.RearWheelParent));
+    const Vector3 forwardLine =
+        Vector3::Normalize(refs.FrontWheelParent->position() - refs.RearWheelParent->position());
     // World up, or down when the heading frame is upside down against the body.
     const Vector3 referenceUp =
         Vector3::Normalize(Vector3::up() * Vector3::Dot(refs.Rotator->up(), transform().up()));

@@ -1,6 +1,5 @@
 #include "game/bike/tressik.h"
 
-#include "game/bike/pose_reads.h"
 #include "platform/loop/time.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/physics.h"
@@ -60,8 +59,8 @@ void Tressik::CombineSurface() {
 
     const engine::Transform& rotator = *refs.Rotator;
     if (bikeIsGrounded) {
-        const Vector3 wheelLine = Vector3::Normalize(PositionThroughParent(*refs.FrontWheel) -
-                                                     PositionThroughParent(*refs.RearWheel));
+        const Vector3 wheelLine =
+            Vector3::Normalize(refs.FrontWheel->position() - refs.RearWheel->position());
         const Vector3 right = rotator.right();
         projectedBikeForward_ = Vector3::Normalize(Vector3::ProjectOnPlane(wheelLine, right));
         const Vector3 side = Vector3::Normalize(Vector3::ProjectOnPlane(right, Vector3::up()));
