@@ -50,6 +50,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/screen.h"
 #include "tools/shared/window_events.h"
+#include "tools/shared/window_player.h"
 #include "tools/shared/window_screens.h"
 
 namespace fs = std::filesystem;
@@ -70,85 +71,18 @@ long ResidentKib() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-class Player {
+// A player who also saves a frame at each new screen or popup met along the way.
+class Player : public WindowPlayer {
 public:
     Player(GameFlow& flow, fs::path shots, std::string run)
-        : flow_(flow), shots_(std::move(shots)), run_(std::move(run)) {}
-    int failures() const { return failures_; }
-
-    void Check(bool ok, const std::string& what) {
-        std::printf("%s [%s] %s\n", ok ? "PASS" : "FAIL", run_.c_str(), what.c_str());
-        std::fflush(stdout);
-        if (!ok) ++failures_;
-    }
-    // Frames until `done` or `seconds` of real time; a frame saved at each new place met.
-    bool Until(const std::function<bool()>& done, float seconds) {
-        const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000.0f);
-        bool held = false;
-        flow_.RunUntil([&] {
-            Look();
-            held = done();
-            return held || SDL_GetTicks64() >= deadline;
-        });
-        if (!held && SDL_GetTicks64() < deadline && !stopped_) {
-            stopped_ = true;
-            Check(false, "the game kept running (it stopped on its own)");
-        }
-        return held;
-    }
-    void Wait(float seconds) {
-        Until([] { return false; }, seconds);
-    }
-    void Shot(const std::string& name) {
-        const fs::path path = shots_ / (run_ + "-" + name + ".png");
-        bool saved = false;
-        flow_.RunUntil([&] {
-            saved = flow_.session().SaveFrame(path.string());
-            return true;
-        });
-        if (saved)
-            std::printf("saved %s\n", path.c_str());
-        else
-            Check(false, "frame saved in " + path.string());
-        std::fflush(stdout);
-    }
-    void Click(const engine::Button& button) { ClickAt(button, 0.5f); }
-    // The calendar's medium rectangle can cover the middle of its claim button.
-    void ClickAt(const engine::Button& button, float fx) {
-        const auto [x, y] = WindowPoint(button.gameObject(), fx, 0.5f);
-        Mouse(SDL_MOUSEMOTION, x, y);
-        Wait(0.1f);
-        Mouse(SDL_MOUSEBUTTONDOWN, x, y);
-        Wait(0.05f);
-        Mouse(SDL_MOUSEBUTTONUP, x, y);
-        Wait(0.05f);
-    }
-    void KeyEvent(SDL_Scancode scancode, bool down) {
-        SDL_Event key{};
-        key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        key.key.windowID = WindowId();
-        key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        key.key.keysym.scancode = scancode;
-        key.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-        SDL_PushEvent(&key);
-    }
-    void Key(SDL_Scancode scancode) {
-        KeyEvent(scancode, true);
-        Wait(0.05f);
-        KeyEvent(scancode, false);
-        Wait(0.05f);
-    }
-    void CloseWindow() {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        flow_.RunUntil([] { return false; });
+        : WindowPlayer(flow, std::move(shots), std::move(run)) {
+        stopsAreFailures = true;
     }
     bool shootsPlaces = true;
 
 private:
     // A frame at each screen or popup the first time it is met in a race's stretch.
-    void Look() {
+    void Look() override {
         if (!shootsPlaces) return;
         const std::string place = flow_.pilot().screen() + PopupName();
         if (place == last_) return;
@@ -182,11 +116,6 @@ private:
         return "";
     }
 
-    GameFlow& flow_;
-    fs::path shots_;
-    std::string run_;
-    int failures_ = 0;
-    bool stopped_ = false;
     std::string last_;
     std::set<std::string> seen_;
     std::string pending_;
@@ -464,7 +393,7 @@ int RunKeys(const fs::path& out) {
         while (!Shown(UIGameState::Ingame) && SDL_GetTicks64() < deadline) {
             if (engine::Button* press = FirstScreenAnswer(flow)) {
                 player.Wait(0.8f);
-                player.ClickAt(*press, 0.12f);
+                player.ClickAt(press->gameObject(), 0.12f, 0.5f);
             }
             player.Wait(0.5f);
         }

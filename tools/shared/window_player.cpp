@@ -37,6 +37,10 @@ bool WindowPlayer::Until(const std::function<bool()>& done, float seconds) {
             closable = closesAdverts && CloseButtonUp();
             return held || closable || SDL_GetTicks64() >= deadline;
         });
+        if (!held && !closable && stopsAreFailures && !stopped_ && SDL_GetTicks64() < deadline) {
+            stopped_ = true;
+            Check(false, "the game kept running (it stopped on its own)");
+        }
         if (held || !closable) return held;
         ++advertsClosed_;
         Shot("advert-" + std::to_string(advertsClosed_));
@@ -100,16 +104,20 @@ void WindowPlayer::Drag(engine::GameObject& target, float fromX, float toX, floa
 }
 
 void WindowPlayer::Key(SDL_Scancode scancode) {
-    for (Uint32 type : {Uint32{SDL_KEYDOWN}, Uint32{SDL_KEYUP}}) {
-        SDL_Event key{};
-        key.type = type;
-        key.key.windowID = WindowId();
-        key.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        key.key.keysym.scancode = scancode;
-        key.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-        SDL_PushEvent(&key);
+    for (const bool down : {true, false}) {
+        KeyEvent(scancode, down);
         Frames(2);
     }
+}
+
+void WindowPlayer::KeyEvent(SDL_Scancode scancode, bool down) {
+    SDL_Event key{};
+    key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    key.key.windowID = WindowId();
+    key.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    key.key.keysym.scancode = scancode;
+    key.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    SDL_PushEvent(&key);
 }
 
 void WindowPlayer::CloseWindow() {

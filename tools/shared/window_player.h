@@ -41,13 +41,17 @@ public:
     void ClickAt(engine::GameObject& target, float fx, float fy);
     // Presses at one point of `target`, drags sideways to another, lets go.
     void Drag(engine::GameObject& target, float fromX, float toX, float y);
+    // A key pressed and let go, or only pressed (`down`) or only let go.
     void Key(SDL_Scancode scancode);
+    void KeyEvent(SDL_Scancode scancode, bool down);
     // The window's close button.
     void CloseWindow();
 
     // Whether the advert card's close button is up to be clicked.
     bool CloseButtonUp() const;
     bool closesAdverts = false;
+    // The game ending before a wait is over counts as one failure (the window was not closed).
+    bool stopsAreFailures = false;
     int advertsClosed() const { return advertsClosed_; }
 
 protected:
@@ -62,4 +66,5 @@ private:
     std::string run_;
     int failures_ = 0;
     int advertsClosed_ = 0;
+    bool stopped_ = false;
 };
