@@ -281,7 +281,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     RayCallback callback(filter, origin, to, false);
     {
         const TriggersSkipped skipping(*impl_->broadphase, filter);
-        impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
+        impl_->RayTest(ToBullet(origin), ToBullet(to), callback);
     }
     if (!callback.found) return false;
     const auto& h = callback.nearest;
@@ -306,7 +306,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     RayCallback callback(filter, origin, to, true);
     {
         const TriggersSkipped skipping(*impl_->broadphase, filter);
-        impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
+        impl_->RayTest(ToBullet(origin), ToBullet(to), callback);
     }
     for (const auto& h : callback.hits)
         hits.push_back(
