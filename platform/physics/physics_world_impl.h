@@ -167,9 +167,6 @@ struct PhysicsWorldImpl {
     RaycastHit MakeHit(const ColliderEntry& entry, const Vector3& point, const Vector3& normal,
                        float distance, int triangleIndex) const;
     const BodyEntry* EntryOf(const Rigidbody* body) const;
-    // As Bullet's world ray test, with mesh colliders asked through their cells.
-    void RayTest(const btVector3& from, const btVector3& to,
-                 btCollisionWorld::RayResultCallback& callback) const;
 
     PhysicsWorld& owner;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;

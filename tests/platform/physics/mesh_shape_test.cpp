@@ -1,5 +1,6 @@
 // A mesh collider's cells answer exactly as Bullet's tree walk: the same triangles, in the
-// same order, for boxes and rays of every size, inside the mesh and beyond it.
+// same order, for boxes and rays of every size, inside the mesh and beyond it; and the
+// world's casts built on them report what Bullet's own would, call for call.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/physics/mesh_shape.h"
+#include "platform/physics/world_casts.h"
 
 using engine::MeshShape;
 
@@ -140,6 +142,134 @@ TEST_F(MeshShapeAnswers, RaysMeetTheTrianglesTheTreeWalkMeets) {
     }
     EXPECT_GT(met, 1000u);
     EXPECT_GT(cells_->cellQueries(), 3000u);
+}
+
+// Every result a cast offers, bit for bit, as the nearest-hit callbacks keep them (or, for
+// `all`, without narrowing).
+struct Offer {
+    const btCollisionObject* object;
+    int part;
+    int triangle;
+    float values[7];
+    bool operator==(const Offer& other) const {
+        return object == other.object && part == other.part && triangle == other.triangle &&
+               std::memcmp(values, other.values, sizeof(values)) == 0;
+    }
+};
+
+class RayOffers final : public btCollisionWorld::RayResultCallback {
+public:
+    explicit RayOffers(bool all) : all_(all) {}
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool) override {
+        const auto* info = r.m_localShapeInfo;
+        offers.push_back({r.m_collisionObject,
+                          info ? info->m_shapePart : -2,
+                          info ? info->m_triangleIndex : -2,
+                          {r.m_hitFraction, r.m_hitNormalLocal.x(), r.m_hitNormalLocal.y(),
+                           r.m_hitNormalLocal.z(), 0, 0, 0}});
+        if (!all_) m_closestHitFraction = r.m_hitFraction;
+        return m_closestHitFraction;
+    }
+    std::vector<Offer> offers;
+
+private:
+    bool all_;
+};
+
+class SweepOffers final : public btCollisionWorld::ConvexResultCallback {
+public:
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        const auto* info = r.m_localShapeInfo;
+        offers.push_back({r.m_hitCollisionObject,
+                          info ? info->m_shapePart : -2,
+                          info ? info->m_triangleIndex : -2,
+                          {r.m_hitFraction, r.m_hitNormalLocal.x(), r.m_hitNormalLocal.y(),
+                           r.m_hitNormalLocal.z(), r.m_hitPointLocal.x(), r.m_hitPointLocal.y(),
+                           r.m_hitPointLocal.z()}});
+        m_closestHitFraction = r.m_hitFraction;
+        return m_closestHitFraction;
+    }
+    std::vector<Offer> offers;
+};
+
+// The mesh as a world object, turned and moved, among spheres, boxes and capsules.
+class WorldCastsAnswer : public MeshShapeAnswers {
+protected:
+    void SetUp() override {
+        MeshShapeAnswers::SetUp();
+        world_ = std::make_unique<btCollisionWorld>(&dispatcher_, &broadphase_, &configuration_);
+        btTransform placed(btQuaternion(btVector3(0, 1, 0), 0.3f), btVector3(-5, 0.5f, 3));
+        Add(*cells_, placed);
+        std::mt19937 random(3);
+        std::uniform_real_distribution<float> place(0.0f, 80.0f);
+        shapes_.push_back(std::make_unique<btSphereShape>(0.8f));
+        shapes_.push_back(std::make_unique<btBoxShape>(btVector3(1.0f, 0.5f, 2.0f)));
+        shapes_.push_back(std::make_unique<btCapsuleShape>(0.4f, 1.2f));
+        for (int i = 0; i < 60; ++i)
+            Add(*shapes_[i % 3],
+                btTransform(btQuaternion(btVector3(0, 1, 0), 0.1f * i),
+                            btVector3(place(random), 1.0f + place(random) * 0.05f, place(random))));
+        world_->updateAabbs();
+    }
+    void Add(btCollisionShape& shape, const btTransform& placed) {
+        objects_.push_back(std::make_unique<btCollisionObject>());
+        objects_.back()->setCollisionShape(&shape);
+        objects_.back()->setWorldTransform(placed);
+        world_->addCollisionObject(objects_.back().get());
+    }
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    std::unique_ptr<btCollisionWorld> world_;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes_;
+    std::vector<std::unique_ptr<btCollisionObject>> objects_;
+};
+
+TEST_F(WorldCastsAnswer, RaysOfferWhatBulletsOwnRayTestOffers) {
+    std::mt19937 random(21);
+    std::uniform_real_distribution<float> place(-10.0f, 90.0f);
+    std::uniform_real_distribution<float> turn(-1.0f, 1.0f);
+    const float lengths[] = {0.4f, 1.5f, 6.0f, 120.0f};
+    size_t offered = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const btVector3 from(place(random), 2.0f + place(random) * 0.05f, place(random));
+        btVector3 direction =
+            i % 3 == 0 ? btVector3(0, -1, 0) : btVector3(turn(random), turn(random), turn(random));
+        if (direction.length2() < 1e-4f) direction = btVector3(0, -1, 0);
+        const btVector3 to = from + direction.normalized() * lengths[i % 4];
+        const bool all = i % 5 == 0;
+        RayOffers ours(all), bullets(all);
+        engine::RayTest(broadphase_, from, to, ours);
+        world_->rayTest(from, to, bullets);
+        ASSERT_EQ(ours.offers, bullets.offers) << "ray " << i;
+        offered += bullets.offers.size();
+    }
+    EXPECT_GT(offered, 500u);
+    EXPECT_GT(cells_->cellQueries(), 1000u);
+}
+
+TEST_F(WorldCastsAnswer, SphereSweepsOfferWhatBulletsOwnSweepOffers) {
+    std::mt19937 random(23);
+    std::uniform_real_distribution<float> place(-10.0f, 90.0f);
+    std::uniform_real_distribution<float> turn(-1.0f, 1.0f);
+    const float radii[] = {0.1f, 0.5f, 1.5f};
+    const float lengths[] = {0.0f, 1.0f, 8.0f, 60.0f};
+    size_t offered = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const btVector3 from(place(random), 3.0f + place(random) * 0.05f, place(random));
+        btVector3 direction(turn(random), turn(random) - 0.5f, turn(random));
+        if (direction.length2() < 1e-4f) direction = btVector3(0, -1, 0);
+        const btVector3 to = from + direction.normalized() * lengths[i % 4];
+        btSphereShape sphere(radii[i % 3]);
+        SweepOffers ours, bullets;
+        engine::SphereSweepTest(broadphase_, sphere, from, to, ours);
+        world_->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                btTransform(btQuaternion::getIdentity(), to), bullets, 0);
+        ASSERT_EQ(ours.offers, bullets.offers) << "sweep " << i;
+        offered += bullets.offers.size();
+    }
+    EXPECT_GT(offered, 300u);
 }
 
 TEST(MeshShapeWithoutCells, AMeshOfOneTriangleIsStillMet) {

@@ -1,11 +1,8 @@
-// The world's ray test: Bullet's own, but a mesh collider's triangles are found through its
-// cells instead of a walk down its whole tree. Every step is Bullet's, value for value, so
-// the same objects and triangles are met in the same order.
+#include "platform/physics/world_casts.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/physics/mesh_shape.h"
-#include "platform/physics/physics_world_impl.h"
 
 namespace engine {
 
@@ -83,12 +80,55 @@ private:
     btTransform fromTransform_;
     btTransform toTransform_;
 };
+
+class WorldSweep final : public btBroadphaseRayCallback {
+public:
+    WorldSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+               btCollisionWorld::ConvexResultCallback& result)
+        : shape_(shape), from_(from), to_(to), result_(result) {
+        const btVector3 unnormalized = to_.getOrigin() - from_.getOrigin();
+        const btVector3 direction =
+            unnormalized.fuzzyZero() ? btVector3(0, 0, 0) : unnormalized.normalized();
+        for (int axis = 0; axis < 3; ++axis)
+            m_rayDirectionInverse[axis] = direction[axis] == btScalar(0.0)
+                                              ? btScalar(BT_LARGE_FLOAT)
+                                              : btScalar(1.0) / direction[axis];
+        for (int axis = 0; axis < 3; ++axis) m_signs[axis] = m_rayDirectionInverse[axis] < 0.0;
+        m_lambda_max = direction.dot(unnormalized);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result_.m_closestHitFraction == btScalar(0.f)) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (result_.needsCollision(object->getBroadphaseHandle()))
+            btCollisionWorld::objectQuerySingle(&shape_, from_, to_, object,
+                                                object->getCollisionShape(),
+                                                object->getWorldTransform(), result_, 0);
+        return true;
+    }
+
+private:
+    const btConvexShape& shape_;
+    btTransform from_;
+    btTransform to_;
+    btCollisionWorld::ConvexResultCallback& result_;
+};
 }  // namespace
 
-void PhysicsWorldImpl::RayTest(const btVector3& from, const btVector3& to,
-                               btCollisionWorld::RayResultCallback& callback) const {
+void RayTest(btBroadphaseInterface& broadphase, const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& callback) {
     WorldRay ray(from, to, callback);
-    broadphase->rayTest(from, to, ray, btVector3(0, 0, 0), btVector3(0, 0, 0));
+    broadphase.rayTest(from, to, ray, btVector3(0, 0, 0), btVector3(0, 0, 0));
+}
+
+void SphereSweepTest(btBroadphaseInterface& broadphase, const btSphereShape& sphere,
+                     const btVector3& from, const btVector3& to,
+                     btCollisionWorld::ConvexResultCallback& callback) {
+    const btScalar reach = sphere.getMargin();
+    WorldSweep sweep(sphere, btTransform(btQuaternion::getIdentity(), from),
+                     btTransform(btQuaternion::getIdentity(), to), callback);
+    broadphase.rayTest(from, to, sweep, btVector3(-reach, -reach, -reach),
+                       btVector3(reach, reach, reach));
 }
 
 }  // namespace engine
