@@ -54,8 +54,10 @@ MeshShape::MeshShape(btStridingMeshInterface* mesh) : btBvhTriangleMeshShape(mes
     const btVector3 unit = bvh_->unQuantize(one) - bvh_->unQuantize(zero);
     for (int axis = 0; axis < 3; ++axis) {
         const float units = unit[axis] > 0.0f ? kCellMetres / unit[axis] : 65536.0f;
-        cellSize_[axis] = std::clamp(static_cast<int>(units), 16, 1 << 16) & ~1;
-        cellReach_[axis] = cellSize_[axis] / 2;
+        // A power of two, so finding a query's cell is a shift.
+        cellShift_[axis] = 4;
+        while (cellShift_[axis] < 16 && (2 << cellShift_[axis]) <= units) ++cellShift_[axis];
+        cellReach_[axis] = (1 << cellShift_[axis]) / 2;
     }
     cellsUsable_ = ListLeaves();
     if (!cellsUsable_) cells_.clear();
@@ -92,7 +94,7 @@ bool MeshShape::ListLeaves() {
             int first[3];
             int last[3];
             for (int axis = 0; axis < 3; ++axis) {
-                const int size = cellSize_[axis];
+                const int size = 1 << cellShift_[axis];
                 const int below = node.m_quantizedAabbMin[axis] - cellReach_[axis] - size;
                 first[axis] = below <= 0 ? 0 : (below + size - 1) / size;
                 last[axis] = std::min((node.m_quantizedAabbMax[axis] + cellReach_[axis]) / size,
@@ -124,9 +126,10 @@ const MeshShape::Cell* MeshShape::CellHolding(const unsigned short* min,
                                               const unsigned short* max) const {
     int cell[3];
     for (int axis = 0; axis < 3; ++axis) {
-        cell[axis] = ((min[axis] + max[axis]) / 2) / cellSize_[axis];
-        if (min[axis] < cell[axis] * cellSize_[axis] - cellReach_[axis] ||
-            max[axis] > (cell[axis] + 1) * cellSize_[axis] + cellReach_[axis])
+        const int shift = cellShift_[axis];
+        cell[axis] = (min[axis] + max[axis]) >> (shift + 1);
+        if (min[axis] < (cell[axis] << shift) - cellReach_[axis] ||
+            max[axis] > ((cell[axis] + 1) << shift) + cellReach_[axis])
             return nullptr;
     }
     const std::uint64_t key = KeyOf(cell);

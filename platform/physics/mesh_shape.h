@@ -49,7 +49,7 @@ private:
     btOptimizedBvh* bvh_ = nullptr;  // the base's tree
     bool cellsUsable_ = false;
     int nodeCount_ = 0;
-    int cellSize_[3] = {};   // quantized units
+    int cellShift_[3] = {};  // a cell spans 2^shift quantized units
     int cellReach_[3] = {};  // how far a cell's box reaches past its own span
     std::unordered_map<std::uint64_t, Cell> cells_;  // cells without leaves left out
     Cell noLeaves_;
