@@ -18,7 +18,7 @@ constexpr int kTriangleBits = 31 - MAX_NUM_PARTS_IN_BITS;
 int PartOf(int partAndTriangle) {
     return partAndTriangle >> kTriangleBits;
 }
-int TriangleOf(int partAndTriangle) {
+int IndexOf(int partAndTriangle) {
     return partAndTriangle & static_cast<int>(~(~0u << kTriangleBits));
 }
 
@@ -111,7 +111,8 @@ bool MeshShape::ListLeaves() {
             Leaf leaf;
             std::copy_n(node.m_quantizedAabbMin, 3, leaf.min);
             std::copy_n(node.m_quantizedAabbMax, 3, leaf.max);
-            leaf.partAndTriangle = node.m_escapeIndexOrTriangleIndex;
+            leaf.triangle = static_cast<std::uint32_t>(triangles_.size());
+            triangles_.push_back(TriangleOf(node.m_escapeIndexOrTriangleIndex));
             int cell[3];
             for (cell[0] = first[0]; cell[0] <= last[0]; ++cell[0])
                 for (cell[1] = first[1]; cell[1] <= last[1]; ++cell[1])
@@ -157,27 +158,34 @@ bool MeshShape::CellHolding(const unsigned short* min, const unsigned short* max
     return true;
 }
 
-// As the tree's walk hands a leaf on: its corners scaled, then the callback.
-void MeshShape::ReportTriangle(btTriangleCallback* callback, int partAndTriangle) const {
-    const int part = PartOf(partAndTriangle);
-    const int triangle = TriangleOf(partAndTriangle);
+// A leaf's triangle as the tree's walk hands it on: its corners scaled.
+MeshShape::Triangle MeshShape::TriangleOf(int partAndTriangle) const {
+    Triangle found;
+    found.part = PartOf(partAndTriangle);
+    found.index = IndexOf(partAndTriangle);
     const unsigned char* vertices;
     int vertexCount, vertexStride, indexStride, faceCount;
     PHY_ScalarType vertexType, indexType;
     const unsigned char* indices;
     m_meshInterface->getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType,
                                                       vertexStride, &indices, indexStride,
-                                                      faceCount, indexType, part);
-    const auto* corner = reinterpret_cast<const unsigned int*>(indices + triangle * indexStride);
+                                                      faceCount, indexType, found.part);
+    const auto* corner = reinterpret_cast<const unsigned int*>(indices + found.index * indexStride);
     const btVector3& scaling = m_meshInterface->getScaling();
-    btVector3 corners[3];
     for (int j = 2; j >= 0; --j) {
         const int index = static_cast<int>(corner[j]);
         const auto* v = reinterpret_cast<const float*>(vertices + index * vertexStride);
-        corners[j] = btVector3(v[0] * scaling.getX(), v[1] * scaling.getY(), v[2] * scaling.getZ());
+        found.corners[j] =
+            btVector3(v[0] * scaling.getX(), v[1] * scaling.getY(), v[2] * scaling.getZ());
     }
-    callback->processTriangle(corners, part, triangle);
-    m_meshInterface->unLockReadOnlyVertexBase(part);
+    m_meshInterface->unLockReadOnlyVertexBase(found.part);
+    return found;
+}
+
+void MeshShape::ReportTriangle(btTriangleCallback* callback, std::uint32_t triangle) const {
+    const Triangle& met = triangles_[triangle];
+    btVector3 corners[3] = {met.corners[0], met.corners[1], met.corners[2]};
+    callback->processTriangle(corners, met.part, met.index);
 }
 
 void MeshShape::processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
@@ -197,7 +205,7 @@ void MeshShape::processAllTriangles(btTriangleCallback* callback, const btVector
     }
     for (const Leaf& leaf : cell)
         if (testQuantizedAabbAgainstQuantizedAabb(min, max, leaf.min, leaf.max))
-            ReportTriangle(callback, leaf.partAndTriangle);
+            ReportTriangle(callback, leaf.triangle);
 }
 
 void MeshShape::RayTriangles(btTriangleCallback* callback, const btVector3& from,
@@ -237,7 +245,7 @@ void MeshShape::RayTriangles(btTriangleCallback* callback, const btVector3& from
         bounds[1] -= extent;
         btScalar param = 1.0;
         if (btRayAabb2(from, direction, sign, bounds, param, 0.0f, lambdaMax))
-            ReportTriangle(callback, leaf.partAndTriangle);
+            ReportTriangle(callback, leaf.triangle);
     }
 }
 

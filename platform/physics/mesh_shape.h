@@ -34,7 +34,13 @@ private:
     struct Leaf {
         unsigned short min[3];
         unsigned short max[3];
-        int partAndTriangle;  // as the tree's leaf node holds it
+        std::uint32_t triangle;  // into `triangles_`
+    };
+    // A leaf's triangle, read once from the mesh as the tree's walk would read it.
+    struct Triangle {
+        btVector3 corners[3];
+        int part = 0;
+        int index = 0;
     };
     // A cell's leaves in `leaves_`, found by open addressing on its key.
     struct Slot {
@@ -51,16 +57,18 @@ private:
     bool CellHolding(const unsigned short* min, const unsigned short* max,
                      std::span<const Leaf>& leaves) const;
     size_t SlotOf(std::uint64_t key) const;
-    void ReportTriangle(btTriangleCallback* callback, int partAndTriangle) const;
+    Triangle TriangleOf(int partAndTriangle) const;
+    void ReportTriangle(btTriangleCallback* callback, std::uint32_t triangle) const;
     bool ParentsHoldChildren() const;
 
     btOptimizedBvh* bvh_ = nullptr;  // the base's tree
     bool cellsUsable_ = false;
     int nodeCount_ = 0;
-    int cellShift_[3] = {};     // a cell spans 2^shift quantized units
-    int cellReach_[3] = {};     // how far a cell's box reaches past its own span
-    std::vector<Leaf> leaves_;  // cell after cell, each in tree order
-    std::vector<Slot> slots_;   // a power of two of them, at most half used
+    int cellShift_[3] = {};            // a cell spans 2^shift quantized units
+    int cellReach_[3] = {};            // how far a cell's box reaches past its own span
+    std::vector<Leaf> leaves_;         // cell after cell, each in tree order
+    std::vector<Triangle> triangles_;  // by leaf, in tree order
+    std::vector<Slot> slots_;          // a power of two of them, at most half used
     int slotBits_ = 0;
     mutable size_t cellQueries_ = 0;
 };
