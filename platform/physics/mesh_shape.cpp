@@ -1,6 +1,7 @@
 #include "platform/physics/mesh_shape.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace engine {
 
@@ -17,7 +18,7 @@ constexpr int kTriangleBits = 31 - MAX_NUM_PARTS_IN_BITS;
 int PartOf(int partAndTriangle) {
     return partAndTriangle >> kTriangleBits;
 }
-int TriangleOf(int partAndTriangle) {
+int IndexOf(int partAndTriangle) {
     return partAndTriangle & static_cast<int>(~(~0u << kTriangleBits));
 }
 
@@ -60,7 +61,6 @@ MeshShape::MeshShape(btStridingMeshInterface* mesh) : btBvhTriangleMeshShape(mes
         cellReach_[axis] = (1 << cellShift_[axis]) / 2;
     }
     cellsUsable_ = ListLeaves();
-    if (!cellsUsable_) cells_.clear();
 }
 
 bool MeshShape::ParentsHoldChildren() const {
@@ -86,6 +86,7 @@ std::uint64_t MeshShape::KeyOf(const int* cell) {
 bool MeshShape::ListLeaves() {
     const auto& nodes = bvh_->getQuantizedNodeArray();
     size_t entries = 0;
+    std::unordered_map<std::uint64_t, std::vector<Leaf>> cells;
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < nodeCount_; ++i) {
             const btQuantizedBvhNode& node = nodes[i];
@@ -110,77 +111,101 @@ bool MeshShape::ListLeaves() {
             Leaf leaf;
             std::copy_n(node.m_quantizedAabbMin, 3, leaf.min);
             std::copy_n(node.m_quantizedAabbMax, 3, leaf.max);
-            leaf.partAndTriangle = node.m_escapeIndexOrTriangleIndex;
+            leaf.triangle = static_cast<std::uint32_t>(triangles_.size());
+            triangles_.push_back(TriangleOf(node.m_escapeIndexOrTriangleIndex));
             int cell[3];
             for (cell[0] = first[0]; cell[0] <= last[0]; ++cell[0])
                 for (cell[1] = first[1]; cell[1] <= last[1]; ++cell[1])
                     for (cell[2] = first[2]; cell[2] <= last[2]; ++cell[2])
-                        cells_[KeyOf(cell)].push_back(leaf);
+                        cells[KeyOf(cell)].push_back(leaf);
         }
         if (pass == 0 && entries > kMostCellEntries) return false;
+    }
+    slotBits_ = 1;
+    while ((size_t{1} << slotBits_) < 2 * cells.size()) ++slotBits_;
+    slots_.assign(size_t{1} << slotBits_, Slot{});
+    leaves_.reserve(entries);
+    for (const auto& [key, leaves] : cells) {
+        Slot& slot = slots_[SlotOf(key)];
+        slot = {key, static_cast<std::uint32_t>(leaves_.size()),
+                static_cast<std::uint32_t>(leaves.size())};
+        leaves_.insert(leaves_.end(), leaves.begin(), leaves.end());
     }
     return true;
 }
 
-const MeshShape::Cell* MeshShape::CellHolding(const unsigned short* min,
-                                              const unsigned short* max) const {
+// The slot holding the key, or the empty one where it would go.
+size_t MeshShape::SlotOf(std::uint64_t key) const {
+    const size_t mask = slots_.size() - 1;
+    size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - slotBits_));
+    while (slots_[slot].key != key && slots_[slot].key != kNoKey) slot = (slot + 1) & mask;
+    return slot;
+}
+
+bool MeshShape::CellHolding(const unsigned short* min, const unsigned short* max,
+                            std::span<const Leaf>& leaves) const {
     int cell[3];
     for (int axis = 0; axis < 3; ++axis) {
         const int shift = cellShift_[axis];
         cell[axis] = (min[axis] + max[axis]) >> (shift + 1);
         if (min[axis] < (cell[axis] << shift) - cellReach_[axis] ||
             max[axis] > ((cell[axis] + 1) << shift) + cellReach_[axis])
-            return nullptr;
+            return false;
     }
-    const std::uint64_t key = KeyOf(cell);
-    Recent& recent = recent_[(key ^ (key >> 21) ^ (key >> 37)) % kRecentCells];
-    if (recent.cell && recent.key == key) return recent.cell;
-    const auto found = cells_.find(key);
-    recent = {key, found == cells_.end() ? &noLeaves_ : &found->second};
-    return recent.cell;
+    const Slot& slot = slots_[SlotOf(KeyOf(cell))];
+    leaves = std::span<const Leaf>(leaves_.data() + slot.first, slot.count);
+    ++cellQueries_;
+    return true;
 }
 
-// As the tree's walk hands a leaf on: its corners scaled, then the callback.
-void MeshShape::ReportTriangle(btTriangleCallback* callback, int partAndTriangle) const {
-    const int part = PartOf(partAndTriangle);
-    const int triangle = TriangleOf(partAndTriangle);
+// A leaf's triangle as the tree's walk hands it on: its corners scaled.
+MeshShape::Triangle MeshShape::TriangleOf(int partAndTriangle) const {
+    Triangle found;
+    found.part = PartOf(partAndTriangle);
+    found.index = IndexOf(partAndTriangle);
     const unsigned char* vertices;
     int vertexCount, vertexStride, indexStride, faceCount;
     PHY_ScalarType vertexType, indexType;
     const unsigned char* indices;
     m_meshInterface->getLockedReadOnlyVertexIndexBase(&vertices, vertexCount, vertexType,
                                                       vertexStride, &indices, indexStride,
-                                                      faceCount, indexType, part);
-    const auto* corner = reinterpret_cast<const unsigned int*>(indices + triangle * indexStride);
+                                                      faceCount, indexType, found.part);
+    const auto* corner = reinterpret_cast<const unsigned int*>(indices + found.index * indexStride);
     const btVector3& scaling = m_meshInterface->getScaling();
-    btVector3 corners[3];
     for (int j = 2; j >= 0; --j) {
         const int index = static_cast<int>(corner[j]);
         const auto* v = reinterpret_cast<const float*>(vertices + index * vertexStride);
-        corners[j] = btVector3(v[0] * scaling.getX(), v[1] * scaling.getY(), v[2] * scaling.getZ());
+        found.corners[j] =
+            btVector3(v[0] * scaling.getX(), v[1] * scaling.getY(), v[2] * scaling.getZ());
     }
-    callback->processTriangle(corners, part, triangle);
-    m_meshInterface->unLockReadOnlyVertexBase(part);
+    m_meshInterface->unLockReadOnlyVertexBase(found.part);
+    return found;
+}
+
+void MeshShape::ReportTriangle(btTriangleCallback* callback, std::uint32_t triangle) const {
+    const Triangle& met = triangles_[triangle];
+    btVector3 corners[3] = {met.corners[0], met.corners[1], met.corners[2]};
+    callback->processTriangle(corners, met.part, met.index);
 }
 
 void MeshShape::processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                                     const btVector3& aabbMax) const {
-    const Cell* cell = nullptr;
+    std::span<const Leaf> cell;
     unsigned short min[3];
     unsigned short max[3];
+    bool inCell = false;
     if (cellsUsable_) {
         bvh_->quantizeWithClamp(min, aabbMin, 0);
         bvh_->quantizeWithClamp(max, aabbMax, 1);
-        cell = CellHolding(min, max);
+        inCell = CellHolding(min, max, cell);
     }
-    if (!cell) {
+    if (!inCell) {
         btBvhTriangleMeshShape::processAllTriangles(callback, aabbMin, aabbMax);
         return;
     }
-    ++cellQueries_;
-    for (const Leaf& leaf : *cell)
+    for (const Leaf& leaf : cell)
         if (testQuantizedAabbAgainstQuantizedAabb(min, max, leaf.min, leaf.max))
-            ReportTriangle(callback, leaf.partAndTriangle);
+            ReportTriangle(callback, leaf.triangle);
 }
 
 void MeshShape::RayTriangles(btTriangleCallback* callback, const btVector3& from,
@@ -208,20 +233,19 @@ void MeshShape::RayTriangles(btTriangleCallback* callback, const btVector3& from
     unsigned short max[3];
     bvh_->quantizeWithClamp(min, boxMin, 0);
     bvh_->quantizeWithClamp(max, boxMax, 1);
-    const Cell* cell = CellHolding(min, max);
-    if (!cell) {
+    std::span<const Leaf> cell;
+    if (!CellHolding(min, max, cell)) {
         performRaycast(callback, from, to);
         return;
     }
-    ++cellQueries_;
-    for (const Leaf& leaf : *cell) {
+    for (const Leaf& leaf : cell) {
         if (!testQuantizedAabbAgainstQuantizedAabb(min, max, leaf.min, leaf.max)) continue;
         btVector3 bounds[2] = {bvh_->unQuantize(leaf.min), bvh_->unQuantize(leaf.max)};
         bounds[0] -= extent;
         bounds[1] -= extent;
         btScalar param = 1.0;
         if (btRayAabb2(from, direction, sign, bounds, param, 0.0f, lambdaMax))
-            ReportTriangle(callback, leaf.partAndTriangle);
+            ReportTriangle(callback, leaf.triangle);
     }
 }
 

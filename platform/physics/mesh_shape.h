@@ -5,7 +5,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -34,33 +34,43 @@ private:
     struct Leaf {
         unsigned short min[3];
         unsigned short max[3];
-        int partAndTriangle;  // as the tree's leaf node holds it
+        std::uint32_t triangle;  // into `triangles_`
     };
-    using Cell = std::vector<Leaf>;
+    // A leaf's triangle, read once from the mesh as the tree's walk would read it.
+    struct Triangle {
+        btVector3 corners[3];
+        int part = 0;
+        int index = 0;
+    };
+    // A cell's leaves in `leaves_`, found by open addressing on its key.
+    struct Slot {
+        std::uint64_t key = kNoKey;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    static constexpr std::uint64_t kNoKey = ~std::uint64_t{0};
 
     static std::uint64_t KeyOf(const int* cell);
     // Lists every leaf in the cells it reaches; false when that would take too much room.
     bool ListLeaves();
-    // The cell whose box holds the quantized box, or null when none does.
-    const Cell* CellHolding(const unsigned short* min, const unsigned short* max) const;
-    void ReportTriangle(btTriangleCallback* callback, int partAndTriangle) const;
+    // The leaves of the cell whose box holds the quantized box; false when none holds it.
+    bool CellHolding(const unsigned short* min, const unsigned short* max,
+                     std::span<const Leaf>& leaves) const;
+    size_t SlotOf(std::uint64_t key) const;
+    Triangle TriangleOf(int partAndTriangle) const;
+    void ReportTriangle(btTriangleCallback* callback, std::uint32_t triangle) const;
     bool ParentsHoldChildren() const;
 
     btOptimizedBvh* bvh_ = nullptr;  // the base's tree
     bool cellsUsable_ = false;
     int nodeCount_ = 0;
-    int cellShift_[3] = {};  // a cell spans 2^shift quantized units
-    int cellReach_[3] = {};  // how far a cell's box reaches past its own span
-    std::unordered_map<std::uint64_t, Cell> cells_;  // cells without leaves left out
-    Cell noLeaves_;
+    int cellShift_[3] = {};            // a cell spans 2^shift quantized units
+    int cellReach_[3] = {};            // how far a cell's box reaches past its own span
+    std::vector<Leaf> leaves_;         // cell after cell, each in tree order
+    std::vector<Triangle> triangles_;  // by leaf, in tree order
+    std::vector<Slot> slots_;          // a power of two of them, at most half used
+    int slotBits_ = 0;
     mutable size_t cellQueries_ = 0;
-    // The cells met last, by key, so most queries skip the map.
-    struct Recent {
-        std::uint64_t key = 0;
-        const Cell* cell = nullptr;
-    };
-    static constexpr size_t kRecentCells = 64;
-    mutable Recent recent_[kRecentCells];
 };
 
 }  // namespace engine
