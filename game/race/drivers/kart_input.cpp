@@ -148,7 +148,7 @@ void KartInput::UpdateDistanceTravel() {
     const Tressik* bike = theKart.get();
     const float speed = bike ? bike->velMag : 0.0f;
     tarGetPosition = route->GetRoutePosition(distanceTravel + deltaFocusDistance.Evaluate(speed),
-                                             temp1, temp2, routeEntry_);
+                                             temp1, temp2, routeCursor_);
 }
 
 void KartInput::SetCarStats(float _speed, float _accel, float /*_handling*/, float /*_nitro*/,
