@@ -151,7 +151,8 @@ void PhysicsWorldImpl::IntegrateForces(float dt) {
             rb->pending_.Clear();
             continue;
         }
-        body.updateInertiaTensor();
+        // Bullet's step, a teleport and a change of mass each leave the world inertia worked
+        // out for the pose the body now has.
         MotionParameters parameters;
         parameters.mass = rb->mass();
         parameters.inverseInertiaWorld = ToMatrix3(body.getInvInertiaTensorWorld());

@@ -71,6 +71,12 @@ public:
                 found.push_back(t);
         return found;
     }
+    // GetComponents without the list: `visit(T*)` for each, in order.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& c : components_)
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsDestroying(c.get())) visit(t);
+    }
     // Depth first, this object first; inactive objects are skipped unless asked for.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -107,8 +113,12 @@ public:
     using TreeChangeListener = void (*)(const GameObject& object);
     static void SetTreeChangeListener(TreeChangeListener listener);
     static void TreeChanged(const GameObject& object) {
+        ++treeChanges_;
         if (treeChangeListener_) treeChangeListener_(object);
     }
+    // Moves on at each such change anywhere: a cache of what the tree holds is good while it
+    // stays put.
+    static uint64_t treeChanges() { return treeChanges_; }
 
 private:
     friend class Runtime;
@@ -118,6 +128,8 @@ private:
     friend class Object;
 
     GameObject(std::string name, Scene* scene);
+    // A component about to leave (its lookups skip it already): caches move on, no pass owed.
+    static void CountTreeChange() { ++treeChanges_; }
     void Attach(std::unique_ptr<Component> component, uint8_t hooks);
     const GameObject* ParentObject() const;
     static bool IsDestroying(const Component* c);
@@ -146,6 +158,7 @@ private:
     size_t runtimeIndex_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     static inline TreeChangeListener treeChangeListener_ = nullptr;
+    static inline uint64_t treeChanges_ = 0;
 };
 
 }  // namespace engine
