@@ -71,6 +71,7 @@ bool Tressik::StartUp() {
     projectedForwardOffsetAngle = Vector3::Angle(refs.Rotator->forward(), wheelLine);
     wasGrounded_ = bikeIsGrounded;
     localBikeVelocity_ = Vector3::zero();
+    localSpeed_ = 0.0f;
     ready_ = true;
     return true;
 }
@@ -112,6 +113,7 @@ void Tressik::FixedUpdate() {
     auto& body = *bikeReferences.BikeRb;
     const Vector3 velocity = body.velocity();
     localBikeVelocity_ = bikeReferences.Rotator->InverseTransformDirection(velocity);
+    localSpeed_ = localBikeVelocity_.magnitude();
     velMag = velocity.magnitude();
     speedRatio = RatioOrZero(velMag, bikeSettings.maxSpeed);
     currentleanFactor = RatioOrZero(currentLeanAngle_, bikeSettings.maxLeanAngle);

@@ -136,6 +136,7 @@ private:
     bool wasGrounded_ = false;
     bool bikeSnappedToGround_ = false;
     engine::Vector3 localBikeVelocity_;
+    float localSpeed_ = 0.0f;  // its magnitude, read by the frame's handling and the step
     float CurrentSteerInput_ = 0.0f;
     DriveFlags drive_;
 
@@ -154,6 +155,7 @@ private:
 
     // The wheelie pose rests level for long stretches; the lean holds while riding straight.
     RotationMemo::PitchRotation wheelieTarget_;
-    RotationMemo::EulerAnglesOf leanAngles_;
+    RotationMemo::RollOf leanRoll_;
     RotationMemo::EulerAnglesOf wheelieAngles_;
+    RotationMemo::HalfTurnOf forwardOffsetTurn_;  // the offset is set once, at start
 };

@@ -20,7 +20,7 @@ void Tressik::SteerAndTurn(float dt) {
                                                            bikeSettings.maxTurnAngle, isHandBrake);
     engine::Transform& steering = *bikeReferences.BikeSteering;
     steering.SetLocalRotation(Quaternion::Slerp(steering.localRotation(),
-                                                Quaternion::Euler(0.0f, shown * input, 0.0f),
+                                                Quaternion::EulerY(shown * input),
                                                 dt * bikeSettings.steeringAnimationSpeed));
 
     steerSmoother_ = BikeHandlingRules::SmoothSteerInput(steerSmoother_, input, bikeSettings, dt);
@@ -36,11 +36,11 @@ void Tressik::Lean(float dt) {
     const float input = CurrentSteerInput_;
     if (!BikeHandlingRules::LeanRuns(input, bikeIsGrounded, bikeSettings.canLeanInAir)) return;
     leanSmoother_ = BikeHandlingRules::NextLeanSmoother(leanSmoother_, input, dt);
-    currentLeanAngle_ = BikeHandlingRules::LeanAngle(leanSmoother_, localBikeVelocity_.magnitude(),
-                                                     bikeSettings, bikeCurves);
+    currentLeanAngle_ =
+        BikeHandlingRules::LeanAngle(leanSmoother_, localSpeed_, bikeSettings, bikeCurves);
     engine::Transform& lean = *bikeReferences.LeanTransform;
     lean.SetLocalRotation(Quaternion::Slerp(lean.localRotation(),
-                                            Quaternion::Euler(0.0f, 0.0f, currentLeanAngle_),
+                                            Quaternion::EulerZ(currentLeanAngle_),
                                             dt * bikeSettings.leaningAnimationSpeed));
 }
 
@@ -97,7 +97,7 @@ void Tressik::ComputeSlips() {
     sideSlip_rearWheel_ =
         BikeTyreRules::SideSlip(lateralSpeed(*refs.RearWheelParent), bikeSettings.maxSpeed);
 
-    const float speed = localBikeVelocity_.magnitude();
+    const float speed = localSpeed_;
     TotalSlip_frontWheel_ =
         BikeTyreRules::TotalSlip(forwardSlip_frontWheel_, sideSlip_frontWheel_, speed, false);
     TotalSlip_rearWheel_ = BikeTyreRules::TotalSlip(forwardSlip_rearWheel_, sideSlip_rearWheel_,

@@ -35,7 +35,7 @@ void Tressik::ApplySuspension(float step) {
         body.MovePosition(body.position() + projectedBikeUp_ * compression_.snapDistance);
         reduceSurfaceNormalDownVelocity(0.8f);
     }
-    const float roll = leanAngles_(refs.LeanTransform->localRotation()).z;
+    const float roll = leanRoll_(refs.LeanTransform->localRotation());
     body.AddForce(force * engine::Mathf::Cos(Abs(roll) * engine::Mathf::Deg2Rad),
                   ForceMode::Acceleration);
 }
@@ -77,7 +77,7 @@ void Tressik::ApplyBurnout(float step) {
             ? Vector3::Distance(refs.Rotator->position(), refs.FrontWheel->position())
             : 0.0f;
     const BurnoutDecision decision = BikeDriveRules::DecideBurnout(
-        controls, localBikeVelocity_.magnitude(), frontDistance, bikeSettings, step, drive_);
+        controls, localSpeed_, frontDistance, bikeSettings, step, drive_);
     if (!decision.brakes) return;
     auto& body = *refs.BikeRb;
     body.AddForce(BikeDriveRules::BrakeTowardsStandstill(localBikeVelocity_.z, ForwardOnGround(),

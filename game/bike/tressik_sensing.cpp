@@ -89,8 +89,10 @@ void Tressik::CombineSurface() {
 
 void Tressik::AlignRotator(float dt) {
     engine::Transform& rotator = *bikeReferences.Rotator;
+    // RotateVector, with the offset's sine and cosine kept.
     const Vector3 forward =
-        RotateVector(projectedBikeForward_, -rotator.right(), projectedForwardOffsetAngle);
+        Quaternion::AngleAxis(forwardOffsetTurn_(projectedForwardOffsetAngle), -rotator.right()) *
+        projectedBikeForward_;
     const Quaternion target = Quaternion::LookRotation(forward, projectedBikeUp_);
     float rate =
         bikeIsGrounded ? bikeSettings.alignRotatorSpeed_Ground : bikeSettings.alignRotatorSpeed_Air;
