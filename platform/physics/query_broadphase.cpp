@@ -1,5 +1,6 @@
 #include "platform/physics/query_broadphase.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -64,10 +65,18 @@ struct QueryBroadphase::Ray {
     float nearShift[3];
     float farShift[3];
     float lambdaMax;
+    float reachMin[3];  // the box the query sweeps, widened
+    float reachMax[3];
 
-    Ray(const btVector3& rayFrom, const btBroadphaseRayCallback& callback, const btVector3& aabbMin,
-        const btVector3& aabbMax) {
+    Ray(const btVector3& rayFrom, const btVector3& rayTo, const btBroadphaseRayCallback& callback,
+        const btVector3& aabbMin, const btVector3& aabbMax) {
         for (int axis = 0; axis < 3; ++axis) {
+            // Far wider than the rounding of the slab test, so a box it rules out the slab
+            // test would have ruled out too.
+            const float margin =
+                0.05f + 1e-4f * std::max(std::abs(rayFrom[axis]), std::abs(rayTo[axis]));
+            reachMin[axis] = std::min(rayFrom[axis], rayTo[axis]) + aabbMin[axis] - margin;
+            reachMax[axis] = std::max(rayFrom[axis], rayTo[axis]) + aabbMax[axis] + margin;
             const bool backward = callback.m_signs[axis] != 0;
             from[axis] = rayFrom[axis];
             inverse[axis] = callback.m_rayDirectionInverse[axis];
@@ -85,8 +94,11 @@ struct QueryBroadphase::Ray {
     float Far(const float box[6], int axis) const {
         return (box[farFace[axis]] - farShift[axis] - from[axis]) * inverse[axis];
     }
-    // The same comparisons, in the same order, as Bullet's own ray-box test.
+    // The same comparisons, in the same order, as Bullet's own ray-box test, after a cheap
+    // look at boxes plainly away from the query (NaN falls through to the test itself).
     bool Hits(const float box[6]) const {
+        for (int axis = 0; axis < 3; ++axis)
+            if (box[axis] > reachMax[axis] || box[3 + axis] < reachMin[axis]) return false;
         float tmin = Near(box, 0);
         float tmax = Far(box, 0);
         const float tymin = Near(box, 1);
@@ -132,7 +144,7 @@ void QueryBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
         btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
         return;
     }
-    const Ray ray(rayFrom, rayCallback, aabbMin, aabbMax);
+    const Ray ray(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
     for (int set = 0; set < 2; ++set) {
         if (trees_[set].stale) Refresh(set);
         Walk(trees_[set], ray, rayCallback);
@@ -157,7 +169,7 @@ void QueryBroadphase::Refresh(int set) {
 void QueryBroadphase::ListLeaves(Tree& tree, int index) const {
     const Node& node = tree.nodes[static_cast<size_t>(index)];
     if (node.proxy) {
-        tree.leaves.push_back(index);
+        tree.leaves.push_back(node);
         return;
     }
     // The walk takes the second child first.
@@ -168,8 +180,7 @@ void QueryBroadphase::ListLeaves(Tree& tree, int index) const {
 void QueryBroadphase::Walk(const Tree& tree, const Ray& ray, btBroadphaseRayCallback& rayCallback) {
     if (tree.nodes.empty()) return;
     if (tree.scanLeaves) {
-        for (const int index : tree.leaves) {
-            const Node& leaf = tree.nodes[static_cast<size_t>(index)];
+        for (const Node& leaf : tree.leaves) {
             if (leaf.proxy != passed_ && ray.Hits(leaf.box)) rayCallback.process(leaf.proxy);
         }
         return;

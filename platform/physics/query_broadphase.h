@@ -49,7 +49,7 @@ private:
         // The leaves in the order the walk meets them. A parent's box holds its children's
         // and the box test is monotone, so testing the leaves alone finds the same ones,
         // when no box is NaN.
-        std::vector<int> leaves;
+        std::vector<Node> leaves;
         bool scanLeaves = false;
     };
     int Copy(const btDbvtNode* node, std::vector<Node>& nodes) const;

@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/world_casts.h"
 #include "platform/scene/game_object.h"
 
 namespace engine {
@@ -281,7 +282,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     RayCallback callback(filter, origin, to, false);
     {
         const TriggersSkipped skipping(*impl_->broadphase, filter);
-        impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
+        RayTest(*impl_->broadphase, ToBullet(origin), ToBullet(to), callback);
     }
     if (!callback.found) return false;
     const auto& h = callback.nearest;
@@ -306,7 +307,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     RayCallback callback(filter, origin, to, true);
     {
         const TriggersSkipped skipping(*impl_->broadphase, filter);
-        impl_->world->rayTest(ToBullet(origin), ToBullet(to), callback);
+        RayTest(*impl_->broadphase, ToBullet(origin), ToBullet(to), callback);
     }
     for (const auto& h : callback.hits)
         hits.push_back(
@@ -333,11 +334,9 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
                              impl_->EntryOf(ignoreBody)};
     SweepCallback callback(filter, unit);
     btSphereShape sphere(radius);
-    const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
-    const btTransform end(btQuaternion::getIdentity(), ToBullet(to));
     {
         const TriggersSkipped skipping(*impl_->broadphase, filter);
-        impl_->world->convexSweepTest(&sphere, from, end, callback, 0);
+        SphereSweepTest(*impl_->broadphase, sphere, ToBullet(origin), ToBullet(to), callback);
     }
     if (!callback.found) return false;
     if (hit)

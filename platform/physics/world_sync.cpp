@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/physics/mesh_shape.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -127,7 +128,7 @@ void PhysicsWorldImpl::BuildShape(ColliderEntry& entry) {
             entry.meshArray->addIndexedMesh(part, PHY_INTEGER);
             entry.meshPartStarts.push_back(first);
         }
-        entry.shape = std::make_unique<btBvhTriangleMeshShape>(entry.meshArray.get(), true);
+        entry.shape = std::make_unique<MeshShape>(entry.meshArray.get());
     }
     if (entry.shape) entry.shape->setUserPointer(&entry);
 }

@@ -39,7 +39,10 @@ void AIController::FixedUpdate() {
     GetNextTargetPoint();
     UpdateDistanceTravel();
     Decide(bike->velMag);
-    DriftFunction();
+    if (headingRightKept_)
+        DriftWithBikeRight(headingRight_);
+    else
+        DriftFunction();
     ApplyRubberBand();
     if (timeDelayCanSteer > 0.0f) {
         timeDelayCanSteer -= step();
@@ -49,6 +52,7 @@ void AIController::FixedUpdate() {
 }
 
 void AIController::Decide(float speed) {
+    headingRightKept_ = false;
     const float o = LaneOffset();
     if (targetPoint) {
         targetFocus = tarGetPosition + Vector3::Normalize(temp2) * o;
@@ -67,32 +71,35 @@ void AIController::Decide(float speed) {
         EndGameDrift();
         return;
     }
-    const Vector3 u =
-        targetDir.magnitude() < 0.00001f ? Vector3::zero() : Vector3::Normalize(targetDir);
+    // Normalize by hand, so the sensor can have the distance too.
+    const float aimDistance = targetDir.magnitude();
+    const Vector3 u = aimDistance > Vector3::kEpsilon ? targetDir / aimDistance : Vector3::zero();
     const Quaternion heading = BikeRotation();
-    rightDot = Vector3::Dot(u, heading * Vector3::right());
+    headingRight_ = heading * Vector3::right();
+    headingRightKept_ = true;
+    rightDot = Vector3::Dot(u, headingRight_);
     forwardDot = Vector3::Dot(u, heading * Vector3::forward());
     const Ferrowin::OpponentDecision decision = Ferrowin::OpponentSteering::Decide(
         rightDot, forwardDot, speed, steerAmount.Evaluate(speed), minAccel);
     targetAccel = decision.targetAccel;
     targetBrake = decision.targetBrake;
     targetSteer = decision.targetSteer;
-    if (useSensor) Sense(speed, u);
+    if (useSensor) Sense(speed, u, aimDistance);
 }
 
-void AIController::Sense(float speed, const Vector3& aim) {
+void AIController::Sense(float speed, const Vector3& aim, float aimDistance) {
     avoidMutiplier = 0.0f;
     sensorLengthRuntime = sensorLength * Mathf::Clamp(speed / 40.0f, 0.5f, 2.0f);
     avoiding = false;
     const engine::Transform* origin = midSensor.get();
-    if (!origin || targetDir.magnitude() < 0.00001f) return;
+    if (!origin || aimDistance < 0.00001f) return;
     const engine::Rigidbody* own = theKart ? theKart->bikeReferences.BikeRb.get() : nullptr;
     if (engine::Physics::SphereCast(origin->position(), sensorRadius, aim, hit, sensorLengthRuntime,
                                     layerMask.value, engine::QueryTriggerInteraction::Ignore,
                                     own)) {
         avoiding = true;
         formKartToPoint = hit.point - RacerPosition();
-        rightCheck = Vector3::Dot(BikeRight(), formKartToPoint);
+        rightCheck = Vector3::Dot(headingRight_, formKartToPoint);
         avoidMutiplier = AvoidSteer(rightCheck);
     }
     if (avoiding) targetSteer = Mathf::Clamp(avoidMutiplier, -1.0f, 1.0f);

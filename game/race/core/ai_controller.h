@@ -51,6 +51,11 @@ public:
     void ApplyRubberBand();
 
 private:
-    // `aim`: the unit direction toward the focus point, as Decide worked it out.
-    void Sense(float speed, const engine::Vector3& aim);
+    // `aim`: the unit direction toward the focus point, as Decide worked it out, and
+    // `aimDistance` the distance there.
+    void Sense(float speed, const engine::Vector3& aim, float aimDistance);
+
+    // The bike's right as Decide read it this step, for the drift check and the sensor.
+    engine::Vector3 headingRight_;
+    bool headingRightKept_ = false;
 };

@@ -13,8 +13,9 @@ void AutopilotDriver::FixedUpdate() {
     targetFocus = tarGetPosition;
     targetDir = tarGetPosition - RacerPosition();
     const Vector3 toward = Vector3::Normalize(targetDir);
-    rightDot = Vector3::Dot(toward, BikeRight());
-    forwardDot = Vector3::Dot(toward, BikeForward());
+    const engine::Quaternion heading = BikeRotation();
+    rightDot = Vector3::Dot(toward, heading * Vector3::right());
+    forwardDot = Vector3::Dot(toward, heading * Vector3::forward());
     const auto decision = Ferrowin::RouteSteering::Decide(rightDot, forwardDot, bike->velMag,
                                                           steerAmount.Evaluate(bike->velMag));
     targetSteer = decision.targetSteer;

@@ -49,9 +49,11 @@ float KartInput::NextSegmentTurn() const {
 }
 
 float KartInput::NextSegmentTurn(const Vector3& bikeRight) const {
-    if (!targetPoint || !nextPoint) return 0.0f;
+    const BasicWaypoint* from = targetPoint.get();
+    const BasicWaypoint* to = nextPoint.get();
+    if (!from || !to) return 0.0f;
     const Vector3 along =
-        Vector3::Normalize(nextPoint->transform().position() - targetPoint->transform().position());
+        Vector3::Normalize(to->transform().position() - from->transform().position());
     return Vector3::Dot(along, bikeRight);
 }
 
@@ -116,8 +118,11 @@ void KartInput::GetNextTargetPoint() {
         if (targetPoint && targetPoint->nextPoint) nextPoint = targetPoint->nextPoint;
         if (!targetPoint) return;
         target = targetPoint->transform().position();
+        distance = Vector3::Distance(target, racer);
+    } else {
+        // The same target is as far either way round: the differences only change sign.
+        distance = dist;
     }
-    distance = Vector3::Distance(target, racer);
     if (Tressik* bike = theKart.get()) {
         bike->waypointOrder = targetPoint->order;
         bike->distantWaypoint = distance;
@@ -138,8 +143,8 @@ void KartInput::UpdateDistanceTravel() {
     distanceTravel = route->Distances[i] - distance;
     totalDistance = distanceTravel + route->Length * static_cast<float>(lapCount - 1);
     const float speed = theKart ? theKart->velMag : 0.0f;
-    tarGetPosition =
-        route->GetRoutePosition(distanceTravel + deltaFocusDistance.Evaluate(speed), temp1, temp2);
+    tarGetPosition = route->GetRoutePosition(distanceTravel + deltaFocusDistance.Evaluate(speed),
+                                             temp1, temp2, routeEntry_);
 }
 
 void KartInput::SetCarStats(float _speed, float _accel, float /*_handling*/, float /*_nitro*/,
@@ -170,8 +175,9 @@ void KartInput::CheckStuck() {
         EndGameAction();
         return;
     }
-    const bool fellOff = savedPoint && KartInputRules::FellOff(
-                                           RacerPosition().y, savedPoint->transform().position().y);
+    const BasicWaypoint* saved = savedPoint.get();
+    const bool fellOff =
+        saved && KartInputRules::FellOff(RacerPosition().y, saved->transform().position().y);
     const bool stuck =
         KartInputRules::IsStuck(bike->velMag, targetAccel, bike->isDoingBurnout(), fellOff);
     if (KartInputRules::AdvanceStuckTime(stuck, step(), timeIdleCount, timeIdleMax)) OnRespawn();
@@ -207,11 +213,19 @@ void KartInput::EndGameDrift() {
 }
 
 void KartInput::DriftFunction() {
+    Drift(nullptr);
+}
+
+void KartInput::DriftWithBikeRight(const Vector3& bikeRight) {
+    Drift(&bikeRight);
+}
+
+void KartInput::Drift(const Vector3* bikeRight) {
     const Tressik* bike = theKart.get();
     const engine::Rigidbody* body = bike ? bike->bikeReferences.BikeRb.get() : nullptr;
     if (!body || !bike->bikeReferences.Rotator || !targetPoint || !nextPoint) return;
     const float speed = body->velocity().magnitude();
-    const Vector3 right = BikeRight();
+    const Vector3 right = bikeRight ? *bikeRight : BikeRight();
     const float lateral =
         NextSegmentTurn(right) + Vector3::Dot(targetFocus - RacerPosition(), right);
     const float m = engine::Mathf::Abs(lateral) *

@@ -112,10 +112,16 @@ protected:
     float NextSegmentTurn(const engine::Vector3& bikeRight) const;
     bool BikeFinished() const;
     float step() const;
+    // DriftFunction for a driver that read the bike's heading frame this step already.
+    void DriftWithBikeRight(const engine::Vector3& bikeRight);
 
 private:
+    void Drift(const engine::Vector3* bikeRight);
+
     // Where the target waypoint was last found in the route's list: it moves on one at a time.
     size_t targetIndex_ = 0;
+    // Where the route found this racer's last look-ahead sample; the next is close by.
+    int routeEntry_ = -1;
 };
 
 }  // namespace Ferrowin

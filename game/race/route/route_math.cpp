@@ -27,8 +27,28 @@ float RouteMath::CachePositionsAndDistances(const std::vector<Vector3>& position
     return distances.back();
 }
 
+namespace {
+
+// True when `k` is the first entry past `d`: the distances only grow along the route, so the
+// entries on either side of it settle the question.
+bool IsFirstEntryPast(const std::vector<float>& distances, int k, float d) {
+    const int entries = static_cast<int>(distances.size());
+    if (k < 0 || k > entries) return false;
+    if (k > 0 && d < distances[static_cast<size_t>(k - 1)]) return false;
+    return k == entries || d < distances[static_cast<size_t>(k)];
+}
+
+}  // namespace
+
 RouteSegment RouteMath::FindSegment(const std::vector<float>& distances, int pointEntryCount,
                                     int pointsCount, float length, bool looped, float dist) {
+    int entry = -1;
+    return FindSegment(distances, pointEntryCount, pointsCount, length, looped, dist, entry);
+}
+
+RouteSegment RouteMath::FindSegment(const std::vector<float>& distances, int pointEntryCount,
+                                    int pointsCount, float length, bool looped, float dist,
+                                    int& entry) {
     const int n = pointsCount;
     const int entries = static_cast<int>(distances.size());
     float d;
@@ -39,9 +59,16 @@ RouteSegment RouteMath::FindSegment(const std::vector<float>& distances, int poi
         d = engine::Mathf::Min(dist, length);
     }
 
-    // The first entry past d; the distances only grow along the route.
-    const int k = static_cast<int>(std::upper_bound(distances.begin(), distances.end(), d) -
-                                   distances.begin());
+    // The first entry past d. A racer's samples mostly stay on the entry of the last one or
+    // move on by one, so those two are tried before the search.
+    int k = entry;
+    if (!IsFirstEntryPast(distances, k, d)) {
+        ++k;
+        if (!IsFirstEntryPast(distances, k, d))
+            k = static_cast<int>(std::upper_bound(distances.begin(), distances.end(), d) -
+                                 distances.begin());
+    }
+    entry = k;
 
     RouteSegment s;
     s.P1n = (k + n - 1) % n;

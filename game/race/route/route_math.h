@@ -27,6 +27,11 @@ public:
     // spline's control points. Needs `pointsCount` >= 2 and `distances` filled for them.
     static RouteSegment FindSegment(const std::vector<float>& distances, int pointEntryCount,
                                     int pointsCount, float length, bool looped, float dist);
+    // The same, starting its search from `entry` (the first entry past the distance, as the
+    // previous call left it; any value will do) and leaving the new one there.
+    static RouteSegment FindSegment(const std::vector<float>& distances, int pointEntryCount,
+                                    int pointsCount, float length, bool looped, float dist,
+                                    int& entry);
 
     // Uniform Catmull-Rom through p1 (t = 0) and p2 (t = 1).
     static engine::Vector3 CatmullRom(const engine::Vector3& p0, const engine::Vector3& p1,

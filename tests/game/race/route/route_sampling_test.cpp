@@ -1,7 +1,9 @@
 #include "tests/game/race/route/route_fixture.h"
 
 #include <cmath>
+#include <string>
 
+#include "game/race/route/route_math.h"
 #include "platform/math/mathf.h"
 
 using engine::Vector3;
@@ -139,5 +141,61 @@ TEST_F(RouteTest, RoutePointsCarryTheRoadFrame) {
         EXPECT_TRUE(engine::Near(Vector3(0, 0, 30), end.Position)) << dist;
         EXPECT_TRUE(engine::Near(Vector3::zero(), end.Direction)) << dist;
         EXPECT_TRUE(engine::Near(Vector3::zero(), end.UpDir)) << dist;
+    }
+}
+
+TEST_F(RouteTest, ASamplerThatKeepsItsEntrySamplesWhatAFreshOneDoes) {
+    // The kept entry only shortens the search: any walk, from any starting entry, lands on
+    // the very same sample, bit for bit.
+    struct Walk {
+        const char* name;
+        std::vector<float> distances;
+    };
+    const std::vector<Walk> walks = {
+        {"on by small steps", {0.0f, 0.3f, 2.0f, 9.99f, 10.0f, 10.01f, 19.5f, 20.0f, 29.0f}},
+        {"back by small steps", {29.0f, 20.0f, 19.9f, 10.0f, 9.9f, 0.5f, 0.0f}},
+        {"jumps", {3.0f, 27.0f, 12.0f, 38.0f, 1.0f, 40.0f, 0.0f}},
+        {"round the lap and beyond", {38.0f, 39.9f, 40.0f, 40.1f, 81.0f, 119.9f, 120.0f}},
+        {"before the start", {-0.1f, -5.0f, -39.9f, -40.0f, -41.0f}},
+        {"past the end of an open road", {29.9f, 30.0f, 30.1f, 45.0f, 1e6f, 5.0f}},
+        {"no number", {std::nanf(""), 5.0f, std::nanf(""), 0.0f}},
+    };
+    WayPointController& square = Square();
+    WayPointController& straight = Straight();
+    WayPointController& coincident = Lay({{{0, 0, 0}, 1, {1, 0, 0}},
+                                          {{0, 0, 10}, 2, {1, 0, 0}},
+                                          {{0, 0, 10}, 3, {1, 0, 0}},
+                                          {{0, 0, 20}, 4, {1, 0, 0}}},
+                                         false);
+    auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (WayPointController* route : {&square, &straight, &coincident}) {
+        for (const Walk& walk : walks) {
+            for (int start : {-7, -1, 0, 1, 3, 4, 5, 1000}) {
+                int entry = start;
+                for (float d : walk.distances) {
+                    float freshZone = 0.0f, keptZone = 0.0f;
+                    Vector3 freshRight, keptRight;
+                    const Vector3 fresh = route->GetRoutePosition(d, freshZone, freshRight);
+                    const RouteSegment freshSegment{route->P0n, route->P1n, route->P2n, route->P3n,
+                                                    route->I};
+                    const Vector3 kept = route->GetRoutePosition(d, keptZone, keptRight, entry);
+                    const std::string at = std::string(walk.name) + ", from entry " +
+                                           std::to_string(start) + ", at " + std::to_string(d) +
+                                           (route == &square ? " (loop)" : " (open)");
+                    EXPECT_TRUE(same(fresh.x, kept.x) && same(fresh.y, kept.y) &&
+                                same(fresh.z, kept.z))
+                        << at;
+                    EXPECT_TRUE(same(freshZone, keptZone)) << at;
+                    EXPECT_TRUE(same(freshRight.x, keptRight.x) &&
+                                same(freshRight.y, keptRight.y) && same(freshRight.z, keptRight.z))
+                        << at;
+                    EXPECT_EQ(freshSegment.P0n, route->P0n) << at;
+                    EXPECT_EQ(freshSegment.P1n, route->P1n) << at;
+                    EXPECT_EQ(freshSegment.P2n, route->P2n) << at;
+                    EXPECT_EQ(freshSegment.P3n, route->P3n) << at;
+                    EXPECT_TRUE(same(freshSegment.I, route->I)) << at;
+                }
+            }
+        }
     }
 }
