@@ -88,7 +88,7 @@ private:
         engine::Transform& parent;
         engine::Transform& wheel;
         float radius;
-        float angle;
+        float angleCos;  // of the ray's angle
         float rayLength;
     };
     // A template without a required reference is a fault: log it and stop the bike instead
@@ -122,6 +122,7 @@ private:
     engine::Vector3 ForwardOnGround() const;
 
     bool ready_ = false;
+    BikeParts parts_;  // looked up by each step's check
     float maxFrontRaycastDistance_ = 0.0f;
     float maxRearRaycastDistance_ = 0.0f;
     float wheelbase_ = 0.0f;
@@ -157,5 +158,6 @@ private:
     RotationMemo::PitchRotation wheelieTarget_;
     RotationMemo::RollOf leanRoll_;
     RotationMemo::EulerAnglesOf wheelieAngles_;
-    RotationMemo::HalfTurnOf forwardOffsetTurn_;  // the offset is set once, at start
+    RotationMemo::HalfTurnOf forwardOffsetTurn_;
+    WheelAngleCosinesOf wheelAngleCos_;  // the offset is set once, at start
 };
