@@ -298,6 +298,7 @@ void Runtime::DestroyComponent(Component& c) {
     const bool wasActive = c.awoken_ && c.gameObject_->activeInHierarchy();
     if (wasActive) Deactivate(c);
     c.destroying_ = true;
+    GameObject::CountTreeChange();
     if (c.awoken_) RunLoggingFailures([&] { c.OnDestroy(); });
     routines_.StopAllOf(&c);
     delayedCalls_.CancelOwnedBy(&c);
@@ -324,6 +325,7 @@ void Runtime::DestroyGameObject(GameObject& root) {
         for (auto& c : go->components_) {
             if (c->isTransform_) continue;
             c->destroying_ = true;
+            GameObject::CountTreeChange();
             if (c->awoken_) RunLoggingFailures([&] { c->OnDestroy(); });
             routines_.StopAllOf(c.get());
             delayedCalls_.CancelOwnedBy(c.get());

@@ -194,6 +194,9 @@ struct PhysicsWorldImpl {
 
     ContactTracker tracker;
     uint64_t colliderRemovals = 0;  // moves on whenever a collider leaves the world
+    // The scale and layer change counts PushPoses last looked at.
+    uint64_t seenScaleChanges = ~uint64_t{0};
+    uint64_t seenLayerChanges = ~uint64_t{0};
     // This step's contacts and the last step's (for exit events), each indexed by pair.
     std::vector<PairContact> contacts;
     std::unordered_map<uint64_t, size_t> contactIndex;

@@ -25,14 +25,15 @@ ColliderEntry* SideOf(const WorldObject& owner, int index) {
 // the classes that override a contact hook.
 void Receivers(const ColliderEntry& entry, std::vector<WeakRef<Component>>& out) {
     out.clear();
-    GameObject& own = entry.collider->gameObject();
-    for (Component* c : own.GetComponents<Component>())
+    const auto add = [&](Component* c) {
         if (c->hearsContacts()) out.emplace_back(c);
+    };
+    GameObject& own = entry.collider->gameObject();
+    own.ForEachComponent<Component>(add);
     if (!entry.body) return;
     GameObject& bodyObject = entry.body->rigidbody->gameObject();
     if (&bodyObject == &own) return;
-    for (Component* c : bodyObject.GetComponents<Component>())
-        if (c->hearsContacts()) out.emplace_back(c);
+    bodyObject.ForEachComponent<Component>(add);
 }
 
 // `points` lends its storage to the collision's contacts.

@@ -65,12 +65,17 @@ void PhysicsWorldImpl::Step(float dt) {
 }
 
 void PhysicsWorldImpl::PushPoses(float) {
-    // A new scale or layer rebuilds or refilters what uses it.
+    // A new scale or layer rebuilds or refilters what uses it; most steps have neither.
+    const bool scalesMayHaveChanged = Transform::scaleChanges() != seenScaleChanges;
+    const bool layersMayHaveChanged = GameObject::layerChanges() != seenLayerChanges;
+    seenScaleChanges = Transform::scaleChanges();
+    seenLayerChanges = GameObject::layerChanges();
     for (Collider* collider : colliders) {
+        if (!scalesMayHaveChanged && !layersMayHaveChanged) break;
         ColliderEntry* entry = collider->entry_;
         if (!entry || !entry->shape) continue;
         const Transform& t = *entry->transform;
-        if (t.poseVersion() != entry->scaleVersion) {
+        if (scalesMayHaveChanged && t.poseVersion() != entry->scaleVersion) {
             // Read once clean, the pose moves its version on at its next change.
             static_cast<void>(t.position());
             entry->scaleVersion = t.poseVersion();
@@ -151,7 +156,8 @@ void PhysicsWorldImpl::IntegrateForces(float dt) {
             rb->pending_.Clear();
             continue;
         }
-        body.updateInertiaTensor();
+        // Bullet's step, a teleport and a change of mass each leave the world inertia worked
+        // out for the pose the body now has.
         MotionParameters parameters;
         parameters.mass = rb->mass();
         parameters.inverseInertiaWorld = ToMatrix3(body.getInvInertiaTensorWorld());

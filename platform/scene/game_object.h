@@ -40,7 +40,12 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer != layer_) ++layerChanges_;
+        layer_ = layer;
+    }
+    // Moves on whenever any object's layer changes, so a user of layers can skip looking.
+    static uint64_t layerChanges() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     // Kept current by SetActive and reparenting.
@@ -70,6 +75,12 @@ public:
             if (auto* t = ComponentCast<T>(c.get()); t && !IsDestroying(c.get()))
                 found.push_back(t);
         return found;
+    }
+    // GetComponents without the list: `visit(T*)` for each, in order.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& c : components_)
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsDestroying(c.get())) visit(t);
     }
     // Depth first, this object first; inactive objects are skipped unless asked for.
     template <class T>
@@ -107,8 +118,12 @@ public:
     using TreeChangeListener = void (*)(const GameObject& object);
     static void SetTreeChangeListener(TreeChangeListener listener);
     static void TreeChanged(const GameObject& object) {
+        ++treeChanges_;
         if (treeChangeListener_) treeChangeListener_(object);
     }
+    // Moves on at each such change anywhere: a cache of what the tree holds is good while it
+    // stays put.
+    static uint64_t treeChanges() { return treeChanges_; }
 
 private:
     friend class Runtime;
@@ -118,6 +133,8 @@ private:
     friend class Object;
 
     GameObject(std::string name, Scene* scene);
+    // A component about to leave (its lookups skip it already): caches move on, no pass owed.
+    static void CountTreeChange() { ++treeChanges_; }
     void Attach(std::unique_ptr<Component> component, uint8_t hooks);
     const GameObject* ParentObject() const;
     static bool IsDestroying(const Component* c);
@@ -140,12 +157,14 @@ private:
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     size_t runtimeIndex_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     static inline TreeChangeListener treeChangeListener_ = nullptr;
+    static inline uint64_t treeChanges_ = 0;
 };
 
 }  // namespace engine

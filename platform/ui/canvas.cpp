@@ -59,12 +59,26 @@ void Canvas::MarkChanged(const GameObject& object) {
     if (outermost) outermost->passesOwed_ = 2;
 }
 
+namespace {
+
+bool LaysOut(const GameObject* go) {
+    return go && (go->GetComponent<LayoutGroup>() || go->GetComponent<ContentSizeFitter>());
+}
+
+}  // namespace
+
 void Canvas::MarkLayoutInput(const GameObject& object) {
     if (layingOut) return;
-    const auto laysOut = [](const GameObject* go) {
-        return go && (go->GetComponent<LayoutGroup>() || go->GetComponent<ContentSizeFitter>());
-    };
-    if (laysOut(&object) || laysOut(ParentObject(object))) MarkChanged(object);
+    if (LaysOut(&object) || LaysOut(ParentObject(object))) MarkChanged(object);
+}
+
+void Canvas::MarkLayoutInput(const GameObject& object, LayoutInputMemo& memo) {
+    if (layingOut) return;
+    if (const uint64_t tree = GameObject::treeChanges(); tree != memo.tree) {
+        memo.laysOut = LaysOut(&object) || LaysOut(ParentObject(object));
+        memo.tree = tree;
+    }
+    if (memo.laysOut) MarkChanged(object);
 }
 
 Canvas::~Canvas() {

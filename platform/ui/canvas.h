@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -55,6 +56,13 @@ public:
     // The same for a change of `object`'s own size, place or content, which a pass can only
     // move where a layout group or a fitter reads it: on the object itself or on its parent.
     static void MarkLayoutInput(const GameObject& object);
+    // What the look for a layout group or fitter found, kept by a caller that changes often
+    // (a clock's text); good while the tree stays put.
+    struct LayoutInputMemo {
+        uint64_t tree = UINT64_MAX;
+        bool laysOut = false;
+    };
+    static void MarkLayoutInput(const GameObject& object, LayoutInputMemo& memo);
     // Active root canvases, in draw order.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
     // The same into `roots`, which keeps its storage.

@@ -7,6 +7,7 @@ namespace engine {
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha_ = Mathf::Clamp01(alpha);
+    ++changes_;
 }
 
 CanvasGroupState EffectiveCanvasGroupState(const GameObject& object) {

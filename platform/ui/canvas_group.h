@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -12,13 +14,26 @@ public:
     // Clamped to 0..1.
     void SetAlpha(float alpha);
     bool interactable() const { return interactable_; }
-    void SetInteractable(bool value) { interactable_ = value; }
+    void SetInteractable(bool value) {
+        interactable_ = value;
+        ++changes_;
+    }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+    void SetBlocksRaycasts(bool value) {
+        blocksRaycasts_ = value;
+        ++changes_;
+    }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+    void SetIgnoreParentGroups(bool value) {
+        ignoreParentGroups_ = value;
+        ++changes_;
+    }
+    // Moves on when any group's settings change; with the tree's changes, what the groups
+    // allow an object is good while both stay put.
+    static uint64_t changes() { return changes_; }
 
 private:
+    static inline uint64_t changes_ = 0;
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -1,5 +1,6 @@
 #include "platform/ui/selectable.h"
 
+#include "platform/scene/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 
@@ -11,11 +12,23 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && EffectiveCanvasGroupState(gameObject()).interactable;
+    if (!interactable_) return false;
+    const uint64_t tree = GameObject::treeChanges();
+    if (tree != groupsTree_ || CanvasGroup::changes() != groupsChanges_) {
+        groupsAllow_ = EffectiveCanvasGroupState(gameObject()).interactable;
+        groupsTree_ = tree;
+        groupsChanges_ = CanvasGroup::changes();
+    }
+    return groupsAllow_;
 }
 
 Graphic* Selectable::targetGraphic() const {
-    return targetSet_ ? targetGraphic_.get() : GetComponent<Graphic>();
+    if (targetSet_) return targetGraphic_.get();
+    if (const uint64_t tree = GameObject::treeChanges(); tree != ownGraphicTree_) {
+        ownGraphic_ = GetComponent<Graphic>();
+        ownGraphicTree_ = tree;
+    }
+    return ownGraphic_;
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {

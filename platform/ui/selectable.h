@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
@@ -65,6 +67,12 @@ private:
     bool pointerDown_ = false;
     bool targetSet_ = false;
     WeakRef<Graphic> targetGraphic_;
+    // Refreshed every frame, so what the tree and the groups give is kept while they stay put.
+    mutable uint64_t ownGraphicTree_ = UINT64_MAX;
+    mutable Graphic* ownGraphic_ = nullptr;
+    mutable uint64_t groupsTree_ = UINT64_MAX;
+    mutable uint64_t groupsChanges_ = 0;
+    mutable bool groupsAllow_ = true;
 };
 
 }  // namespace engine

@@ -43,7 +43,7 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 }
 
 void Text::Changed() {
-    Canvas::MarkLayoutInput(gameObject());
+    Canvas::MarkLayoutInput(gameObject(), layoutInput_);
 }
 
 void Text::SetText(std::string text) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/font.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_element.h"
@@ -57,6 +58,7 @@ private:
     std::string text_;
     TextSettings settings_;
     std::shared_ptr<const Font> font_;
+    Canvas::LayoutInputMemo layoutInput_;
 };
 
 }  // namespace engine

@@ -101,7 +101,11 @@ void UIFakePlayer::SetRank(int value) {
     }
     rankGroup->SetActive(true);
     if (fakePlayerData) fakePlayerData->order = value;
-    rankLabel->SetText(std::to_string(value));
+    engine::Text* label = rankLabel.get();
+    if (shownLabel_.get() == label && shownRank_ == value) return;
+    label->SetText(std::to_string(value));
+    shownLabel_ = label;
+    shownRank_ = value;
 }
 
 void UIFakePlayer::FillData(std::shared_ptr<FakePlayerData> data, bool _isFakePlayer) {

@@ -51,4 +51,7 @@ private:
 
     int _rank = -1;
     engine::WeakRef<engine::GameObject> panel_;
+    // The label and rank last written: the ranking sets the same rank nearly every step.
+    engine::WeakRef<engine::Text> shownLabel_;
+    int shownRank_ = 0;
 };

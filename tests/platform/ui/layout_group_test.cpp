@@ -220,6 +220,8 @@ TEST(CanvasPassTest, ACanvasIsLaidOutOnlyAfterItChanged) {
     RectTransform& other = UiScene::AddRect(
         CreateUIObject("second canvas").AddComponent<Canvas>().transform(), "x", {0, 0}, {1, 1});
     RectTransform& free = scene.AddRect("free", {0, 0}, {10, 10});
+    Text& loose = free.gameObject().AddComponent<Text>();
+    ContentSizeFitter* fitter = nullptr;
     const auto passesAfter = [&](const std::function<void()>& change) {
         scene.runtime.Run(0.2f);  // settled
         const int before = group.passes;
@@ -266,6 +268,13 @@ TEST(CanvasPassTest, ACanvasIsLaidOutOnlyAfterItChanged) {
              free.SetAnchoredPosition({7, 7});
          },
          0},
+        // A text asks whether a layout reads it only again after the tree changed.
+        {"a text no layout reads", [&] { loose.SetText("a"); }, 0},
+        {"a fitter added", [&] { fitter = &free.gameObject().AddComponent<ContentSizeFitter>(); },
+         2},
+        {"a text the fitter reads", [&] { loose.SetText("b"); }, 2},
+        {"the fitter destroyed", [&] { Object::DestroyImmediate(fitter); }, 2},
+        {"a text no layout reads again", [&] { loose.SetText("c"); }, 0},
         {"the screen size", [] { Screen::SetSize(1024, 768); }, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(passesAfter(c.act), c.passes) << c.change;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/scene/transform.h"
@@ -48,6 +49,61 @@ TEST(ButtonTest, ListenersAreReplacedAndDisabledButtonsStayQuiet) {
     events.PointerDown(0, centre);
     events.PointerUp(0, centre);
     EXPECT_EQ(calls.size(), 1u);
+}
+
+// What the groups above allow is kept between frames; each kind of change still reaches the
+// tint on the next frame.
+TEST(ButtonTest, TheTintFollowsEveryChangeOfTheGroupsAbove) {
+    UiScene scene;
+    RectTransform& panel = scene.AddRect("panel", {0, 0}, {200, 200});
+    RectTransform& other = scene.AddRect("other", {0, 0}, {200, 200});
+    auto& otherGroup = other.gameObject().AddComponent<CanvasGroup>();
+    otherGroup.SetInteractable(false);
+    Image& image = scene.AddImage(panel.transform(), "button", {0, 0}, {100, 100});
+    auto& button = image.gameObject().AddComponent<Button>();
+    auto& group = panel.gameObject().AddComponent<CanvasGroup>();
+    CanvasGroup* own = nullptr;
+    struct Case {
+        const char* change;
+        std::function<void()> act;
+        bool disabled;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"the group made not interactable", [&] { group.SetInteractable(false); }, true},
+        {"the group made interactable", [&] { group.SetInteractable(true); }, false},
+        {"the group disabled while not interactable",
+         [&] {
+             group.SetInteractable(false);
+             group.SetEnabled(false);
+         },
+         false},
+        {"the group enabled", [&] { group.SetEnabled(true); }, true},
+        {"an own group ignoring the ones above",
+         [&] {
+             own = &image.gameObject().AddComponent<CanvasGroup>();
+             own->SetIgnoreParentGroups(true);
+         },
+         false},
+        {"the own group destroyed", [&] { Object::DestroyImmediate(own); }, true},
+        {"moved under another parent", [&] { image.transform().SetParent(&other.transform()); },
+         true},
+        {"that parent's group made interactable", [&] { otherGroup.SetInteractable(true); }, false},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        scene.runtime.Step(1.0f / 60.0f);
+        EXPECT_EQ(image.tintColor(),
+                  c.disabled ? button.colors.disabledColor : button.colors.normalColor)
+            << c.change;
+    }
+
+    // A widget's own graphic is looked up again once the tree changed.
+    auto& bare = scene.AddRect("bare", {0, 0}, {10, 10}).gameObject().AddComponent<Button>();
+    scene.runtime.Step(1.0f / 60.0f);
+    Image& late = bare.gameObject().AddComponent<Image>();
+    bare.SetInteractable(false);
+    EXPECT_EQ(late.tintColor(), bare.colors.disabledColor);
 }
 
 TEST(ToggleTest, AGroupKeepsExactlyOneToggleOn) {
