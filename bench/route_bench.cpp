@@ -25,4 +25,25 @@ void BM_RoutePointOnTheTestTrack(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutePointOnTheTestTrack);
 
+// A racer's look-ahead sample each step, at 30 m/s, found afresh or from the racer's cursor.
+void BM_RouteSampleAtARacersPace(benchmark::State& state) {
+    engine::Runtime runtime;
+    const TrackDescriptionLoad load = TrackDescriptionLoader::Load("test_track");
+    WayPointController& route = RouteBuilder::Build(
+        RouteBuilder::FromCentreLine(TrackMeshBuilder::SampleCentreLine(load.track)));
+    const bool kept = state.range(0) != 0;
+    RouteCursor cursor;
+    float distance = 0.0f;
+    float zone = 0.0f;
+    engine::Vector3 right;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kept ? route.GetRoutePosition(distance, zone, right, cursor)
+                                      : route.GetRoutePosition(distance, zone, right));
+        distance += 0.6f;
+        if (distance > route.Length) distance -= route.Length;
+    }
+    state.SetLabel(kept ? "from the cursor" : "afresh");
+}
+BENCHMARK(BM_RouteSampleAtARacersPace)->Arg(0)->Arg(1);
+
 }  // namespace

@@ -188,6 +188,14 @@ void MeshShape::ReportTriangle(btTriangleCallback* callback, std::uint32_t trian
     callback->processTriangle(corners, met.part, met.index);
 }
 
+void MeshShape::setLocalScaling(const btVector3& scaling) {
+    cellsUsable_ = false;
+    leaves_.clear();
+    slots_.clear();
+    triangles_.clear();
+    btBvhTriangleMeshShape::setLocalScaling(scaling);
+}
+
 void MeshShape::processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                                     const btVector3& aabbMax) const {
     std::span<const Leaf> cell;

@@ -21,6 +21,8 @@ class MeshShape final : public btBvhTriangleMeshShape {
 public:
     explicit MeshShape(btStridingMeshInterface* mesh);
 
+    // Bullet rebuilds the tree for a new scale; the cells, made for the old one, are dropped.
+    void setLocalScaling(const btVector3& scaling) override;
     // As Bullet's: every triangle whose box overlaps the box.
     void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                              const btVector3& aabbMax) const override;

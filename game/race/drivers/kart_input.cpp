@@ -107,33 +107,36 @@ void KartInput::OnRespawn() {
 }
 
 void KartInput::GetNextTargetPoint() {
-    if (!targetPoint) return;
+    const BasicWaypoint* point = targetPoint.get();
+    if (!point) return;
     const Vector3 racer = RacerPosition();
-    Vector3 target = targetPoint->transform().position();
+    Vector3 target = point->transform().position();
     dist = Vector3::Distance(racer, target);
-    if (dist <= targetPoint->radius) {
+    if (dist <= point->radius) {
         savedPoint = targetPoint;
         targetPoint = targetPoint->nextPoint;
         if ((!targetPoint || targetPoint->order == 0) && !BikeFinished()) ++lapCount;
         if (targetPoint && targetPoint->nextPoint) nextPoint = targetPoint->nextPoint;
-        if (!targetPoint) return;
-        target = targetPoint->transform().position();
+        point = targetPoint.get();
+        if (!point) return;
+        target = point->transform().position();
         distance = Vector3::Distance(target, racer);
     } else {
         // The same target is as far either way round: the differences only change sign.
         distance = dist;
     }
     if (Tressik* bike = theKart.get()) {
-        bike->waypointOrder = targetPoint->order;
+        bike->waypointOrder = point->order;
         bike->distantWaypoint = distance;
     }
 }
 
 void KartInput::UpdateDistanceTravel() {
     WayPointController* route = _wayPointController.get();
-    if (!targetPoint || !route) return;
+    const BasicWaypoint* point = targetPoint.get();
+    if (!point || !route) return;
     const auto& waypoints = route->Waypoints;
-    if (targetIndex_ >= waypoints.size() || waypoints[targetIndex_].get() != targetPoint.get()) {
+    if (targetIndex_ >= waypoints.size() || waypoints[targetIndex_].get() != point) {
         const auto it = std::find(waypoints.begin(), waypoints.end(), targetPoint);
         if (it == waypoints.end()) return;
         targetIndex_ = static_cast<size_t>(it - waypoints.begin());
@@ -142,9 +145,10 @@ void KartInput::UpdateDistanceTravel() {
     if (i >= route->Distances.size()) return;
     distanceTravel = route->Distances[i] - distance;
     totalDistance = distanceTravel + route->Length * static_cast<float>(lapCount - 1);
-    const float speed = theKart ? theKart->velMag : 0.0f;
+    const Tressik* bike = theKart.get();
+    const float speed = bike ? bike->velMag : 0.0f;
     tarGetPosition = route->GetRoutePosition(distanceTravel + deltaFocusDistance.Evaluate(speed),
-                                             temp1, temp2, routeEntry_);
+                                             temp1, temp2, routeCursor_);
 }
 
 void KartInput::SetCarStats(float _speed, float _accel, float /*_handling*/, float /*_nitro*/,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/race/route/route_math.h"
 #include "platform/math/animation_curve.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
@@ -121,7 +122,7 @@ private:
     // Where the target waypoint was last found in the route's list: it moves on one at a time.
     size_t targetIndex_ = 0;
     // Where the route found this racer's last look-ahead sample; the next is close by.
-    int routeEntry_ = -1;
+    RouteCursor routeCursor_;
 };
 
 }  // namespace Ferrowin

@@ -8,22 +8,6 @@ using engine::Vector3;
 
 namespace Ferrowin {
 
-bool KartInputRules::IsStuck(float velMag, float targetAccel, bool burnout, bool fellOff) {
-    return (velMag < kStuckSpeed && targetAccel > 0.0f && !burnout) || fellOff;
-}
-
-bool KartInputRules::FellOff(float height, float savedPointHeight) {
-    return height < savedPointHeight - kFallDepth;
-}
-
-bool KartInputRules::AdvanceStuckTime(bool stuck, float step, float& timeIdleCount,
-                                      float timeIdleMax) {
-    timeIdleCount = stuck ? timeIdleCount + step : 0.0f;
-    if (timeIdleCount <= timeIdleMax) return false;
-    timeIdleCount = 0.0f;
-    return true;
-}
-
 float KartInputRules::MaxSpeedBase(float speed, float speedMultiplier) {
     if (!(speedMultiplier > 0.0f) || !std::isfinite(speedMultiplier)) {
         engine::Log::Warning("[KartInput] speed multiplier must be positive, using 1");

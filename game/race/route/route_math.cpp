@@ -42,13 +42,13 @@ bool IsFirstEntryPast(const std::vector<float>& distances, int k, float d) {
 
 RouteSegment RouteMath::FindSegment(const std::vector<float>& distances, int pointEntryCount,
                                     int pointsCount, float length, bool looped, float dist) {
-    int entry = -1;
-    return FindSegment(distances, pointEntryCount, pointsCount, length, looped, dist, entry);
+    RouteCursor cursor;
+    return FindSegment(distances, pointEntryCount, pointsCount, length, looped, dist, cursor);
 }
 
 RouteSegment RouteMath::FindSegment(const std::vector<float>& distances, int pointEntryCount,
                                     int pointsCount, float length, bool looped, float dist,
-                                    int& entry) {
+                                    RouteCursor& cursor) {
     const int n = pointsCount;
     const int entries = static_cast<int>(distances.size());
     float d;
@@ -61,29 +61,40 @@ RouteSegment RouteMath::FindSegment(const std::vector<float>& distances, int poi
 
     // The first entry past d. A racer's samples mostly stay on the entry of the last one or
     // move on by one, so those two are tried before the search.
-    int k = entry;
+    const int last = cursor.entry;
+    int k = last;
     if (!IsFirstEntryPast(distances, k, d)) {
         ++k;
         if (!IsFirstEntryPast(distances, k, d))
             k = static_cast<int>(std::upper_bound(distances.begin(), distances.end(), d) -
                                  distances.begin());
     }
-    entry = k;
 
-    RouteSegment s;
-    s.P1n = (k + n - 1) % n;
-    s.P2n = k % n;
-    const float a = distances[s.P1n];
-    const float b = distances[k % entries];
-    s.I = a == b ? 0.0f : engine::Mathf::Clamp01((d - a) / (b - a));
-
-    if (looped) {
-        s.P3n = (k + 1) % n;
-        s.P0n = (k + n - 2) % n;
-    } else {
-        s.P0n = engine::Mathf::Max(k - 2, 0) % n;
-        s.P3n = engine::Mathf::Min(k + 1, pointEntryCount - 1);
+    // The control points follow from the entry and the route's shape alone.
+    if (k != last || cursor.pointsCount != n || cursor.entries != entries ||
+        cursor.pointEntryCount != pointEntryCount || cursor.looped != looped) {
+        RouteSegment& found = cursor.segment;
+        found.P1n = (k + n - 1) % n;
+        found.P2n = k % n;
+        if (looped) {
+            found.P3n = (k + 1) % n;
+            found.P0n = (k + n - 2) % n;
+        } else {
+            found.P0n = engine::Mathf::Max(k - 2, 0) % n;
+            found.P3n = engine::Mathf::Min(k + 1, pointEntryCount - 1);
+        }
+        cursor.endEntry = k % entries;
+        cursor.pointEntryCount = pointEntryCount;
+        cursor.pointsCount = n;
+        cursor.entries = entries;
+        cursor.looped = looped;
     }
+    cursor.entry = k;
+
+    RouteSegment s = cursor.segment;
+    const float a = distances[static_cast<size_t>(s.P1n)];
+    const float b = distances[static_cast<size_t>(cursor.endEntry)];
+    s.I = a == b ? 0.0f : engine::Mathf::Clamp01((d - a) / (b - a));
     return s;
 }
 

@@ -13,6 +13,19 @@ struct RouteSegment {
     float I = 0.0f;
 };
 
+// Where one sampler's last route sample was found, so that the next, close by, is found from
+// there. What it keeps is worked out again whenever it does not fit the route asked.
+struct RouteCursor {
+    int entry = -1;        // the first distance entry past the last sample; any value will do
+    RouteSegment segment;  // the control points found for that entry (its I aside)
+    int endEntry = 0;      // the entry of the segment's far end
+    // The route they were found on.
+    int pointEntryCount = 0;
+    int pointsCount = 0;
+    int entries = 0;
+    bool looped = false;
+};
+
 // The arithmetic of the race route, free of scene objects.
 class RouteMath {
 public:
@@ -27,11 +40,10 @@ public:
     // spline's control points. Needs `pointsCount` >= 2 and `distances` filled for them.
     static RouteSegment FindSegment(const std::vector<float>& distances, int pointEntryCount,
                                     int pointsCount, float length, bool looped, float dist);
-    // The same, starting its search from `entry` (the first entry past the distance, as the
-    // previous call left it; any value will do) and leaving the new one there.
+    // The same, found from where `cursor` was left, which is then moved to this sample.
     static RouteSegment FindSegment(const std::vector<float>& distances, int pointEntryCount,
                                     int pointsCount, float length, bool looped, float dist,
-                                    int& entry);
+                                    RouteCursor& cursor);
 
     // Uniform Catmull-Rom through p1 (t = 0) and p2 (t = 1).
     static engine::Vector3 CatmullRom(const engine::Vector3& p0, const engine::Vector3& p1,

@@ -56,12 +56,12 @@ bool WayPointController::CanSample() const {
 
 Vector3 WayPointController::GetRoutePosition(float dist, float& overtakeZoneRight,
                                              Vector3& rightDir) {
-    int entry = -1;
-    return GetRoutePosition(dist, overtakeZoneRight, rightDir, entry);
+    RouteCursor cursor;
+    return GetRoutePosition(dist, overtakeZoneRight, rightDir, cursor);
 }
 
 Vector3 WayPointController::GetRoutePosition(float dist, float& overtakeZoneRight,
-                                             Vector3& rightDir, int& entry) {
+                                             Vector3& rightDir, RouteCursor& cursor) {
     if (!CanSample()) {
         // Too short a route to sample: everything sits on its first waypoint.
         const BasicWaypoint* first = Waypoints.empty() ? nullptr : Waypoints.front().get();
@@ -71,7 +71,7 @@ Vector3 WayPointController::GetRoutePosition(float dist, float& overtakeZoneRigh
     }
 
     const RouteSegment s = RouteMath::FindSegment(Distances, static_cast<int>(Points.size()),
-                                                  PointsCount, Length, LoopedPath, dist, entry);
+                                                  PointsCount, Length, LoopedPath, dist, cursor);
     P0n = s.P0n;
     P1n = s.P1n;
     P2n = s.P2n;

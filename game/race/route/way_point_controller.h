@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/race/route/route_math.h"
 #include "game/race/route/route_point.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
@@ -48,10 +49,10 @@ public:
     // first waypoint (or the origin without any).
     engine::Vector3 GetRoutePosition(float dist, float& overtakeZoneRight,
                                      engine::Vector3& rightDir);
-    // The same for a caller that samples on along the route: `entry` keeps where its last
-    // sample was found (any value to begin with), so the next is found sooner.
+    // The same for a caller that samples on along the route: `cursor` keeps where its last
+    // sample was found, so the next is found sooner.
     engine::Vector3 GetRoutePosition(float dist, float& overtakeZoneRight,
-                                     engine::Vector3& rightDir, int& entry);
+                                     engine::Vector3& rightDir, RouteCursor& cursor);
     engine::Vector3 GetRoutePosition(float dist);
     RoutePoint GetRoutePoint(float dist);
 

@@ -74,14 +74,17 @@ protected:
         AddVertex(10, 12, 10);
         loose_.insert(loose_.end(), {wall, wall + 1, wall + 2});
 
-        mesh_ = std::make_unique<btTriangleIndexVertexArray>();
-        AddPart(ground_);
-        AddPart(loose_);
-        cells_ = std::make_unique<MeshShape>(mesh_.get());
-        tree_ = std::make_unique<btBvhTriangleMeshShape>(mesh_.get(), true);
+        // Each shape over a mesh of its own: a shape's scale is its mesh's.
+        for (auto* mesh : {&cellsMesh_, &treeMesh_}) {
+            *mesh = std::make_unique<btTriangleIndexVertexArray>();
+            AddPart(**mesh, ground_);
+            AddPart(**mesh, loose_);
+        }
+        cells_ = std::make_unique<MeshShape>(cellsMesh_.get());
+        tree_ = std::make_unique<btBvhTriangleMeshShape>(treeMesh_.get(), true);
     }
     void AddVertex(float x, float y, float z) { vertices_.insert(vertices_.end(), {x, y, z}); }
-    void AddPart(const std::vector<int>& indices) {
+    void AddPart(btTriangleIndexVertexArray& mesh, const std::vector<int>& indices) {
         btIndexedMesh part;
         part.m_numTriangles = static_cast<int>(indices.size() / 3);
         part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
@@ -89,13 +92,14 @@ protected:
         part.m_numVertices = static_cast<int>(vertices_.size() / 3);
         part.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices_.data());
         part.m_vertexStride = 3 * static_cast<int>(sizeof(float));
-        mesh_->addIndexedMesh(part, PHY_INTEGER);
+        mesh.addIndexedMesh(part, PHY_INTEGER);
     }
 
     std::vector<float> vertices_;
     std::vector<int> ground_;
     std::vector<int> loose_;
-    std::unique_ptr<btTriangleIndexVertexArray> mesh_;
+    std::unique_ptr<btTriangleIndexVertexArray> cellsMesh_;
+    std::unique_ptr<btTriangleIndexVertexArray> treeMesh_;
     std::unique_ptr<MeshShape> cells_;
     std::unique_ptr<btBvhTriangleMeshShape> tree_;
 };
@@ -270,6 +274,18 @@ TEST_F(WorldCastsAnswer, SphereSweepsOfferWhatBulletsOwnSweepOffers) {
         offered += bullets.offers.size();
     }
     EXPECT_GT(offered, 300u);
+}
+
+TEST_F(MeshShapeAnswers, AScaledMeshIsAskedThroughItsNewTree) {
+    cells_->setLocalScaling(btVector3(2, 1, 2));
+    tree_->setLocalScaling(btVector3(2, 1, 2));
+    const size_t before = cells_->cellQueries();
+    Recorder fromCells, fromTree;
+    cells_->processAllTriangles(&fromCells, btVector3(10, -5, 10), btVector3(12, 5, 12));
+    tree_->processAllTriangles(&fromTree, btVector3(10, -5, 10), btVector3(12, 5, 12));
+    EXPECT_FALSE(fromTree.met_.empty());
+    EXPECT_EQ(fromCells.met_, fromTree.met_);
+    EXPECT_EQ(cells_->cellQueries(), before);
 }
 
 TEST(MeshShapeWithoutCells, AMeshOfOneTriangleIsStillMet) {

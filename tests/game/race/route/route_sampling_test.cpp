@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/race/route/route_math.h"
 #include "platform/math/mathf.h"
 
 using engine::Vector3;
@@ -144,9 +143,9 @@ TEST_F(RouteTest, RoutePointsCarryTheRoadFrame) {
     }
 }
 
-TEST_F(RouteTest, ASamplerThatKeepsItsEntrySamplesWhatAFreshOneDoes) {
-    // The kept entry only shortens the search: any walk, from any starting entry, lands on
-    // the very same sample, bit for bit.
+TEST_F(RouteTest, ASamplerThatKeepsACursorSamplesWhatAFreshOneDoes) {
+    // The cursor only shortens the search: any walk, from any starting entry, over routes of
+    // other shapes in turn, lands on the very same sample, bit for bit.
     struct Walk {
         const char* name;
         std::vector<float> distances;
@@ -168,20 +167,24 @@ TEST_F(RouteTest, ASamplerThatKeepsItsEntrySamplesWhatAFreshOneDoes) {
                                           {{0, 0, 20}, 4, {1, 0, 0}}},
                                          false);
     auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
-    for (WayPointController* route : {&square, &straight, &coincident}) {
+    for (int start : {-7, -1, 0, 1, 3, 4, 5, 1000}) {
+        RouteCursor cursor;
+        cursor.entry = start;
         for (const Walk& walk : walks) {
-            for (int start : {-7, -1, 0, 1, 3, 4, 5, 1000}) {
-                int entry = start;
+            // The same cursor goes on from one route to the next and back.
+            for (WayPointController* route : {&square, &straight, &coincident, &square}) {
                 for (float d : walk.distances) {
                     float freshZone = 0.0f, keptZone = 0.0f;
                     Vector3 freshRight, keptRight;
                     const Vector3 fresh = route->GetRoutePosition(d, freshZone, freshRight);
                     const RouteSegment freshSegment{route->P0n, route->P1n, route->P2n, route->P3n,
                                                     route->I};
-                    const Vector3 kept = route->GetRoutePosition(d, keptZone, keptRight, entry);
+                    const Vector3 kept = route->GetRoutePosition(d, keptZone, keptRight, cursor);
                     const std::string at = std::string(walk.name) + ", from entry " +
                                            std::to_string(start) + ", at " + std::to_string(d) +
-                                           (route == &square ? " (loop)" : " (open)");
+                                           (route == &square     ? " (loop)"
+                                            : route == &straight ? " (open)"
+                                                                 : " (coincident)");
                     EXPECT_TRUE(same(fresh.x, kept.x) && same(fresh.y, kept.y) &&
                                 same(fresh.z, kept.z))
                         << at;
