@@ -186,8 +186,9 @@ void InputDevice::SampleTouches(float now, std::vector<Touch>& touches) {
     });
 }
 
-void InputDevice::Sample(float now, InputFrame& frame) {
-    if (controlsMoved_ || lastSampleHadEdges_ || &frame != lastFrame_) {
+bool InputDevice::Sample(float now, InputFrame& frame) {
+    const bool rewrite = controlsMoved_ || lastSampleHadEdges_ || &frame != lastFrame_;
+    if (rewrite) {
         bool edges = false;
         for (int i = 0; i < kKeyCodeCount; ++i) {
             frame.keys[i] = SampleControl(keys_[i]);
@@ -208,6 +209,7 @@ void InputDevice::Sample(float now, InputFrame& frame) {
     frame.mouseScrollDelta = scroll_;
     scroll_ = Vector2::zero();
     lastSample_ = now;
+    return rewrite;
 }
 
 }  // namespace engine

@@ -60,8 +60,9 @@ public:
     // Lets go of every key, button and finger, and centres the gamepad (lost focus).
     void ReleaseAll();
 
-    // The frame's sample; `now` is the real time in seconds.
-    void Sample(float now, InputFrame& frame);
+    // The frame's sample; `now` is the real time in seconds. Whether the keys and buttons were
+    // written again (they are left as they were when none moved and none had an edge).
+    bool Sample(float now, InputFrame& frame);
 
 private:
     struct Control {

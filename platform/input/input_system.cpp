@@ -1,6 +1,8 @@
 #include "platform/input/input_system.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/core/log.h"
 #include "platform/input/axis_smoothing.h"
@@ -19,9 +21,15 @@ std::vector<InputSystem*>& LiveSystems() {
     return systems;
 }
 
+// Counted over every system, so a system made where an old one was starts apart from it.
+uint64_t NextReadings() {
+    static uint64_t readings = 0;
+    return ++readings;
+}
+
 }  // namespace
 
-InputSystem::InputSystem() {
+InputSystem::InputSystem() : readings_(NextReadings()) {
     LiveSystems().push_back(this);
 }
 
@@ -45,6 +53,7 @@ void InputSystem::SetBindings(InputBindings bindings) {
     axisStates_.assign(bindings_.axes.size(), AxisState{});
     reported_.clear();
     GroupNames();
+    readings_ = NextReadings();
 }
 
 void InputSystem::GroupNames() {
@@ -70,8 +79,8 @@ void InputSystem::GroupNames() {
 
 void InputSystem::OnFrameInput() {
     if (script_) script_->Apply(Time::frameCount(), device_);
-    device_.Sample(Time::realtimeSinceStartup(), frame_);
-    MoveAxes(Time::unscaledDeltaTime());
+    const bool sampled = device_.Sample(Time::realtimeSinceStartup(), frame_);
+    if (MoveAxes(Time::unscaledDeltaTime()) || sampled) readings_ = NextReadings();
 }
 
 bool InputSystem::AnyHeld(const std::vector<KeyCode>& keys) const {
@@ -80,18 +89,24 @@ bool InputSystem::AnyHeld(const std::vector<KeyCode>& keys) const {
     return false;
 }
 
-void InputSystem::MoveAxes(float deltaTime) {
+bool InputSystem::MoveAxes(float deltaTime) {
+    bool moved = false;
     for (size_t i = 0; i < bindings_.axes.size(); ++i) {
         const AxisBinding& axis = bindings_.axes[i];
         AxisState& state = axisStates_[i];
+        const AxisState before = state;
         if (axis.gamepadAxis) {
             const float reading = frame_.gamepadAxes[static_cast<int>(*axis.gamepadAxis)];
             state.raw = state.value = AxisSmoothing::ReadGamepad(reading, axis);
-            continue;
+        } else {
+            state.raw = AxisSmoothing::KeyTarget(AnyHeld(axis.positive), AnyHeld(axis.negative));
+            state.value = AxisSmoothing::StepKeys(state.value, state.raw, axis, deltaTime);
         }
-        state.raw = AxisSmoothing::KeyTarget(AnyHeld(axis.positive), AnyHeld(axis.negative));
-        state.value = AxisSmoothing::StepKeys(state.value, state.raw, axis, deltaTime);
+        moved = moved ||
+                std::bit_cast<uint32_t>(before.raw) != std::bit_cast<uint32_t>(state.raw) ||
+                std::bit_cast<uint32_t>(before.value) != std::bit_cast<uint32_t>(state.value);
     }
+    return moved;
 }
 
 void InputSystem::ReportMissing(std::string_view kind, std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ public:
 
     void OnFrameInput() override;
 
+    // Moves on whenever a query below could answer differently (keys or buttons sampled again,
+    // an axis moved, new bindings), so a reader may keep its answers while it stays put.
+    uint64_t readings() const { return readings_; }
+
     // Queries behind `Input`. An axis or button the bindings lack reads 0 or false and is
     // reported once.
     float GetAxis(std::string_view name);
@@ -73,7 +78,8 @@ private:
     // Every key and pad button bound to the name (reported once when none is).
     const std::vector<const ControlFrame*>& ButtonControls(std::string_view name);
     bool AnyHeld(const std::vector<KeyCode>& keys) const;
-    void MoveAxes(float deltaTime);
+    // Whether any axis moved.
+    bool MoveAxes(float deltaTime);
     void ReportMissing(std::string_view kind, std::string_view name);
 
     Runtime* runtime_ = nullptr;
@@ -85,6 +91,7 @@ private:
     std::vector<NamedButton> namedButtons_;
     std::set<std::string> reported_;
     InputScript* script_ = nullptr;
+    uint64_t readings_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "game/race/drivers/mobile_input.h"
@@ -61,7 +63,31 @@ public:
     void ClearCached();
 
 private:
+    // The standard controls as this component last wrote them.
+    struct StandardInput {
+        float accel = 0.0f;
+        float brake = 0.0f;
+        float steer = 0.0f;
+        bool drift = false;
+        bool boost = false;
+        bool boostDown = false;
+        bool itemDown = false;
+        engine::Vector2 cameraRotation;
+        bool lookBack = false;
+    };
+    static StandardInput Globals();
+    // The names of the standard controls, in reading order.
+    std::array<const std::string*, 9> Names() const;
+    // Whether the same names were read from the same system, unmoved since, into globals
+    // nobody has written since: reading again would give the same again.
+    bool StandardInputKept() const;
+    void ReadStandardInput();
     engine::Routine PressItemSequence();
+
+    const void* readFrom_ = nullptr;
+    uint64_t readingsSeen_ = 0;
+    std::array<std::string, 9> namesRead_;
+    StandardInput written_;
 };
 
 }  // namespace Ferrowin

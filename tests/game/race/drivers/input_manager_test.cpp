@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/race/drivers/input_manager.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/input/input_system.h"
 #include "platform/loop/runtime.h"
@@ -93,4 +97,47 @@ TEST_F(InputManagerTest, AnItemPressLastsOneSampleAndSurvivesClearCached) {
     EXPECT_TRUE(InputManager::MobileInput.itemButtonDown);
     RunTo(3);
     EXPECT_FALSE(InputManager::MobileInput.itemButtonDown);
+}
+
+// The globals are read again only when an answer could have moved; after every frame they hold
+// what asking now would give, whatever changed: keys, a held key's axis still moving, a pad
+// axis, a global written by someone else, a name, the bindings.
+TEST_F(InputManagerTest, TheGlobalsAlwaysHoldWhatAskingNowWouldGive) {
+    using engine::Input;
+    engine::LogCapture log;  // the names the emptied bindings lack are reported
+    // Quiet frames (no edge in the two before, no axis moving) get the writes and the renames.
+    script.Press(2, KeyCode::W)
+        .Release(4, KeyCode::W)
+        .SetAxis(11, GamepadAxis::LeftTrigger, 0.3f)
+        .Press(13, KeyCode::Space)
+        .Release(15, KeyCode::Space);
+    struct Case {
+        int frame;
+        std::function<void()> before;
+    };
+    const Case cases[] = {
+        {5, {}},
+        {7, [] { InputManager::accelInput = 1.0f; }},
+        {9, [] { InputManager::driftButton = true; }},
+        {11, {}},
+        {13, {}},
+        {14, {}},
+        {18, [&] { manager->accelAxisName = "Brake"; }},
+        {20, [&] { input.SetBindings({}); }},
+        {21, {}},
+    };
+    for (const Case& c : cases) {
+        RunTo(c.frame - 1);
+        if (c.before) c.before();
+        RunTo(c.frame);
+        SCOPED_TRACE(c.frame);
+        EXPECT_EQ(InputManager::accelInput, Input::GetAxis(manager->accelAxisName));
+        EXPECT_EQ(InputManager::brakeInput, Input::GetAxis(manager->brakeAxisName));
+        EXPECT_EQ(InputManager::steerInput, Input::GetAxis(manager->steerAxisName));
+        EXPECT_EQ(InputManager::driftButton, Input::GetButton(manager->driftButtonName));
+        EXPECT_EQ(InputManager::boostButton, Input::GetButton(manager->boostButtonName));
+        EXPECT_EQ(InputManager::boostButtonDown, Input::GetButtonDown(manager->boostButtonName));
+    }
+    EXPECT_EQ(InputManager::accelInput, 0.0f);  // no bindings left
+    EXPECT_TRUE(log.Contains("Input Axis Brake is not setup"));
 }
