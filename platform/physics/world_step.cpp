@@ -65,7 +65,10 @@ void PhysicsWorldImpl::Step(float dt) {
 }
 
 void PhysicsWorldImpl::PushPoses(float) {
-    // A new scale or layer rebuilds or refilters what uses it.
+    // A new scale or layer rebuilds or refilters what uses it. Entries take their object's layer
+    // when made, so layers need comparing only after one changed somewhere.
+    const bool layersMoved = GameObject::layerChanges() != layersSeen;
+    layersSeen = GameObject::layerChanges();
     for (Collider* collider : colliders) {
         ColliderEntry* entry = collider->entry_;
         if (!entry || !entry->shape) continue;
@@ -79,6 +82,7 @@ void PhysicsWorldImpl::PushPoses(float) {
                 dirty = true;
             }
         }
+        if (!layersMoved) continue;
         const int layer = collider->gameObject().layer() & 31;
         if (entry->object && entry->owner.layer != layer) {
             entry->owner.layer = layer;
@@ -90,7 +94,8 @@ void PhysicsWorldImpl::PushPoses(float) {
     for (Rigidbody* rb : bodies) {
         BodyEntry& entry = *rb->entry_;
         const Transform& t = rb->transform();
-        if (const int layer = rb->gameObject().layer() & 31; entry.owner.layer != layer) {
+        if (const int layer = layersMoved ? rb->gameObject().layer() & 31 : entry.owner.layer;
+            entry.owner.layer != layer) {
             entry.owner.layer = layer;
             Readd(*entry.body);
         }

@@ -40,7 +40,12 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer != layer_) ++layerChanges_;
+        layer_ = layer;
+    }
+    // Moves on whenever any object's layer changes.
+    static uint64_t layerChanges() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     // Kept current by SetActive and reparenting.
@@ -159,6 +164,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     static inline TreeChangeListener treeChangeListener_ = nullptr;
     static inline uint64_t treeChanges_ = 0;
+    static inline uint64_t layerChanges_ = 0;
 };
 
 }  // namespace engine
