@@ -193,8 +193,10 @@ struct PhysicsWorldImpl {
     std::array<uint32_t, 32> ignoredLayers{};  // bit j of row i: layers i and j ignore each other
 
     ContactTracker tracker;
-    uint64_t colliderRemovals = 0;     // moves on whenever a collider leaves the world
-    uint64_t layersSeen = UINT64_MAX;  // GameObject::layerChanges() when layers were last compared
+    uint64_t colliderRemovals = 0;  // moves on whenever a collider leaves the world
+    // The scale and layer change counts PushPoses last looked at.
+    uint64_t seenScaleChanges = ~uint64_t{0};
+    uint64_t seenLayerChanges = ~uint64_t{0};
     // This step's contacts and the last step's (for exit events), each indexed by pair.
     std::vector<PairContact> contacts;
     std::unordered_map<uint64_t, size_t> contactIndex;

@@ -8,7 +8,12 @@ namespace engine {
 void QueryBroadphase::MarkChanged(const btBroadphaseProxy* proxy) {
     // A proxy of the fixed tree that changes leaves it for the dynamic one.
     trees_[DYNAMIC_SET].stale = true;
-    if (static_cast<const btDbvtProxy*>(proxy)->stage == STAGECOUNT) trees_[FIXED_SET].stale = true;
+    if (static_cast<const btDbvtProxy*>(proxy)->stage == STAGECOUNT) FixedChanged();
+}
+
+void QueryBroadphase::FixedChanged() {
+    trees_[FIXED_SET].stale = true;
+    fixedLeavesStale_ = true;
 }
 
 btBroadphaseProxy* QueryBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
@@ -27,22 +32,77 @@ void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
 
 void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
                               const btVector3& aabbMax, btDispatcher* dispatcher) {
+    auto& moved = *static_cast<btDbvtProxy*>(proxy);
+    // A proxy leaving the fixed tree changes it: Bullet's own way, then.
+    const bool fromFixed = moved.stage == STAGECOUNT;
     MarkChanged(proxy);
+    if (fromFixed || m_deferedcollide) {
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        return;
+    }
+    if (fixedLeavesStale_) {
+        fixedLeavesStale_ = false;
+        fixedLeaves_.clear();
+        fixedLeavesScanned_ = true;
+        if (m_sets[FIXED_SET].m_root) ListFixedLeaves(m_sets[FIXED_SET].m_root);
+    }
+    if (!fixedLeavesScanned_) {
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        return;
+    }
+    // Bullet's update with its collides held back; it collides exactly when it counts an
+    // update done. Then the same collides, in the same order.
+    const unsigned updatesDone = m_updates_done;
+    m_deferedcollide = true;
     btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    m_deferedcollide = false;
+    if (m_updates_done == updatesDone) return;
+    CollideWithFixed(moved);
+    struct Collider final : btDbvt::ICollide {
+        explicit Collider(QueryBroadphase& owner) : owner_(owner) {}
+        void Process(const btDbvtNode* a, const btDbvtNode* b) override { owner_.AddPair(a, b); }
+        QueryBroadphase& owner_;
+    } collider(*this);
+    m_sets[DYNAMIC_SET].collideTTpersistentStack(m_sets[DYNAMIC_SET].m_root, moved.leaf, collider);
+}
+
+void QueryBroadphase::ListFixedLeaves(const btDbvtNode* node) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (std::isnan(node->volume.Mins()[axis]) || std::isnan(node->volume.Maxs()[axis]))
+            fixedLeavesScanned_ = false;
+    if (node->isleaf()) {
+        fixedLeaves_.push_back({node->volume, node});
+        return;
+    }
+    // The walk takes the second child first.
+    ListFixedLeaves(node->childs[1]);
+    ListFixedLeaves(node->childs[0]);
+}
+
+void QueryBroadphase::CollideWithFixed(btDbvtProxy& proxy) {
+    for (const FixedLeaf& leaf : fixedLeaves_)
+        if (Intersect(leaf.volume, proxy.leaf->volume)) AddPair(leaf.node, proxy.leaf);
+}
+
+// As Bullet's own pairing of two leaves that met.
+void QueryBroadphase::AddPair(const btDbvtNode* a, const btDbvtNode* b) {
+    if (a == b) return;
+    m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(a->data),
+                                    static_cast<btDbvtProxy*>(b->data));
+    ++m_newpairs;
 }
 
 void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     // The dynamic tree is rebalanced; the fixed one while it has rebalancing left, or when
     // proxies that kept still move into it.
     trees_[DYNAMIC_SET].stale = true;
-    if (m_fixedleft > 0 || m_stageRoots[(m_stageCurrent + 1) % STAGECOUNT])
-        trees_[FIXED_SET].stale = true;
+    if (m_fixedleft > 0 || m_stageRoots[(m_stageCurrent + 1) % STAGECOUNT]) FixedChanged();
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
 }
 
 void QueryBroadphase::resetPool(btDispatcher* dispatcher) {
     trees_[DYNAMIC_SET].stale = true;
-    trees_[FIXED_SET].stale = true;
+    FixedChanged();
     btDbvtBroadphase::resetPool(dispatcher);
 }
 

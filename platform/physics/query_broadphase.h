@@ -8,7 +8,9 @@
 
 namespace engine {
 
-// The world's broadphase. While `SetSkipping(true)` holds, ray and sweep walks leave out
+// The world's broadphase. A moved proxy meets the fixed tree's leaves by a scan of them in
+// the tree's own order instead of a walk down it. While `SetSkipping(true)` holds, ray and
+// sweep walks leave out
 // the objects `skipped` names (triggers, for queries that pass through them): they walk a
 // copy of the two trees without the subtrees that hold only such objects, so every other
 // object is offered to the query exactly as, and in the order, the whole trees would.
@@ -52,6 +54,18 @@ private:
         std::vector<Node> leaves;
         bool scanLeaves = false;
     };
+    // A leaf of the fixed tree, every one, for a moved proxy's collide against that tree.
+    struct FixedLeaf {
+        btDbvtVolume volume;
+        const btDbvtNode* node;
+    };
+    void FixedChanged();
+    void ListFixedLeaves(const btDbvtNode* node);
+    // As Bullet's collide of the fixed tree against a proxy's leaf: the leaves whose boxes
+    // overlap the proxy's, in the order the tree walk meets them (boxes nest, the test is
+    // monotone), paired with it.
+    void CollideWithFixed(btDbvtProxy& proxy);
+    void AddPair(const btDbvtNode* a, const btDbvtNode* b);
     int Copy(const btDbvtNode* node, std::vector<Node>& nodes) const;
     void Refresh(int set);
     void ListLeaves(Tree& tree, int node) const;
@@ -61,7 +75,10 @@ private:
     Skipped skipped_;
     bool skipping_ = false;
     const btBroadphaseProxy* passed_ = nullptr;
-    Tree trees_[2];  // the dynamic and the fixed tree
+    Tree trees_[2];                       // the dynamic and the fixed tree
+    std::vector<FixedLeaf> fixedLeaves_;  // in the order a walk of the fixed tree meets them
+    bool fixedLeavesStale_ = true;
+    bool fixedLeavesScanned_ = false;  // false while a box is NaN
     std::vector<int> stack_;
 };
 

@@ -65,15 +65,17 @@ void PhysicsWorldImpl::Step(float dt) {
 }
 
 void PhysicsWorldImpl::PushPoses(float) {
-    // A new scale or layer rebuilds or refilters what uses it. Entries take their object's layer
-    // when made, so layers need comparing only after one changed somewhere.
-    const bool layersMoved = GameObject::layerChanges() != layersSeen;
-    layersSeen = GameObject::layerChanges();
+    // A new scale or layer rebuilds or refilters what uses it; most steps have neither.
+    const bool scalesMayHaveChanged = Transform::scaleChanges() != seenScaleChanges;
+    const bool layersMayHaveChanged = GameObject::layerChanges() != seenLayerChanges;
+    seenScaleChanges = Transform::scaleChanges();
+    seenLayerChanges = GameObject::layerChanges();
     for (Collider* collider : colliders) {
+        if (!scalesMayHaveChanged && !layersMayHaveChanged) break;
         ColliderEntry* entry = collider->entry_;
         if (!entry || !entry->shape) continue;
         const Transform& t = *entry->transform;
-        if (t.poseVersion() != entry->scaleVersion) {
+        if (scalesMayHaveChanged && t.poseVersion() != entry->scaleVersion) {
             // Read once clean, the pose moves its version on at its next change.
             static_cast<void>(t.position());
             entry->scaleVersion = t.poseVersion();
@@ -82,7 +84,6 @@ void PhysicsWorldImpl::PushPoses(float) {
                 dirty = true;
             }
         }
-        if (!layersMoved) continue;
         const int layer = collider->gameObject().layer() & 31;
         if (entry->object && entry->owner.layer != layer) {
             entry->owner.layer = layer;
@@ -94,8 +95,7 @@ void PhysicsWorldImpl::PushPoses(float) {
     for (Rigidbody* rb : bodies) {
         BodyEntry& entry = *rb->entry_;
         const Transform& t = rb->transform();
-        if (const int layer = layersMoved ? rb->gameObject().layer() & 31 : entry.owner.layer;
-            entry.owner.layer != layer) {
+        if (const int layer = rb->gameObject().layer() & 31; entry.owner.layer != layer) {
             entry.owner.layer = layer;
             Readd(*entry.body);
         }

@@ -44,7 +44,7 @@ public:
         if (layer != layer_) ++layerChanges_;
         layer_ = layer;
     }
-    // Moves on whenever any object's layer changes.
+    // Moves on whenever any object's layer changes, so a user of layers can skip looking.
     static uint64_t layerChanges() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -157,6 +157,7 @@ private:
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
@@ -164,7 +165,6 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     static inline TreeChangeListener treeChangeListener_ = nullptr;
     static inline uint64_t treeChanges_ = 0;
-    static inline uint64_t layerChanges_ = 0;
 };
 
 }  // namespace engine

@@ -243,6 +243,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 void Transform::ScaleChanged() {
+    ++scaleChanges_;
     // A kept scale below needs the one here kept, so below a stale one all are stale.
     if (scaleStale_) return;
     scaleStale_ = true;

@@ -112,6 +112,9 @@ public:
     // Moves on when the world pose (this transform's or a parent's) changes after it was last
     // computed, so a cache of world-space values can tell whether it is still good.
     uint64_t poseVersion() const { return poseVersion_; }
+    // Moves on whenever any transform's lossy scale may have changed (a new local scale, a new
+    // parent), so a user of scales can skip looking.
+    static uint64_t scaleChanges() { return scaleChanges_; }
 
     // Internal: moves this hierarchy into `scene` (used by reparenting and persistence).
     void SetSceneRecursively(Scene* scene);
@@ -150,6 +153,7 @@ private:
     Vector3 localScale_ = Vector3::one();
 
     uint64_t poseVersion_ = 1;
+    static inline uint64_t scaleChanges_ = 0;
     mutable uint8_t stale_ = kAllStale;
     mutable bool listed_ = false;  // in the parent's list of children that keep world values
     mutable bool inverseStale_ = true;

@@ -184,7 +184,9 @@ void KartInput::CheckStuck() {
         saved && KartInputRules::FellOff(RacerPosition().y, saved->transform().position().y);
     const bool stuck =
         KartInputRules::IsStuck(bike->velMag, targetAccel, bike->isDoingBurnout(), fellOff);
-    if (KartInputRules::AdvanceStuckTime(stuck, step(), timeIdleCount, timeIdleMax)) OnRespawn();
+    // The step's length counts only while stuck.
+    const float dt = stuck ? step() : 0.0f;
+    if (KartInputRules::AdvanceStuckTime(stuck, dt, timeIdleCount, timeIdleMax)) OnRespawn();
 }
 
 void KartInput::EndGameAction() {
