@@ -8,6 +8,21 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/weak_ref.h"
 
+// The parts one step works on, looked up once: plain pointers, good for that step.
+struct BikeParts {
+    engine::Transform* Rotator = nullptr;
+    engine::Transform* WheelieTransform = nullptr;
+    engine::Transform* LeanTransform = nullptr;
+    engine::Transform* FrontWheelParent = nullptr;
+    engine::Transform* RearWheelParent = nullptr;
+    engine::Transform* FrontWheel = nullptr;
+    engine::Transform* RearWheel = nullptr;
+    engine::Transform* BikeSteering = nullptr;
+    engine::Rigidbody* BikeRb = nullptr;
+    engine::CapsuleCollider* collider = nullptr;
+    Quendal::Skidmarks* skidmarks = nullptr;  // optional
+};
+
 // Scene references of one bike, set by its template.
 struct BikeReferences {
     engine::WeakRef<engine::Transform> Rotator;           // heading frame
@@ -24,9 +39,15 @@ struct BikeReferences {
 
     // The name of the first required reference that is missing or gone, or empty.
     std::string_view FirstMissing() const;
-    // Every required reference is there: the check of each step, inlined, naming none.
-    bool Complete() const {
-        return Rotator && WheelieTransform && LeanTransform && FrontWheelParent &&
-               RearWheelParent && FrontWheel && RearWheel && BikeSteering && BikeRb && collider;
+    // Looks every reference up once into `parts` and says whether each required one is there:
+    // the check of each step, inlined, naming none.
+    bool Resolve(BikeParts& parts) const {
+        parts = {Rotator.get(),          WheelieTransform.get(), LeanTransform.get(),
+                 FrontWheelParent.get(), RearWheelParent.get(),  FrontWheel.get(),
+                 RearWheel.get(),        BikeSteering.get(),     BikeRb.get(),
+                 collider.get(),         skidmarks.get()};
+        return parts.Rotator && parts.WheelieTransform && parts.LeanTransform &&
+               parts.FrontWheelParent && parts.RearWheelParent && parts.FrontWheel &&
+               parts.RearWheel && parts.BikeSteering && parts.BikeRb && parts.collider;
     }
 };

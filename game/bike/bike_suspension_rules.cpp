@@ -13,8 +13,16 @@ float BikeSuspensionRules::RayLength(float radius, float angleDegrees) {
     return radius + radius / Cos(angleDegrees * Deg2Rad);
 }
 
+WheelAngleCosines WheelAngleCosines::Of(const BikeGeometry& geometry) {
+    return {Cos(geometry.FrontWheelAngle * Deg2Rad), Cos(geometry.RearWheelAngle * Deg2Rad)};
+}
+
 float BikeSuspensionRules::WheelHeight(float radius, float angleDegrees, float hitDistance) {
-    return radius / Cos(angleDegrees * Deg2Rad) + radius - hitDistance;
+    return WheelHeightAtCos(radius, Cos(angleDegrees * Deg2Rad), hitDistance);
+}
+
+float BikeSuspensionRules::WheelHeightAtCos(float radius, float angleCos, float hitDistance) {
+    return radius / angleCos + radius - hitDistance;
 }
 
 namespace {
@@ -31,12 +39,21 @@ SuspensionCompression BikeSuspensionRules::Compress(const WheelContact& front,
                                                     float rearRayLength,
                                                     const BikeGeometry& geometry,
                                                     const BikeSuspension& suspension) {
+    return Compress(front, rear, frontRayLength, rearRayLength, WheelAngleCosines::Of(geometry),
+                    suspension);
+}
+
+SuspensionCompression BikeSuspensionRules::Compress(const WheelContact& front,
+                                                    const WheelContact& rear, float frontRayLength,
+                                                    float rearRayLength,
+                                                    const WheelAngleCosines& angleCos,
+                                                    const BikeSuspension& suspension) {
     SuspensionCompression c;
     c.front = WheelCompression(front, frontRayLength);
     c.rear = WheelCompression(rear, rearRayLength);
     c.total = Clamp01((c.front + c.rear) / 2.0f);
-    const float cosFront = Cos(geometry.FrontWheelAngle * Deg2Rad);
-    const float cosRear = Cos(geometry.RearWheelAngle * Deg2Rad);
+    const float cosFront = angleCos.front;
+    const float cosRear = angleCos.rear;
     c.forSnap = (c.front * cosFront + c.rear * cosRear) / 2.0f;
     c.snapDistance = (cosFront * frontRayLength + cosRear * rearRayLength) / 2.0f *
                      (c.forSnap - suspension.MaxCompression);

@@ -36,6 +36,42 @@ private:
     engine::Vector3 angles_;
 };
 
+// eulerAngles().z of a rotation: a roll, where the other two angles are not wanted.
+class RollOf {
+public:
+    float operator()(const engine::Quaternion& rotation) {
+        if (!known_ || !SameBits(rotation, rotation_)) {
+            rotation_ = rotation;
+            roll_ = rotation.eulerAngleZ();
+            known_ = true;
+        }
+        return roll_;
+    }
+
+private:
+    bool known_ = false;
+    engine::Quaternion rotation_;
+    float roll_ = 0.0f;
+};
+
+// Quaternion::HalfTurn::Of(degrees): an angle turned about a new axis each time.
+class HalfTurnOf {
+public:
+    const engine::Quaternion::HalfTurn& operator()(float degrees) {
+        if (!known_ || std::memcmp(&degrees, &degrees_, sizeof degrees) != 0) {
+            degrees_ = degrees;
+            turn_ = engine::Quaternion::HalfTurn::Of(degrees);
+            known_ = true;
+        }
+        return turn_;
+    }
+
+private:
+    bool known_ = false;
+    float degrees_ = 0.0f;
+    engine::Quaternion::HalfTurn turn_;
+};
+
 // Quaternion::Euler(degrees, 0, 0): a pitch about x.
 class PitchRotation {
 public:

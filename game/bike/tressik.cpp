@@ -43,7 +43,7 @@ float Tressik::NormalizeAngle(float angle) {
 }
 
 bool Tressik::ReferencesComplete() {
-    if (bikeReferences.Complete()) return true;
+    if (bikeReferences.Resolve(parts_)) return true;
     StopForMissingReference();
     return false;
 }
@@ -57,7 +57,7 @@ void Tressik::StopForMissingReference() {
 
 bool Tressik::StartUp() {
     if (!ReferencesComplete()) return false;
-    auto& refs = bikeReferences;
+    const BikeParts& refs = parts_;
     refs.BikeRb->SetUseGravity(false);  // the controller applies its own
     maxFrontRaycastDistance_ =
         BikeSuspensionRules::RayLength(bikeGeometry.FrontWheelRadius, bikeGeometry.FrontWheelAngle);
@@ -71,6 +71,7 @@ bool Tressik::StartUp() {
     projectedForwardOffsetAngle = Vector3::Angle(refs.Rotator->forward(), wheelLine);
     wasGrounded_ = bikeIsGrounded;
     localBikeVelocity_ = Vector3::zero();
+    localSpeed_ = 0.0f;
     ready_ = true;
     return true;
 }
@@ -86,12 +87,13 @@ void Tressik::Start() {
 void Tressik::Update() {
     if (!Ready()) return;
     const float dt = engine::Time::deltaTime();
-    const auto& refs = bikeReferences;
+    const BikeParts& refs = parts_;
+    const WheelAngleCosines& angleCos = wheelAngleCos_(bikeGeometry);
     SenseWheel({*refs.FrontWheelParent, *refs.FrontWheel, bikeGeometry.FrontWheelRadius,
-                bikeGeometry.FrontWheelAngle, maxFrontRaycastDistance_},
+                angleCos.front, maxFrontRaycastDistance_},
                frontWheelIsGrounded, frontWheelHit_, groundNormal_front_);
-    SenseWheel({*refs.RearWheelParent, *refs.RearWheel, bikeGeometry.RearWheelRadius,
-                bikeGeometry.RearWheelAngle, maxRearRaycastDistance_},
+    SenseWheel({*refs.RearWheelParent, *refs.RearWheel, bikeGeometry.RearWheelRadius, angleCos.rear,
+                maxRearRaycastDistance_},
                rearWheelIsGrounded, rearWheelHit_, groundNormal_rear_);
     CombineSurface();
     AlignRotator(dt);
@@ -109,9 +111,10 @@ void Tressik::Update() {
 void Tressik::FixedUpdate() {
     if (!Ready()) return;
     const float step = engine::Time::fixedDeltaTime();
-    auto& body = *bikeReferences.BikeRb;
+    auto& body = *parts_.BikeRb;
     const Vector3 velocity = body.velocity();
-    localBikeVelocity_ = bikeReferences.Rotator->InverseTransformDirection(velocity);
+    localBikeVelocity_ = parts_.Rotator->InverseTransformDirection(velocity);
+    localSpeed_ = localBikeVelocity_.magnitude();
     velMag = velocity.magnitude();
     speedRatio = RatioOrZero(velMag, bikeSettings.maxSpeed);
     currentleanFactor = RatioOrZero(currentLeanAngle_, bikeSettings.maxLeanAngle);

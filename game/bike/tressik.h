@@ -88,7 +88,7 @@ private:
         engine::Transform& parent;
         engine::Transform& wheel;
         float radius;
-        float angle;
+        float angleCos;  // of the ray's angle
         float rayLength;
     };
     // A template without a required reference is a fault: log it and stop the bike instead
@@ -122,6 +122,7 @@ private:
     engine::Vector3 ForwardOnGround() const;
 
     bool ready_ = false;
+    BikeParts parts_;  // looked up by each step's check
     float maxFrontRaycastDistance_ = 0.0f;
     float maxRearRaycastDistance_ = 0.0f;
     float wheelbase_ = 0.0f;
@@ -136,6 +137,7 @@ private:
     bool wasGrounded_ = false;
     bool bikeSnappedToGround_ = false;
     engine::Vector3 localBikeVelocity_;
+    float localSpeed_ = 0.0f;  // its magnitude, read by the frame's handling and the step
     float CurrentSteerInput_ = 0.0f;
     DriveFlags drive_;
 
@@ -154,6 +156,8 @@ private:
 
     // The wheelie pose rests level for long stretches; the lean holds while riding straight.
     RotationMemo::PitchRotation wheelieTarget_;
-    RotationMemo::EulerAnglesOf leanAngles_;
+    RotationMemo::RollOf leanRoll_;
     RotationMemo::EulerAnglesOf wheelieAngles_;
+    RotationMemo::HalfTurnOf forwardOffsetTurn_;
+    WheelAngleCosinesOf wheelAngleCos_;  // the offset is set once, at start
 };

@@ -18,9 +18,9 @@ void Tressik::SteerAndTurn(float dt) {
                                                        bikeSettings.maxSpeed, bikeCurves);
     const float shown = BikeHandlingRules::ShownSteerAngle(currentSteerAngle_,
                                                            bikeSettings.maxTurnAngle, isHandBrake);
-    engine::Transform& steering = *bikeReferences.BikeSteering;
+    engine::Transform& steering = *parts_.BikeSteering;
     steering.SetLocalRotation(Quaternion::Slerp(steering.localRotation(),
-                                                Quaternion::Euler(0.0f, shown * input, 0.0f),
+                                                Quaternion::EulerY(shown * input),
                                                 dt * bikeSettings.steeringAnimationSpeed));
 
     steerSmoother_ = BikeHandlingRules::SmoothSteerInput(steerSmoother_, input, bikeSettings, dt);
@@ -29,25 +29,25 @@ void Tressik::SteerAndTurn(float dt) {
                                                                 vz, wheelbase_, isHandBrake,
                                                                 bikeSettings.driftTurnFactor, dt)
                           : BikeHandlingRules::AirYawDegrees(steerSmoother_, bikeSettings, dt);
-    if (yaw != 0.0f) bikeReferences.Rotator->Rotate(projectedBikeUp_, yaw, Space::World);
+    if (yaw != 0.0f) parts_.Rotator->Rotate(projectedBikeUp_, yaw, Space::World);
 }
 
 void Tressik::Lean(float dt) {
     const float input = CurrentSteerInput_;
     if (!BikeHandlingRules::LeanRuns(input, bikeIsGrounded, bikeSettings.canLeanInAir)) return;
     leanSmoother_ = BikeHandlingRules::NextLeanSmoother(leanSmoother_, input, dt);
-    currentLeanAngle_ = BikeHandlingRules::LeanAngle(leanSmoother_, localBikeVelocity_.magnitude(),
-                                                     bikeSettings, bikeCurves);
-    engine::Transform& lean = *bikeReferences.LeanTransform;
+    currentLeanAngle_ =
+        BikeHandlingRules::LeanAngle(leanSmoother_, localSpeed_, bikeSettings, bikeCurves);
+    engine::Transform& lean = *parts_.LeanTransform;
     lean.SetLocalRotation(Quaternion::Slerp(lean.localRotation(),
-                                            Quaternion::Euler(0.0f, 0.0f, currentLeanAngle_),
+                                            Quaternion::EulerZ(currentLeanAngle_),
                                             dt * bikeSettings.leaningAnimationSpeed));
 }
 
 void Tressik::Wheelie(float dt) {
     isDoingWheelie = BikeWheelieRules::NextWheelieState(isDoingWheelie, isWheelie,
                                                         rearWheelIsGrounded, frontWheelIsGrounded);
-    engine::Transform& wheelie = *bikeReferences.WheelieTransform;
+    engine::Transform& wheelie = *parts_.WheelieTransform;
     const float pitch = BikeWheelieRules::NextWheeliePitch(
         wheelieAngles_(wheelie.localRotation()).x, isDoingWheelie, isWheelie,
         bikeSettings.maxWheelieAngle, bikeSettings.wheelieAnimationSpeed, dt);
@@ -67,7 +67,7 @@ void SpinWheel(engine::Transform& wheel, const engine::Transform& parent, float 
 }  // namespace
 
 void Tressik::SpinTyres(float dt) {
-    const auto& refs = bikeReferences;
+    const BikeParts& refs = parts_;
     const float vz = localBikeVelocity_.z;
     SpinWheel(*refs.FrontWheel, *refs.FrontWheelParent,
               BikeTyreRules::FrontSpinDegrees(vz, bikeGeometry.FrontWheelRadius, dt,
@@ -79,7 +79,7 @@ void Tressik::SpinTyres(float dt) {
 }
 
 void Tressik::ComputeSlips() {
-    const auto& refs = bikeReferences;
+    const BikeParts& refs = parts_;
     const WheelSlips forward = BikeTyreRules::ForwardSlips(
         drive_.isApplyingBrake, drive_.isApplyingHandBrake, drive_.isDoingBurnout);
     forwardSlip_frontWheel_ = forward.front;
@@ -97,7 +97,7 @@ void Tressik::ComputeSlips() {
     sideSlip_rearWheel_ =
         BikeTyreRules::SideSlip(lateralSpeed(*refs.RearWheelParent), bikeSettings.maxSpeed);
 
-    const float speed = localBikeVelocity_.magnitude();
+    const float speed = localSpeed_;
     TotalSlip_frontWheel_ =
         BikeTyreRules::TotalSlip(forwardSlip_frontWheel_, sideSlip_frontWheel_, speed, false);
     TotalSlip_rearWheel_ = BikeTyreRules::TotalSlip(forwardSlip_rearWheel_, sideSlip_rearWheel_,
@@ -105,7 +105,7 @@ void Tressik::ComputeSlips() {
 }
 
 void Tressik::FeedSkidmarks() {
-    Quendal::Skidmarks* marks = bikeReferences.skidmarks.get();
+    Quendal::Skidmarks* marks = parts_.skidmarks;
     if (!marks) return;
     skidmarkIndexFront_ = frontWheelIsGrounded
                               ? marks->AddSkidMark(frontWheelHit_.point, groundNormal_front_,

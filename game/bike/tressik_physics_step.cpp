@@ -6,12 +6,12 @@ using engine::Vector3;
 using engine::Mathf::Abs;
 
 void Tressik::ApplySuspension(float step) {
-    const auto& refs = bikeReferences;
+    const BikeParts& refs = parts_;
     auto& body = *refs.BikeRb;
     compression_ = BikeSuspensionRules::Compress({frontWheelIsGrounded, frontWheelHit_.distance},
                                                  {rearWheelIsGrounded, rearWheelHit_.distance},
                                                  maxFrontRaycastDistance_, maxRearRaycastDistance_,
-                                                 bikeGeometry, bikeSuspension);
+                                                 wheelAngleCos_(bikeGeometry), bikeSuspension);
 
     Vector3 base = Vector3::up();
     if (frontWheelIsGrounded && rearWheelIsGrounded)
@@ -35,7 +35,7 @@ void Tressik::ApplySuspension(float step) {
         body.MovePosition(body.position() + projectedBikeUp_ * compression_.snapDistance);
         reduceSurfaceNormalDownVelocity(0.8f);
     }
-    const float roll = leanAngles_(refs.LeanTransform->localRotation()).z;
+    const float roll = leanRoll_(refs.LeanTransform->localRotation());
     body.AddForce(force * engine::Mathf::Cos(Abs(roll) * engine::Mathf::Deg2Rad),
                   ForceMode::Acceleration);
 }
@@ -44,8 +44,8 @@ void Tressik::ApplyGrip(float step) {
     if (!bikeIsGrounded || drive_.isBournoutRotating) return;
     const float a = BikeDriveRules::GripAcceleration(localBikeVelocity_.x, isHandBrake,
                                                      bikeSettings, bikeCurves, step);
-    bikeReferences.BikeRb->AddForceAtPosition(bikeReferences.Rotator->right() * a,
-                                              transform().position(), ForceMode::Acceleration);
+    parts_.BikeRb->AddForceAtPosition(parts_.Rotator->right() * a, transform().position(),
+                                      ForceMode::Acceleration);
 }
 
 Vector3 Tressik::ForwardOnGround() const {
@@ -58,7 +58,7 @@ void Tressik::ApplyDrive(float step) {
     const float vz = localBikeVelocity_.z;
     const DriveDecision decision =
         BikeDriveRules::DecideDrive(controls, vz, canDrive, bikeSettings, step, drive_);
-    auto& body = *bikeReferences.BikeRb;
+    auto& body = *parts_.BikeRb;
     const Vector3 forward = ForwardOnGround();
     if (decision.push == DrivePush::Drive)
         body.AddForce(forward * decision.acceleration, ForceMode::Acceleration);
@@ -69,7 +69,7 @@ void Tressik::ApplyDrive(float step) {
 }
 
 void Tressik::ApplyBurnout(float step) {
-    const auto& refs = bikeReferences;
+    const BikeParts& refs = parts_;
     const DriveControls controls{isAccelerating, isReversing, isHandBrake, CurrentSteerInput_};
     // Only a burnout spin, with the throttle and the brake held, turns about the front wheel.
     const float frontDistance =
@@ -77,7 +77,7 @@ void Tressik::ApplyBurnout(float step) {
             ? Vector3::Distance(refs.Rotator->position(), refs.FrontWheel->position())
             : 0.0f;
     const BurnoutDecision decision = BikeDriveRules::DecideBurnout(
-        controls, localBikeVelocity_.magnitude(), frontDistance, bikeSettings, step, drive_);
+        controls, localSpeed_, frontDistance, bikeSettings, step, drive_);
     if (!decision.brakes) return;
     auto& body = *refs.BikeRb;
     body.AddForce(BikeDriveRules::BrakeTowardsStandstill(localBikeVelocity_.z, ForwardOnGround(),

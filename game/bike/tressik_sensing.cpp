@@ -22,11 +22,12 @@ void Tressik::SenseWheel(const WheelSensing& w, bool& grounded, engine::RaycastH
     const Vector3 up = w.parent.up();
     const Vector3 origin = position + up * w.radius;
     const Vector3 direction = -up;
-    const engine::Rigidbody* self = bikeReferences.BikeRb.get();
+    const engine::Rigidbody* self = parts_.BikeRb;
     if (Physics::Raycast(origin, direction, hit, w.rayLength, layerMask,
                          engine::QueryTriggerInteraction::UseGlobal, self)) {
         w.wheel.SetLocalPosition(
-            {0.0f, BikeSuspensionRules::WheelHeight(w.radius, w.angle, hit.distance), 0.0f});
+            {0.0f, BikeSuspensionRules::WheelHeightAtCos(w.radius, w.angleCos, hit.distance),
+             0.0f});
         grounded = true;
         normal = hit.normal;
         return;
@@ -35,9 +36,9 @@ void Tressik::SenseWheel(const WheelSensing& w, bool& grounded, engine::RaycastH
     if (Physics::Raycast(origin, direction, fence, kFenceRayShare * w.rayLength, fenceLayer,
                          engine::QueryTriggerInteraction::UseGlobal, self)) {
         // A push off walls and barriers, harder the faster the bike goes.
-        auto& body = *bikeReferences.BikeRb;
+        auto& body = *parts_.BikeRb;
         body.AddForceAtPosition(fence.normal * velMag * kFencePush,
-                                bikeReferences.collider->ClosestPointOnBounds(fence.point),
+                                parts_.collider->ClosestPointOnBounds(fence.point),
                                 engine::ForceMode::Impulse);
     }
     const float fraction = engine::Mathf::Clamp01(kWheelDropRate * engine::Time::deltaTime());
@@ -47,7 +48,7 @@ void Tressik::SenseWheel(const WheelSensing& w, bool& grounded, engine::RaycastH
 }
 
 void Tressik::CombineSurface() {
-    const auto& refs = bikeReferences;
+    const BikeParts& refs = parts_;
     bikeIsGrounded = frontWheelIsGrounded || rearWheelIsGrounded;
     groundNormal_ = Vector3::up();
     if (frontWheelIsGrounded && rearWheelIsGrounded)
@@ -88,9 +89,11 @@ void Tressik::CombineSurface() {
 }
 
 void Tressik::AlignRotator(float dt) {
-    engine::Transform& rotator = *bikeReferences.Rotator;
+    engine::Transform& rotator = *parts_.Rotator;
+    // RotateVector, with the offset's sine and cosine kept.
     const Vector3 forward =
-        RotateVector(projectedBikeForward_, -rotator.right(), projectedForwardOffsetAngle);
+        Quaternion::AngleAxis(forwardOffsetTurn_(projectedForwardOffsetAngle), -rotator.right()) *
+        projectedBikeForward_;
     const Quaternion target = Quaternion::LookRotation(forward, projectedBikeUp_);
     float rate =
         bikeIsGrounded ? bikeSettings.alignRotatorSpeed_Ground : bikeSettings.alignRotatorSpeed_Air;

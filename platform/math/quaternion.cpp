@@ -46,36 +46,72 @@ Quaternion FromBasis(const Vector3& r, const Vector3& u, const Vector3& f) {
     return Quaternion::Normalize(q);
 }
 
+// qy * qx * qz, expanded, from the sines and cosines of the half angles.
+Quaternion FromHalfAngles(float sx, float cx, float sy, float cy, float sz, float cz) {
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
+}
+
+// With half angles hx, hy, hz of q = qy * qx * qz (hx within +-45 degrees):
+//   w + x = (cx + sx) cos(hy - hz)    y - z = (cx + sx) sin(hy - hz)
+//   w - x = (cx - sx) cos(hy + hz)    y + z = (cx - sx) sin(hy + hz)
+// which stays precise right up to the gimbal poles.
+struct HalfAngles {
+    float a;           // cx + sx
+    float b;           // cx - sx
+    float difference;  // hy - hz
+    float sum;         // hy + hz
+};
+
+HalfAngles HalfAnglesOf(const Quaternion& q) {
+    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    HalfAngles h;
+    h.a = Mathf::Sqrt((w + x) * (w + x) + (y - z) * (y - z));
+    h.b = Mathf::Sqrt((w - x) * (w - x) + (y + z) * (y + z));
+    h.difference = Mathf::Atan2(y - z, w + x);
+    h.sum = Mathf::Atan2(y + z, w - x);
+    // At a pole only one of sum and difference is defined; put the whole turn into y.
+    constexpr float kPole = 0.00001f;
+    if (h.b < kPole * h.a) h.sum = h.difference;
+    if (h.a < kPole * h.b) h.difference = h.sum;
+    return h;
+}
+
+// A zero angle's half: sin(+0) is +0 and cos(+0) is 1 exactly.
+constexpr float kSinZero = 0.0f;
+constexpr float kCosZero = 1.0f;
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
     const float hx = x * Mathf::Deg2Rad * 0.5f;
     const float hy = y * Mathf::Deg2Rad * 0.5f;
     const float hz = z * Mathf::Deg2Rad * 0.5f;
-    const float sx = Mathf::Sin(hx), cx = Mathf::Cos(hx);
-    const float sy = Mathf::Sin(hy), cy = Mathf::Cos(hy);
-    const float sz = Mathf::Sin(hz), cz = Mathf::Cos(hz);
-    // qy * qx * qz, expanded.
-    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
-            cy * cx * cz + sy * sx * sz};
+    return FromHalfAngles(Mathf::Sin(hx), Mathf::Cos(hx), Mathf::Sin(hy), Mathf::Cos(hy),
+                          Mathf::Sin(hz), Mathf::Cos(hz));
+}
+
+Quaternion Quaternion::EulerY(float y) {
+    const float hy = y * Mathf::Deg2Rad * 0.5f;
+    return FromHalfAngles(kSinZero, kCosZero, Mathf::Sin(hy), Mathf::Cos(hy), kSinZero, kCosZero);
+}
+
+Quaternion Quaternion::EulerZ(float z) {
+    const float hz = z * Mathf::Deg2Rad * 0.5f;
+    return FromHalfAngles(kSinZero, kCosZero, kSinZero, kCosZero, Mathf::Sin(hz), Mathf::Cos(hz));
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    // With half angles hx, hy, hz of q = qy * qx * qz (hx within +-45 degrees):
-    //   w + x = (cx + sx) cos(hy - hz)    y - z = (cx + sx) sin(hy - hz)
-    //   w - x = (cx - sx) cos(hy + hz)    y + z = (cx - sx) sin(hy + hz)
-    // which stays precise right up to the gimbal poles.
-    const float a = Mathf::Sqrt((w + x) * (w + x) + (y - z) * (y - z));  // cx + sx
-    const float b = Mathf::Sqrt((w - x) * (w - x) + (y + z) * (y + z));  // cx - sx
-    const float pitch = 2.0f * Mathf::Atan2(a - b, a + b);
-    float difference = Mathf::Atan2(y - z, w + x);
-    float sum = Mathf::Atan2(y + z, w - x);
-    // At a pole only one of sum and difference is defined; put the whole turn into y.
-    constexpr float kPole = 0.00001f;
-    if (b < kPole * a) sum = difference;
-    if (a < kPole * b) difference = sum;
-    return {WrapDegrees(pitch * Mathf::Rad2Deg), WrapDegrees((sum + difference) * Mathf::Rad2Deg),
-            WrapDegrees((sum - difference) * Mathf::Rad2Deg)};
+    const HalfAngles h = HalfAnglesOf(*this);
+    const float pitch = 2.0f * Mathf::Atan2(h.a - h.b, h.a + h.b);
+    return {WrapDegrees(pitch * Mathf::Rad2Deg),
+            WrapDegrees((h.sum + h.difference) * Mathf::Rad2Deg),
+            WrapDegrees((h.sum - h.difference) * Mathf::Rad2Deg)};
+}
+
+float Quaternion::eulerAngleZ() const {
+    const HalfAngles h = HalfAnglesOf(*this);
+    return WrapDegrees((h.sum - h.difference) * Mathf::Rad2Deg);
 }
 
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
@@ -86,11 +122,18 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
 }
 
 Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
+    return AngleAxis(HalfTurn::Of(angle), axis);
+}
+
+Quaternion::HalfTurn Quaternion::HalfTurn::Of(float angle) {
+    const float half = angle * Mathf::Deg2Rad * 0.5f;
+    return {Mathf::Sin(half), Mathf::Cos(half)};
+}
+
+Quaternion Quaternion::AngleAxis(const HalfTurn& turn, const Vector3& axis) {
     const Vector3 n = Vector3::Normalize(axis);
     if (n == Vector3::zero()) return identity();
-    const float half = angle * Mathf::Deg2Rad * 0.5f;
-    const float s = Mathf::Sin(half);
-    return {n.x * s, n.y * s, n.z * s, Mathf::Cos(half)};
+    return {n.x * turn.sin, n.y * turn.sin, n.z * turn.sin, turn.cos};
 }
 
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards) {

@@ -21,6 +21,8 @@ struct Quaternion {
 
     // Each angle in [0, 360); x is kept within [0, 90] or [270, 360).
     Vector3 eulerAngles() const;
+    // eulerAngles().z alone, the very same float.
+    float eulerAngleZ() const;
     Quaternion normalized() const { return Normalize(*this); }
     void Normalize() { *this = Normalize(*this); }
     // Angle in degrees and unit axis; the x axis for no rotation.
@@ -29,8 +31,20 @@ struct Quaternion {
     // Rotates z degrees about z, then x about x, then y about y.
     static Quaternion Euler(float x, float y, float z);
     static Quaternion Euler(const Vector3& euler) { return Euler(euler.x, euler.y, euler.z); }
+    // Euler(0, y, 0) and Euler(0, 0, z), the very same floats, without working out the zero
+    // angles' sines and cosines.
+    static Quaternion EulerY(float y);
+    static Quaternion EulerZ(float z);
     // Identity when the axis is zero.
     static Quaternion AngleAxis(float angle, const Vector3& axis);
+    // The sine and cosine of half an angle in degrees: one angle turned about many axes.
+    struct HalfTurn {
+        float sin = 0.0f;
+        float cos = 1.0f;
+        static HalfTurn Of(float angle);
+    };
+    // AngleAxis(angle, axis), the very same floats, for `turn` = HalfTurn::Of(angle).
+    static Quaternion AngleAxis(const HalfTurn& turn, const Vector3& axis);
     // Turns +z onto `forward` with +y as close to `upwards` as it can be. A zero `forward`
     // gives identity; an `upwards` parallel to `forward` gives
     // FromToRotation(Vector3::forward(), forward).

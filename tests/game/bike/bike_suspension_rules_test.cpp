@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "game/bike/bike_suspension_rules.h"
 
 namespace {
@@ -10,6 +12,22 @@ TEST(BikeSuspensionRules, RayLengthsFollowTheWheelAngles) {
     // A hit at the full ray length leaves the wheel at its parent.
     EXPECT_NEAR(BikeSuspensionRules::WheelHeight(0.5f, 15.0f, 1.01764f), 0.0f, 1e-5f);
     EXPECT_FLOAT_EQ(BikeSuspensionRules::WheelHeight(0.5f, 0.0f, 0.75f), 0.25f);
+}
+
+// A tuning that changes a wheel angle after the start gets that angle's cosine at once; the
+// kept cosines are the very floats a fresh look-up gives.
+TEST(BikeSuspensionRules, KeptWheelAngleCosinesFollowTheGeometry) {
+    const float angles[][2] = {{15.0f, 15.0f}, {15.0f, 15.0f}, {20.0f, 15.0f}, {20.0f, -7.5f},
+                               {0.0f, -0.0f},  {-0.0f, 0.0f},  {15.0f, 15.0f}};
+    WheelAngleCosinesOf kept;
+    for (const auto& a : angles) {
+        BikeGeometry geometry;
+        geometry.FrontWheelAngle = a[0];
+        geometry.RearWheelAngle = a[1];
+        const WheelAngleCosines fresh = WheelAngleCosines::Of(geometry);
+        const WheelAngleCosines& cosines = kept(geometry);
+        EXPECT_EQ(std::memcmp(&cosines, &fresh, sizeof fresh), 0) << a[0] << ", " << a[1];
+    }
 }
 
 TEST(BikeSuspensionRules, CompressionOfBothWheels) {

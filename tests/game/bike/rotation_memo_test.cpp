@@ -32,13 +32,30 @@ TEST(RotationMemo, KeptAnswersAreTheFreshSumsBitForBit) {
                                     Quaternion::Euler(0.0f, 0.0f, -28.0f),
                                     Quaternion::identity()};
     RotationMemo::EulerAnglesOf angles;
-    for (const Quaternion& q : rotations) EXPECT_TRUE(SameBits(angles(q), q.eulerAngles()));
+    RotationMemo::RollOf roll;
+    for (const Quaternion& q : rotations) {
+        EXPECT_TRUE(SameBits(angles(q), q.eulerAngles()));
+        const float fresh = q.eulerAngles().z;
+        const float kept = roll(q);
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0);
+    }
 
     const float pitches[] = {0.0f, 0.0f, -0.0f, -14.25f, -14.25f, 345.0f, 0.0f};
     RotationMemo::PitchRotation pitch;
     for (float degrees : pitches) {
         const Quaternion fresh = Quaternion::Euler(degrees, 0.0f, 0.0f);
         EXPECT_TRUE(RotationMemo::SameBits(pitch(degrees), fresh)) << degrees;
+    }
+
+    // An angle turned about a new axis each time: the kept half turn gives the fresh turn.
+    RotationMemo::HalfTurnOf turn;
+    const Vector3 axes[] = {Vector3::up(), {0.2f, -1.0f, 0.4f}, Vector3::zero(), {3.0f, 0, 1.0f}};
+    int index = 0;
+    for (float degrees : pitches) {
+        const Vector3& axis = axes[index++ % 4];
+        EXPECT_TRUE(RotationMemo::SameBits(Quaternion::AngleAxis(turn(degrees), axis),
+                                           Quaternion::AngleAxis(degrees, axis)))
+            << degrees;
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "tests/platform/math/math_test_support.h"
 
 namespace engine {
@@ -70,6 +74,50 @@ TEST(QuaternionTest, EulerAnglesRoundTripIntoZeroTo360) {
                 << ::testing::PrintToString(e);
         }
         EXPECT_TRUE(SameRotation(q, Quaternion::Euler(e)));
+    }
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The one-axis and one-angle shortcuts give the very floats of the general sums: the bike's
+// seeded races ride on them.
+TEST(QuaternionTest, ShortcutsGiveTheGeneralSumsBitForBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float angles[] = {0.0f,    -0.0f,  1e-30f, 12.5f,   -33.3f, 89.999f, 90.0f, 180.0f,
+                            -180.0f, 270.0f, 359.9f, -720.5f, 1e6f,   inf,     -inf,  NAN};
+    for (float a : angles) {
+        EXPECT_TRUE(SameBits(Quaternion::EulerY(a), Quaternion::Euler(0.0f, a, 0.0f))) << a;
+        EXPECT_TRUE(SameBits(Quaternion::EulerZ(a), Quaternion::Euler(0.0f, 0.0f, a))) << a;
+        const Vector3 axes[] = {Vector3::up(), {0.3f, -2.0f, 0.7f}, Vector3::zero(), {-0.0f, 0, 0}};
+        for (const Vector3& axis : axes)
+            EXPECT_TRUE(SameBits(Quaternion::AngleAxis(Quaternion::HalfTurn::Of(a), axis),
+                                 Quaternion::AngleAxis(a, axis)))
+                << a << " about " << ::testing::PrintToString(axis);
+    }
+
+    const Quaternion tilted = Quaternion::Euler(12.5f, -40.0f, 3.0f);
+    const Quaternion rotations[] = {
+        Quaternion::identity(),
+        {-0.0f, 0.0f, -0.0f, 1.0f},
+        {0.0f, 0.0f, -0.0f, -1.0f},
+        tilted,
+        Quaternion::Euler(0.0f, 0.0f, -28.0f),
+        Quaternion::Euler(0.0f, 0.0f, 180.0f),
+        Quaternion::Euler(90.0f, 30.0f, 20.0f),  // poles: the whole turn goes into y
+        Quaternion::Euler(-90.0f, 30.0f, 20.0f),
+        {0.5f, 0.5f, 0.5f, 0.5f},
+        {1.0f, 2.0f, 3.0f, 4.0f},  // not normalised
+        {0.0f, 0.0f, 0.0f, 0.0f},
+        {NAN, 0.0f, 0.0f, 1.0f},
+    };
+    for (const Quaternion& q : rotations) {
+        const float z = q.eulerAngles().z;
+        const float shortcut = q.eulerAngleZ();
+        EXPECT_TRUE(SameBits(shortcut, z))
+            << ::testing::PrintToString(q) << ": " << shortcut << " against " << z;
     }
 }
 
