@@ -158,6 +158,7 @@ private:
     RotationMemo::PitchRotation wheelieTarget_;
     RotationMemo::RollOf leanRoll_;
     RotationMemo::EulerAnglesOf wheelieAngles_;
+    // The heading offset and the wheel angles are set once, at start.
     RotationMemo::HalfTurnOf forwardOffsetTurn_;
-    WheelAngleCosinesOf wheelAngleCos_;  // the offset is set once, at start
+    WheelAngleCosinesOf wheelAngleCos_;
 };
