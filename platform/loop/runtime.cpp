@@ -30,6 +30,7 @@ void CollectHierarchy(GameObject& root, std::vector<GameObject*>& out) {
 Runtime::Runtime() {
     previous_ = current;
     current = this;
+    Time::current_ = &time_;
     scenes_ = std::make_unique<SceneManager>();
 }
 
@@ -39,6 +40,7 @@ Runtime::~Runtime() {
     scenes_.reset();
     objects_.clear();
     current = previous_;
+    Time::current_ = current ? &current->time_ : nullptr;
 }
 
 Runtime& Runtime::Current() {

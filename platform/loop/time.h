@@ -20,22 +20,35 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
-// The frame clock as the game reads it; values come from the current runtime.
+// The frame clock as the game reads it; values come from the current runtime. The getters are
+// read many times a frame, so they read the current runtime's clock inline.
 struct Time {
-    static float time();
-    static float deltaTime();  // the fixed step inside fixed steps
-    static float unscaledTime();
-    static float unscaledDeltaTime();
-    static float fixedTime();
-    static float fixedDeltaTime();
+    static float time() { return static_cast<float>(State().time); }
+    // The fixed step inside fixed steps.
+    static float deltaTime() {
+        const TimeState& state = State();
+        return state.inFixedStep ? state.fixedDeltaTime : state.deltaTime;
+    }
+    static float unscaledTime() { return static_cast<float>(State().unscaledTime); }
+    static float unscaledDeltaTime() { return State().unscaledDeltaTime; }
+    static float fixedTime() { return static_cast<float>(State().fixedTime); }
+    static float fixedDeltaTime() { return State().fixedDeltaTime; }
     static void SetFixedDeltaTime(float seconds);
-    static float timeScale();
+    static float timeScale() { return State().timeScale; }
     static void SetTimeScale(float scale);
-    static float maximumDeltaTime();
+    static float maximumDeltaTime() { return State().maximumDeltaTime; }
     static void SetMaximumDeltaTime(float seconds);
-    static int frameCount();
-    static float realtimeSinceStartup();
-    static bool inFixedTimeStep();
+    static int frameCount() { return static_cast<int>(State().frameCount); }
+    static float realtimeSinceStartup() { return static_cast<float>(State().realtimeSinceStartup); }
+    static bool inFixedTimeStep() { return State().inFixedStep; }
+
+private:
+    friend class Runtime;
+    static TimeState& State() { return current_ ? *current_ : NoRuntime(); }
+    // Throws the current runtime's missing-runtime error.
+    [[noreturn]] static TimeState& NoRuntime();
+    // The current runtime's clock, kept by the runtime.
+    static inline TimeState* current_ = nullptr;
 };
 
 }  // namespace engine

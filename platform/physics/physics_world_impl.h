@@ -184,6 +184,7 @@ struct PhysicsWorldImpl {
     std::unordered_map<int, ColliderEntry*> colliderById;
     // The entries with an object of their own, in registration order; remade by Sync.
     std::vector<ColliderEntry*> ownObjects;
+    std::vector<ColliderEntry*> ridingObjects;  // those of them on a body, in the same order
     bool dirty = true;
     std::vector<CharacterJoint*> joints;
     std::unordered_map<const CharacterJoint*, std::unique_ptr<btTypedConstraint>> jointConstraints;

@@ -200,8 +200,8 @@ void PhysicsWorldImpl::PullPoses() {
         entry.written = TransformPose(t);
     }
     // Triggers and meshes riding on bodies follow them.
-    for (ColliderEntry* entry : ownObjects)
-        if (entry->body && MayHaveMoved(*entry)) FollowTransform(*entry);
+    for (ColliderEntry* entry : ridingObjects)
+        if (MayHaveMoved(*entry)) FollowTransform(*entry);
 }
 
 }  // namespace engine

@@ -369,8 +369,12 @@ void PhysicsWorldImpl::Sync() {
         if (rb->entry_->compoundDirty) RebuildCompound(*rb->entry_);
     ConnectJoints();
     ownObjects.clear();
+    ridingObjects.clear();
     for (Collider* collider : colliders)
-        if (collider->entry_ && collider->entry_->object) ownObjects.push_back(collider->entry_);
+        if (collider->entry_ && collider->entry_->object) {
+            ownObjects.push_back(collider->entry_);
+            if (collider->entry_->body) ridingObjects.push_back(collider->entry_);
+        }
 }
 
 void PhysicsWorldImpl::DestroyColliderEntry(Collider& collider) {

@@ -265,10 +265,17 @@ void UIGameplay::UpdateNitroProcess(float _value) {
     GameObject* group = nitroGroup.get();
     if (!group) return;
     const bool usable = _value >= kNitroUsable;
-    if (auto* trigger = group->GetComponent<CustomButtonTrigger>()) trigger->canClick = usable;
-    if (group->transform().childCount() > 0)
-        if (auto* icon = group->transform().GetChild(0)->gameObject().GetComponent<engine::Image>())
-            SetAlpha(icon, usable ? 1.0f : 0.5f);
+    if (group != nitroPartsOf_ || GameObject::treeChanges() != nitroPartsTree_) {
+        nitroTrigger_ = group->GetComponent<CustomButtonTrigger>();
+        nitroIcon_ =
+            group->transform().childCount() > 0
+                ? group->transform().GetChild(0)->gameObject().GetComponent<engine::Image>()
+                : nullptr;
+        nitroPartsOf_ = group;
+        nitroPartsTree_ = GameObject::treeChanges();
+    }
+    if (nitroTrigger_) nitroTrigger_->canClick = usable;
+    if (nitroIcon_) SetAlpha(nitroIcon_, usable ? 1.0f : 0.5f);
 }
 
 void UIGameplay::SetTimerText(float _time) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
+class CustomButtonTrigger;
 
 // The in-race display, fed by the race controller: speed and gear bar, nitro gauge and button,
 // race timer or event countdown, lap and place, pick-up totals, turn and wrong-way warnings,
@@ -174,4 +176,10 @@ private:
     engine::WeakRef<engine::CanvasGroup> crashGroup_;
     engine::EventHandle appStateHandle_;
     engine::AdvertService* appStateService_ = nullptr;
+    // The nitro group's button and icon, found again only after the tree changed: the gauge
+    // moves nearly every step.
+    const engine::GameObject* nitroPartsOf_ = nullptr;
+    uint64_t nitroPartsTree_ = UINT64_MAX;
+    CustomButtonTrigger* nitroTrigger_ = nullptr;
+    engine::Image* nitroIcon_ = nullptr;
 };

@@ -187,6 +187,14 @@ TEST_F(PhysicsContacts, IgnoredLayersPassThroughEachOther) {
     Steps(30);
     EXPECT_LT(ball.transform().position().y, -0.5f);
     EXPECT_EQ((Lines{}), Take());
+
+    // A layer changed once the bodies are in the world: the floor and a resting box.
+    Rigidbody& box = DynamicBox("box", {3, 0.6f, 0});
+    Steps(30);
+    EXPECT_GT(box.transform().position().y, 0.4f);  // rests on the floor
+    box.gameObject().SetLayer(8);
+    Steps(30);
+    EXPECT_LT(box.transform().position().y, -0.5f);
 }
 
 // Takes the other body out of the world the moment it touches.
