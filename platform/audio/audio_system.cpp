@@ -89,7 +89,9 @@ void AudioSystem::Remove(AudioListener& listener) {
 
 void AudioSystem::ReceiveStatus() {
     if (!exchange_.TakeStatus(received_)) return;
-    for (AudioSource* source : sources_) source->playback_.TakeProgress(received_);
+    // A silent source has nothing to hear of.
+    for (AudioSource* source : sources_)
+        if (source->playback_.hasVoices()) source->playback_.TakeProgress(received_);
 }
 
 void AudioSystem::OnUpdate() {

@@ -16,10 +16,11 @@ void MixExchange::Publish(MixFrame& frame) {
 }
 
 bool MixExchange::TakeStatus(MixStatus& status) {
+    // Only this thread clears the flag, so a report seen here is still there under the lock.
+    if (!hasStatus_.load(std::memory_order_acquire)) return false;
     std::lock_guard lock(mutex_);
-    if (!hasStatus_) return false;
     std::swap(status_, status);
-    hasStatus_ = false;
+    hasStatus_.store(false, std::memory_order_relaxed);
     return true;
 }
 
@@ -36,7 +37,7 @@ void MixExchange::TryReport(const MixStatus& status) {
     if (!lock.owns_lock()) return;
     status_.serial = status.serial;
     status_.voices.assign(status.voices.begin(), status.voices.end());
-    hasStatus_ = true;
+    hasStatus_.store(true, std::memory_order_release);
 }
 
 }  // namespace engine

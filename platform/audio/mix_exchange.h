@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include "platform/audio/mix_frame.h"
@@ -28,7 +29,8 @@ private:
     MixFrame pending_;
     bool hasPending_ = false;
     MixStatus status_;
-    bool hasStatus_ = false;
+    // Written under the lock; read without it so that asking with nothing new costs no lock.
+    std::atomic<bool> hasStatus_{false};
 };
 
 }  // namespace engine

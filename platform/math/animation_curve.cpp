@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/core/log.h"
@@ -12,6 +13,12 @@ namespace {
 
 bool EarlierThan(const Keyframe& a, const Keyframe& b) {
     return a.time < b.time;
+}
+
+// The first key later than `time`.
+std::vector<Keyframe>::const_iterator KeyAfter(const std::vector<Keyframe>& keys, float time) {
+    return std::upper_bound(keys.begin(), keys.end(), time,
+                            [](float t, const Keyframe& key) { return t < key.time; });
 }
 
 }  // namespace
@@ -26,9 +33,37 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
     keys_ = std::move(keys);
     std::stable_sort(keys_.begin(), keys_.end(), EarlierThan);
+    PrepareSegments();
 }
 
 float AnimationCurve::Evaluate(float time) const {
+    if (segments_.empty()) return Search(time);
+    // lastSegment_ is always a valid index here.
+    const Segment& last = segments_[lastSegment_];
+    if (last.from <= time && time < last.end) return Interpolate(last, time);
+    if (!(time > keys_.front().time)) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
+    // Times mostly move a little between calls: try the neighbours before searching.
+    std::uint32_t segment = lastSegment_ + 1;
+    if (!Answers(segment, time)) {
+        segment = lastSegment_ - 1;
+        if (!Answers(segment, time)) {
+            segment = static_cast<std::uint32_t>(KeyAfter(keys_, time) - keys_.begin() - 1);
+        }
+    }
+    lastSegment_ = segment;
+    return Interpolate(segments_[segment], time);
+}
+
+bool AnimationCurve::Answers(std::uint32_t segment, float time) const {
+    // An index out of range (one past either end) wraps to a large value and is refused.
+    if (segment >= segments_.size()) return false;
+    const Segment& s = segments_[segment];
+    return s.from <= time && time < s.end;
+}
+
+// Without prepared segments: no keys, one key, or a NaN key time.
+float AnimationCurve::Search(float time) const {
     if (keys_.empty()) return 0.0f;
     const Keyframe& first = keys_.front();
     const Keyframe& last = keys_.back();
@@ -37,21 +72,53 @@ float AnimationCurve::Evaluate(float time) const {
     if (time >= last.time) return last.value;
 
     // first.time < time < last.time, so both neighbours exist and k1 is strictly later.
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                       [](float t, const Keyframe& key) { return t < key.time; });
-    const Keyframe& k0 = *(next - 1);
-    const Keyframe& k1 = *next;
-    if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent)) return k0.value;
+    const auto next = KeyAfter(keys_, time);
+    return Interpolate(SegmentBetween(*(next - 1), *next, first.time), time);
+}
 
-    const float dt = k1.time - k0.time;
-    const float s = (time - k0.time) / dt;
+float AnimationCurve::Interpolate(const Segment& segment, float time) {
+    if (segment.step) return segment.startValue;
+    const float s = (time - segment.start) / segment.length;
     const float s2 = s * s;
     const float s3 = s2 * s;
     const float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
     const float h10 = s3 - 2.0f * s2 + s;
     const float h01 = -2.0f * s3 + 3.0f * s2;
     const float h11 = s3 - s2;
-    return h00 * k0.value + h10 * (k0.outTangent * dt) + h01 * k1.value + h11 * (k1.inTangent * dt);
+    return h00 * segment.startValue + h10 * segment.startSlope + h01 * segment.endValue +
+           h11 * segment.endSlope;
+}
+
+AnimationCurve::Segment AnimationCurve::SegmentBetween(const Keyframe& k0, const Keyframe& k1,
+                                                       float firstTime) {
+    Segment s;
+    // Times at or before the first key answer the first key's value, not the formula's.
+    s.from = k0.time > firstTime
+                 ? k0.time
+                 : std::nextafter(firstTime, std::numeric_limits<float>::infinity());
+    s.start = k0.time;
+    s.end = k1.time;
+    s.length = k1.time - k0.time;
+    s.startValue = k0.value;
+    s.endValue = k1.value;
+    s.step = !std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent);
+    if (!s.step) {
+        s.startSlope = k0.outTangent * s.length;
+        s.endSlope = k1.inTangent * s.length;
+    }
+    return s;
+}
+
+void AnimationCurve::PrepareSegments() {
+    segments_.clear();
+    lastSegment_ = 0;
+    if (keys_.size() < 2) return;
+    const bool ordered = std::none_of(keys_.begin(), keys_.end(),
+                                      [](const Keyframe& k) { return std::isnan(k.time); });
+    if (!ordered) return;
+    segments_.reserve(keys_.size() - 1);
+    for (size_t i = 0; i + 1 < keys_.size(); ++i)
+        segments_.push_back(SegmentBetween(keys_[i], keys_[i + 1], keys_.front().time));
 }
 
 int AnimationCurve::AddKey(float time, float value) {
@@ -63,6 +130,7 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     if (at != keys_.end() && at->time == key.time) return -1;
     const auto index = at - keys_.begin();
     keys_.insert(at, key);
+    PrepareSegments();
     return static_cast<int>(index);
 }
 
@@ -80,6 +148,7 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     const auto at = std::upper_bound(keys_.begin(), keys_.end(), moved, EarlierThan);
     const auto newIndex = at - keys_.begin();
     keys_.insert(at, moved);
+    PrepareSegments();
     return static_cast<int>(newIndex);
 }
 

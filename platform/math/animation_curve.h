@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -27,7 +28,8 @@ public:
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
     // A segment uses its left key's outTangent and its right key's inTangent. A non-finite
-    // tangent makes the segment a step that holds the left value.
+    // tangent makes the segment a step that holds the left value. It remembers the segment it
+    // used last (callers ask about nearby times), so a curve is read by one thread at a time.
     float Evaluate(float time) const;
 
     const std::vector<Keyframe>& keys() const { return keys_; }
@@ -50,7 +52,25 @@ public:
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
 private:
+    // The span between two neighbouring keys, with what Evaluate needs worked out once.
+    struct Segment {
+        float from = 0.0f;  // the earliest time it answers for: always past the first key
+        float start = 0.0f, end = 0.0f, length = 0.0f;
+        float startValue = 0.0f, endValue = 0.0f;
+        float startSlope = 0.0f, endSlope = 0.0f;  // tangents times length
+        bool step = false;
+    };
+
+    void PrepareSegments();
+    bool Answers(std::uint32_t segment, float time) const;
+    float Search(float time) const;
+    static Segment SegmentBetween(const Keyframe& k0, const Keyframe& k1, float firstTime);
+    static float Interpolate(const Segment& segment, float time);
+
     std::vector<Keyframe> keys_;
+    // Empty for fewer than two keys, or when a key time is NaN (the search alone is used).
+    std::vector<Segment> segments_;
+    mutable std::uint32_t lastSegment_ = 0;
 };
 
 }  // namespace engine

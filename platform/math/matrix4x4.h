@@ -136,6 +136,31 @@ inline Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     return m;
 }
 
+// a * b for a `b` whose bottom row is exactly (0, 0, 0, 1), as TRS builds it: the same bits as
+// operator* for every a, with b's known zeros and one left out of the products. The x * 0
+// terms stay, since adding one can turn a -0 sum into +0.
+inline Matrix4x4 MultiplyByAffine(const Matrix4x4& a, const Matrix4x4& b) {
+    const float z0 = a.m03 * 0.0f, z1 = a.m13 * 0.0f, z2 = a.m23 * 0.0f, z3 = a.m33 * 0.0f;
+    Matrix4x4 m;
+    m.m00 = a.m00 * b.m00 + a.m01 * b.m10 + a.m02 * b.m20 + z0;
+    m.m10 = a.m10 * b.m00 + a.m11 * b.m10 + a.m12 * b.m20 + z1;
+    m.m20 = a.m20 * b.m00 + a.m21 * b.m10 + a.m22 * b.m20 + z2;
+    m.m30 = a.m30 * b.m00 + a.m31 * b.m10 + a.m32 * b.m20 + z3;
+    m.m01 = a.m00 * b.m01 + a.m01 * b.m11 + a.m02 * b.m21 + z0;
+    m.m11 = a.m10 * b.m01 + a.m11 * b.m11 + a.m12 * b.m21 + z1;
+    m.m21 = a.m20 * b.m01 + a.m21 * b.m11 + a.m22 * b.m21 + z2;
+    m.m31 = a.m30 * b.m01 + a.m31 * b.m11 + a.m32 * b.m21 + z3;
+    m.m02 = a.m00 * b.m02 + a.m01 * b.m12 + a.m02 * b.m22 + z0;
+    m.m12 = a.m10 * b.m02 + a.m11 * b.m12 + a.m12 * b.m22 + z1;
+    m.m22 = a.m20 * b.m02 + a.m21 * b.m12 + a.m22 * b.m22 + z2;
+    m.m32 = a.m30 * b.m02 + a.m31 * b.m12 + a.m32 * b.m22 + z3;
+    m.m03 = a.m00 * b.m03 + a.m01 * b.m13 + a.m02 * b.m23 + a.m03;
+    m.m13 = a.m10 * b.m03 + a.m11 * b.m13 + a.m12 * b.m23 + a.m13;
+    m.m23 = a.m20 * b.m03 + a.m21 * b.m13 + a.m22 * b.m23 + a.m23;
+    m.m33 = a.m30 * b.m03 + a.m31 * b.m13 + a.m32 * b.m23 + a.m33;
+    return m;
+}
+
 inline Vector4 operator*(const Matrix4x4& m, const Vector4& v) {
     return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,
             m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,

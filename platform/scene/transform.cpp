@@ -211,7 +211,8 @@ void Transform::UpdateMatrix() const {
         localMatrix_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         localStale_ = false;
     }
-    localToWorld_ = parent_ ? parent_->localToWorldMatrix() * localMatrix_ : localMatrix_;
+    localToWorld_ =
+        parent_ ? MultiplyByAffine(parent_->localToWorldMatrix(), localMatrix_) : localMatrix_;
     stale_ &= ~kMatrixStale;
     Kept();
     inverseStale_ = true;

@@ -135,9 +135,7 @@ void Purrline::UpdateLoadLayer(es::Pass& pass, const LoadLayer& layer, bool aggr
 
 void Purrline::_OnUpdate() {
     if (!isStart) return;
-    // 1. The settings the mixer reads.
-    Pack();
-    // 2. The valves: one routine at a time, started again once the last shot has gone.
+    // 1. The valves: one routine at a time, started again once the last shot has gone.
     const bool heard = CanBeHeard();
     if (enableValves == 1) {
         if (!heard) {
@@ -149,7 +147,7 @@ void Purrline::_OnUpdate() {
             StopCoroutine(valveRoutine_);
         }
     }
-    // 3. The engine load.
+    // 2. The engine load.
     if (gasPedalValueSetting == GasPedalValue::NotSimulated) {
         clipsValue = es::ClipValue(engineCurrentRPM, maxRPMLimit);
     } else {
@@ -159,8 +157,6 @@ void Purrline::_OnUpdate() {
         clipsValue = step.clipValue;
         engineLoad = step.load;
     }
-    dynamicFloats[es::kClipValue] = clipsValue;
-    dynamicFloats[es::kLoad] = engineLoad;
     if (!heard) {
         // Nothing hears the layers: none is made, set or mixed until something can.
         if (!unheard_) DestroyAll();
@@ -169,6 +165,9 @@ void Purrline::_OnUpdate() {
         return;
     }
     unheard_ = false;
+    // The settings the mixer reads, packed only for a pass that uses them (the valves
+    // pack their own).
+    Pack();
     es::Pass pass = MakePass();
     // The limiter's level this pass makes the other layers give way.
     UpdateLimiterLayer(pass);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "platform/core/log.h"
+#include "tests/platform/math/math_test_support.h"
 
 namespace engine {
 namespace {
@@ -18,6 +23,87 @@ float Hermite(const Keyframe& k0, const Keyframe& k1, float time) {
     const float h01 = -2 * s * s * s + 3 * s * s;
     const float h11 = s * s * s - s * s;
     return h00 * k0.value + h10 * dt * k0.outTangent + h01 * k1.value + h11 * dt * k1.inTangent;
+}
+
+// Evaluation as a plain binary search over the keys, every time: the answers the remembered
+// segments must give, to the bit.
+float SearchedValue(const std::vector<Keyframe>& keys, float time) {
+    if (keys.empty()) return 0.0f;
+    if (!(time > keys.front().time)) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](float t, const Keyframe& key) { return t < key.time; });
+    const Keyframe& k0 = *(next - 1);
+    const Keyframe& k1 = *next;
+    if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent)) return k0.value;
+    const float dt = k1.time - k0.time;
+    const float s = (time - k0.time) / dt;
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    const float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
+    const float h10 = s3 - 2.0f * s2 + s;
+    const float h01 = -2.0f * s3 + 3.0f * s2;
+    const float h11 = s3 - s2;
+    return h00 * k0.value + h10 * (k0.outTangent * dt) + h01 * k1.value + h11 * (k1.inTangent * dt);
+}
+
+// Times a curve is asked about: on, around and between its keys, outside them, and odd ones.
+std::vector<float> ProbeTimes(const std::vector<Keyframe>& keys, std::mt19937& random) {
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> times = {0.0f, -0.0f, inf, -inf, std::numeric_limits<float>::quiet_NaN()};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const float t = keys[i].time;
+        times.insert(times.end(),
+                     {t, -t, std::nextafter(t, inf), std::nextafter(t, -inf), t - 1, t + 1});
+        if (i + 1 < keys.size()) times.push_back(t + (keys[i + 1].time - t) * 0.37f);
+    }
+    std::uniform_real_distribution<float> anywhere(-6.0f, 6.0f);
+    for (int i = 0; i < 20; ++i) times.push_back(anywhere(random));
+    return times;
+}
+
+TEST(AnimationCurveTest, RememberedSegmentsGiveTheSearchedBits) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Small pools, so keys share times, values cancel to signed zeros and tangents go infinite.
+    const float timePool[] = {-2.0f, -0.5f, -0.0f, 0.0f, 0.25f, 1.0f, 1.0f, 3.0f, 5.5f, 1e-30f};
+    const float valuePool[] = {0.0f, -0.0f, 1.0f, -1.0f, 2.5f, -3.0f, 1e20f, -1e-20f};
+    const float tangentPool[] = {0.0f, -0.0f, 1.0f, -2.0f, 0.5f, inf, -inf, nan, 1e30f};
+    std::mt19937 random(1234);
+    auto pick = [&](const auto& pool) {
+        return pool[std::uniform_int_distribution<size_t>(0, std::size(pool) - 1)(random)];
+    };
+    for (int round = 0; round < 400; ++round) {
+        std::vector<Keyframe> keys(std::uniform_int_distribution<size_t>(0, 7)(random));
+        for (Keyframe& k : keys)
+            k = Keyframe(pick(timePool), pick(valuePool), pick(tangentPool), pick(tangentPool));
+        // Now and then an unusual key time: infinite or NaN.
+        if (!keys.empty() && round % 10 == 0) keys[0].time = round % 20 == 0 ? -inf : nan;
+        AnimationCurve curve(keys);
+        for (int edit = 0; edit < 3; ++edit) {
+            std::vector<float> times = ProbeTimes(curve.keys(), random);
+            // In order both ways, then shuffled, each twice over: remembered segments get
+            // asked the same time, the next segment, the one before, and far ones.
+            std::vector<float> order = times;
+            std::sort(order.begin(), order.end());
+            order.insert(order.end(), order.rbegin(), order.rend());
+            std::shuffle(times.begin(), times.end(), random);
+            order.insert(order.end(), times.begin(), times.end());
+            for (float t : order) {
+                const float expected = SearchedValue(curve.keys(), t);
+                ASSERT_TRUE(SameBitsOrBothNaN(curve.Evaluate(t), expected))
+                    << "round " << round << " edit " << edit << " time " << t << ": "
+                    << curve.Evaluate(t) << " vs " << expected;
+            }
+            // Edits must drop what was remembered about the old keys.
+            if (edit == 0)
+                curve.AddKey(Keyframe(pick(timePool) + 0.125f, pick(valuePool), pick(tangentPool),
+                                      pick(tangentPool)));
+            else if (curve.length() > 0)
+                curve.MoveKey(curve.length() - 1,
+                              Keyframe(pick(timePool) - 0.75f, pick(valuePool), 1.0f, -1.0f));
+        }
+    }
 }
 
 TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndClampsOutside) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 
 #include "platform/math/color.h"
@@ -11,6 +13,13 @@
 #include "platform/math/vector3.h"
 
 namespace engine {
+
+// Which of two NaNs a sum passes on depends on the order the compiler puts its operands in, so
+// a NaN only has to stay a NaN.
+inline bool SameBitsOrBothNaN(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) ||
+           (std::isnan(a) && std::isnan(b));
+}
 
 inline void PrintTo(const Vector2& v, std::ostream* os) {
     *os << "(" << v.x << ", " << v.y << ")";

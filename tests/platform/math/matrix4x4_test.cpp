@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "tests/platform/math/math_test_support.h"
 
 namespace engine {
@@ -65,6 +70,47 @@ TEST(Matrix4x4Test, ColumnMajorLayout) {
     EXPECT_EQ(n.m32, 4.0f);
     EXPECT_THROW(n.GetColumn(4), std::out_of_range);
     EXPECT_THROW(n[16], std::out_of_range);
+}
+
+TEST(Matrix4x4Test, ProductWithAnAffineMatrixKeepsEveryBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Signed zeros and non-finite values where the left-out terms could have shown.
+    const float pool[] = {0.0f,  -0.0f,   1.0f, -1.0f, 0.5f, -3.25f,
+                          1e30f, -1e-30f, 7.0f, inf,   -inf, nan};
+    std::mt19937 random(99);
+    auto pick = [&] { return pool[std::uniform_int_distribution<size_t>(0, 11)(random)]; };
+    std::uniform_real_distribution<float> spread(-4.0f, 4.0f);
+    auto element = [&] { return random() % 3 == 0 ? pick() : spread(random); };
+
+    // Each product's sums are (-0) + (-0) + (-0) before the translation's x * 0: a positive
+    // translation turns the element into +0, a negative one keeps -0.
+    Matrix4x4 negativeZeros;
+    for (int i = 0; i < 12; ++i) negativeZeros[i] = -1.0f;
+    negativeZeros.m03 = 2.0f;
+    negativeZeros.m13 = -2.0f;
+    std::vector<std::pair<Matrix4x4, Matrix4x4>> pairs = {
+        {negativeZeros, Matrix4x4::TRS({0, 0, 0}, {0, 0, 0, 1}, {0, 0, 0})}};
+    for (int i = 0; i < 2000; ++i) {
+        Matrix4x4 a, b;
+        for (int e = 0; e < 16; ++e) a[e] = element();
+        for (int e = 0; e < 12; ++e) b[e] = (e % 4 == 3) ? 0.0f : element();
+        b.m33 = 1.0f;
+        pairs.push_back({a, b});
+        const Quaternion q =
+            Quaternion::Euler(spread(random) * 45, spread(random) * 45, spread(random) * 45);
+        pairs.push_back({a, Matrix4x4::TRS({element(), element(), element()}, q,
+                                           {element(), element(), element()})});
+    }
+    for (const auto& [a, b] : pairs) {
+        const Matrix4x4 expected = a * b;
+        const Matrix4x4 product = MultiplyByAffine(a, b);
+        for (int e = 0; e < 16; ++e)
+            ASSERT_TRUE(SameBitsOrBothNaN(product[e], expected[e]))
+                << "element " << e << ": " << product[e] << " vs " << expected[e];
+    }
+    EXPECT_TRUE(std::signbit(MultiplyByAffine(negativeZeros, pairs[0].second).m11));
+    EXPECT_FALSE(std::signbit(MultiplyByAffine(negativeZeros, pairs[0].second).m00));
 }
 
 TEST(Matrix4x4Test, SingularMatrixInvertsToZero) {
