@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
@@ -30,5 +32,24 @@ struct CameraBlendDefinition {
 // The share of the gap a damped value closes over `deltaTime` when `damping` seconds close
 // almost all of it (99%); 1 without damping.
 float DampShare(float damping, float deltaTime);
+
+// DampShare kept while its damping and step stay the same, as they do over most frames.
+class KeptDampShare {
+public:
+    float operator()(float damping, float deltaTime) {
+        if (!(damping == damping_ && deltaTime == deltaTime_)) {
+            damping_ = damping;
+            deltaTime_ = deltaTime;
+            share_ = DampShare(damping, deltaTime);
+        }
+        return share_;
+    }
+
+private:
+    // NaN keys match nothing, so the first call works the share out.
+    float damping_ = std::numeric_limits<float>::quiet_NaN();
+    float deltaTime_ = std::numeric_limits<float>::quiet_NaN();
+    float share_ = 1.0f;
+};
 
 }  // namespace engine

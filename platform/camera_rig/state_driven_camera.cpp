@@ -17,10 +17,18 @@ const CameraStateInstruction* StateDrivenCamera::InstructionFor(const std::strin
     return nullptr;
 }
 
+namespace {
+
+const std::string kNoState;
+
+const std::string& StateOf(const RigAnimator* animator) {
+    return animator ? animator->currentState() : kNoState;
+}
+
+}  // namespace
+
 VirtualCamera* StateDrivenCamera::LiveChild() const {
-    const RigAnimator* animator = animatedTarget.get();
-    const CameraStateInstruction* instruction =
-        InstructionFor(animator ? animator->currentState() : std::string());
+    const CameraStateInstruction* instruction = InstructionFor(StateOf(animatedTarget.get()));
     return instruction ? instruction->camera.get() : nullptr;
 }
 
@@ -51,9 +59,9 @@ void StateDrivenCamera::Output(const CameraPose& pose) {
 }
 
 void StateDrivenCamera::LateUpdate() {
-    const RigAnimator* animator = animatedTarget.get();
-    const std::string state = animator ? animator->currentState() : std::string();
-    VirtualCamera* next = LiveChild();
+    const std::string& state = StateOf(animatedTarget.get());
+    const CameraStateInstruction* instruction = InstructionFor(state);
+    VirtualCamera* next = instruction ? instruction->camera.get() : nullptr;
     if (!next) return;
     const float dt = Time::deltaTime();
     Transform* rigFollow = follow.get();
@@ -72,7 +80,7 @@ void StateDrivenCamera::LateUpdate() {
     } else if (cutNext_) {
         blending_ = false;
     }
-    liveState_ = state;
+    if (liveState_ != state) liveState_ = state;
     cutNext_ = false;
     started_ = true;
 

@@ -42,18 +42,18 @@ Vector3 VirtualCamera::BodyPosition(Transform* target, float deltaTime) {
     } else {
         const float wanted = HeadingOf(target->forward(), heading_);
         heading_ = placed_ ? Mathf::LerpAngle(heading_, wanted,
-                                              DampShare(transposer.headingDamping, deltaTime))
+                                              headingShare_(transposer.headingDamping, deltaTime))
                            : wanted;
-        frame = Quaternion::Euler(0.0f, heading_, 0.0f);
+        frame = Quaternion::EulerY(heading_);
     }
     const Vector3 desired = target->position() + frame * transposer.followOffset;
     if (!placed_) return desired;
     // Damped per axis of the frame, so the lag behind a fast bike is set apart from the lag
     // in height.
     const Vector3 gap = Quaternion::Inverse(frame) * (desired - rawPosition_);
-    const Vector3 moved(gap.x * DampShare(transposer.damping.x, deltaTime),
-                        gap.y * DampShare(transposer.damping.y, deltaTime),
-                        gap.z * DampShare(transposer.damping.z, deltaTime));
+    const Vector3 moved(gap.x * axisShares_[0](transposer.damping.x, deltaTime),
+                        gap.y * axisShares_[1](transposer.damping.y, deltaTime),
+                        gap.z * axisShares_[2](transposer.damping.z, deltaTime));
     return rawPosition_ + frame * moved;
 }
 

@@ -76,6 +76,8 @@ private:
     Quaternion rawRotation_ = Quaternion::identity();
     float heading_ = 0.0f;
     bool placed_ = false;
+    KeptDampShare headingShare_;
+    KeptDampShare axisShares_[3];
 };
 
 }  // namespace engine

@@ -41,6 +41,27 @@ TEST(CameraBlendTest, WeightsAndDampingShares) {
     EXPECT_NEAR(0.99f, DampShare(0.5f, 0.5f), 1e-5f);
 }
 
+TEST(CameraBlendTest, AKeptDampShareFollowsEveryChangeOfDampingOrStep) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Ask {
+        float damping;
+        float deltaTime;
+    };
+    // Repeats, then a change of one key at a time, zeros of either sign and NaN.
+    const Ask asks[] = {{0.3f, kFrame}, {0.3f, kFrame}, {0.2f, kFrame}, {0.2f, 0.02f},
+                        {0.2f, 0.02f},  {0.0f, 0.02f},  {-0.0f, 0.02f}, {0.5f, 0.0f},
+                        {0.5f, -0.0f},  {0.5f, kFrame}, {nan, kFrame},  {0.5f, kFrame},
+                        {0.5f, nan},    {0.3f, kFrame}};
+    KeptDampShare kept;
+    for (const Ask& a : asks) {
+        const float want = DampShare(a.damping, a.deltaTime);
+        const float got = kept(a.damping, a.deltaTime);
+        EXPECT_EQ(std::signbit(want), std::signbit(got));
+        EXPECT_TRUE(want == got || (std::isnan(want) && std::isnan(got)))
+            << a.damping << " " << a.deltaTime;
+    }
+}
+
 // A rig of two cameras looking at a target from either side, an animator choosing.
 class StateDrivenCameraTest : public ::testing::Test {
 protected:
@@ -115,6 +136,11 @@ TEST_F(StateDrivenCameraTest, TheChaseOffsetLagsAndCatchesUpWithItsDamping) {
     Frames(60);
     EXPECT_NEAR(15.0f, Seen().z, 0.01f);
     EXPECT_NEAR(2.0f, Seen().y, 1e-4f);
+    // A damping changed between frames holds from the next one: none closes the gap at once.
+    left.transposer.damping.z = 0.0f;
+    target.SetPosition({0.0f, 0.0f, 40.0f});
+    Frames(1);
+    EXPECT_FLOAT_EQ(35.0f, Seen().z);
 }
 
 TEST(CameraShakeTest, RunsItsSwingsOnceAndRefusesWhatCannotRun) {
