@@ -71,8 +71,11 @@ float AnimationCurve::Search(float time) const {
     if (!(time > first.time)) return first.value;
     if (time >= last.time) return last.value;
 
-    // first.time < time < last.time, so both neighbours exist and k1 is strictly later.
+    // first.time < time < last.time, so both neighbours exist and k1 is strictly later;
+    // unless a NaN key time broke the order the search relies on.
     const auto next = KeyAfter(keys_, time);
+    if (next == keys_.begin()) return first.value;
+    if (next == keys_.end()) return last.value;
     return Interpolate(SegmentBetween(*(next - 1), *next, first.time), time);
 }
 

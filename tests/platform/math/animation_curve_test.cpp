@@ -33,6 +33,9 @@ float SearchedValue(const std::vector<Keyframe>& keys, float time) {
     if (time >= keys.back().time) return keys.back().value;
     const auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                        [](float t, const Keyframe& key) { return t < key.time; });
+    // A NaN key time can leave no key on one side.
+    if (next == keys.begin()) return keys.front().value;
+    if (next == keys.end()) return keys.back().value;
     const Keyframe& k0 = *(next - 1);
     const Keyframe& k1 = *next;
     if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent)) return k0.value;

@@ -30,6 +30,10 @@ struct TwinBroadphases {
     engine::QueryBroadphase ours{NeverSkipped};
     std::vector<std::pair<btBroadphaseProxy*, btBroadphaseProxy*>> proxies;
 
+    ~TwinBroadphases() {
+        while (!proxies.empty()) Remove(proxies.size() - 1);
+    }
+
     void Add(const btVector3& min, const btVector3& max) {
         proxies.emplace_back(bullets.createProxy(min, max, 0, nullptr, 1, -1, nullptr),
                              ours.createProxy(min, max, 0, nullptr, 1, -1, nullptr));
