@@ -97,21 +97,11 @@ inline Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& q,
     const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
     const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
     const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-    Matrix4x4 m;
-    m.m00 = (1.0f - (yy + zz)) * scale.x;
-    m.m10 = (xy + wz) * scale.x;
-    m.m20 = (xz - wy) * scale.x;
-    m.m01 = (xy - wz) * scale.y;
-    m.m11 = (1.0f - (xx + zz)) * scale.y;
-    m.m21 = (yz + wx) * scale.y;
-    m.m02 = (xz + wy) * scale.z;
-    m.m12 = (yz - wx) * scale.z;
-    m.m22 = (1.0f - (xx + yy)) * scale.z;
-    m.m03 = position.x;
-    m.m13 = position.y;
-    m.m23 = position.z;
-    m.m33 = 1.0f;
-    return m;
+    // Built whole, so the caller's matrix is written once rather than zeroed and then set.
+    return {{(1.0f - (yy + zz)) * scale.x, (xy + wz) * scale.x, (xz - wy) * scale.x, 0.0f},
+            {(xy - wz) * scale.y, (1.0f - (xx + zz)) * scale.y, (yz + wx) * scale.y, 0.0f},
+            {(xz + wy) * scale.z, (yz - wx) * scale.z, (1.0f - (xx + yy)) * scale.z, 0.0f},
+            {position.x, position.y, position.z, 1.0f}};
 }
 
 // Each element sums its four products left to right.
