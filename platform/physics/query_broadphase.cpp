@@ -36,17 +36,7 @@ void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin
     // A proxy leaving the fixed tree changes it: Bullet's own way, then.
     const bool fromFixed = moved.stage == STAGECOUNT;
     MarkChanged(proxy);
-    if (fromFixed || m_deferedcollide) {
-        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
-        return;
-    }
-    if (fixedLeavesStale_) {
-        fixedLeavesStale_ = false;
-        fixedLeaves_.clear();
-        fixedLeavesScanned_ = true;
-        if (m_sets[FIXED_SET].m_root) ListFixedLeaves(m_sets[FIXED_SET].m_root);
-    }
-    if (!fixedLeavesScanned_) {
+    if (fromFixed || m_deferedcollide || !FixedLeavesScanned()) {
         btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
         return;
     }
@@ -64,6 +54,16 @@ void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin
         QueryBroadphase& owner_;
     } collider(*this);
     m_sets[DYNAMIC_SET].collideTTpersistentStack(m_sets[DYNAMIC_SET].m_root, moved.leaf, collider);
+}
+
+bool QueryBroadphase::FixedLeavesScanned() {
+    if (fixedLeavesStale_) {
+        fixedLeavesStale_ = false;
+        fixedLeaves_.clear();
+        fixedLeavesScanned_ = true;
+        if (m_sets[FIXED_SET].m_root) ListFixedLeaves(m_sets[FIXED_SET].m_root);
+    }
+    return fixedLeavesScanned_;
 }
 
 void QueryBroadphase::ListFixedLeaves(const btDbvtNode* node) {

@@ -60,6 +60,8 @@ private:
         const btDbvtNode* node;
     };
     void FixedChanged();
+    // Lists the fixed leaves again if the tree changed; false while they cannot be scanned.
+    bool FixedLeavesScanned();
     void ListFixedLeaves(const btDbvtNode* node);
     // As Bullet's collide of the fixed tree against a proxy's leaf: the leaves whose boxes
     // overlap the proxy's, in the order the tree walk meets them (boxes nest, the test is

@@ -7,6 +7,17 @@
 namespace engine {
 
 namespace {
+// What the broadphase walk reads of a ray or sweep, set up as Bullet's own casts do.
+void Aim(btBroadphaseRayCallback& cast, const btVector3& direction, const btVector3& travel) {
+    for (int axis = 0; axis < 3; ++axis)
+        cast.m_rayDirectionInverse[axis] = direction[axis] == btScalar(0.0)
+                                               ? btScalar(BT_LARGE_FLOAT)
+                                               : btScalar(1.0) / direction[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        cast.m_signs[axis] = cast.m_rayDirectionInverse[axis] < 0.0;
+    cast.m_lambda_max = direction.dot(travel);
+}
+
 // Hands a mesh's triangle hits to the world's result, as Bullet's own bridge does.
 class MeshRayHits final : public btTriangleRaycastCallback {
 public:
@@ -45,12 +56,7 @@ public:
         toTransform_.setOrigin(to);
         btVector3 direction = to - from;
         direction.normalize();
-        for (int axis = 0; axis < 3; ++axis)
-            m_rayDirectionInverse[axis] = direction[axis] == btScalar(0.0)
-                                              ? btScalar(BT_LARGE_FLOAT)
-                                              : btScalar(1.0) / direction[axis];
-        for (int axis = 0; axis < 3; ++axis) m_signs[axis] = m_rayDirectionInverse[axis] < 0.0;
-        m_lambda_max = direction.dot(to - from);
+        Aim(*this, direction, to - from);
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
@@ -87,14 +93,8 @@ public:
                btCollisionWorld::ConvexResultCallback& result)
         : shape_(shape), from_(from), to_(to), result_(result) {
         const btVector3 unnormalized = to_.getOrigin() - from_.getOrigin();
-        const btVector3 direction =
-            unnormalized.fuzzyZero() ? btVector3(0, 0, 0) : unnormalized.normalized();
-        for (int axis = 0; axis < 3; ++axis)
-            m_rayDirectionInverse[axis] = direction[axis] == btScalar(0.0)
-                                              ? btScalar(BT_LARGE_FLOAT)
-                                              : btScalar(1.0) / direction[axis];
-        for (int axis = 0; axis < 3; ++axis) m_signs[axis] = m_rayDirectionInverse[axis] < 0.0;
-        m_lambda_max = direction.dot(unnormalized);
+        Aim(*this, unnormalized.fuzzyZero() ? btVector3(0, 0, 0) : unnormalized.normalized(),
+            unnormalized);
     }
 
     bool process(const btBroadphaseProxy* proxy) override {

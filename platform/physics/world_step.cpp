@@ -70,26 +70,26 @@ void PhysicsWorldImpl::PushPoses(float) {
     const bool layersMayHaveChanged = GameObject::layerChanges() != seenLayerChanges;
     seenScaleChanges = Transform::scaleChanges();
     seenLayerChanges = GameObject::layerChanges();
-    for (Collider* collider : colliders) {
-        if (!scalesMayHaveChanged && !layersMayHaveChanged) break;
-        ColliderEntry* entry = collider->entry_;
-        if (!entry || !entry->shape) continue;
-        const Transform& t = *entry->transform;
-        if (scalesMayHaveChanged && t.poseVersion() != entry->scaleVersion) {
-            // Read once clean, the pose moves its version on at its next change.
-            static_cast<void>(t.position());
-            entry->scaleVersion = t.poseVersion();
-            if (!Same(t.lossyScale(), entry->builtScale)) {
-                entry->shapeDirty = true;
-                dirty = true;
+    if (scalesMayHaveChanged || layersMayHaveChanged)
+        for (Collider* collider : colliders) {
+            ColliderEntry* entry = collider->entry_;
+            if (!entry || !entry->shape) continue;
+            const Transform& t = *entry->transform;
+            if (scalesMayHaveChanged && t.poseVersion() != entry->scaleVersion) {
+                // Read once clean, the pose moves its version on at its next change.
+                static_cast<void>(t.position());
+                entry->scaleVersion = t.poseVersion();
+                if (!Same(t.lossyScale(), entry->builtScale)) {
+                    entry->shapeDirty = true;
+                    dirty = true;
+                }
+            }
+            const int layer = collider->gameObject().layer() & 31;
+            if (entry->object && entry->owner.layer != layer) {
+                entry->owner.layer = layer;
+                Readd(*entry->object);
             }
         }
-        const int layer = collider->gameObject().layer() & 31;
-        if (entry->object && entry->owner.layer != layer) {
-            entry->owner.layer = layer;
-            Readd(*entry->object);
-        }
-    }
     Sync();
 
     for (Rigidbody* rb : bodies) {
@@ -127,8 +127,7 @@ void PhysicsWorldImpl::PushPoses(float) {
         }
     }
 
-    for (ColliderEntry* entry : ownObjects)
-        if (MayHaveMoved(*entry)) FollowTransform(*entry);
+    for (ColliderEntry* entry : ownObjects) FollowTransform(*entry);
 }
 
 void PhysicsWorldImpl::FollowTransform(ColliderEntry& entry) {
@@ -200,8 +199,7 @@ void PhysicsWorldImpl::PullPoses() {
         entry.written = TransformPose(t);
     }
     // Triggers and meshes riding on bodies follow them.
-    for (ColliderEntry* entry : ridingObjects)
-        if (MayHaveMoved(*entry)) FollowTransform(*entry);
+    for (ColliderEntry* entry : ridingObjects) FollowTransform(*entry);
 }
 
 }  // namespace engine

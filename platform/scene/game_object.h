@@ -71,9 +71,7 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : components_)
-            if (auto* t = ComponentCast<T>(c.get()); t && !IsDestroying(c.get()))
-                found.push_back(t);
+        ForEachComponent<T>([&](T* t) { found.push_back(t); });
         return found;
     }
     // GetComponents without the list: `visit(T*)` for each, in order.
